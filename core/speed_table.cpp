@@ -1,0 +1,95 @@
+#include "speed_table.h"
+
+#include <cmath>
+
+#include "number_text.h"
+#include "text_file.h"
+
+namespace polar {
+namespace {
+
+constexpr int kTableColumns = 25;
+
+double speedOfRow(int i) { return 10.0 * i + 50.0; }
+
+// Fills one row; the glide ratio divides by `divisor`. False when that is
+// zero or something is not finite.
+bool fillRow(SpeedRow& row, double V, double W, double divisor, char decimalSeparator) {
+    if (!std::isfinite(W) || divisor == 0 || !std::isfinite(divisor)) return false;
+    const double ratio = roundToDecimals((V / 3.6) / divisor, 1);
+    if (!std::isfinite(ratio)) return false;
+    row.speedText = numberText(V);
+    row.glideRatio = ratio;
+    row.ratioText = formatNumber(ratio, "0.0", decimalSeparator);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<SpeedRow>> fittedSpeedTable(const PolarCoefficients& polar, double k,
+                                                       char decimalSeparator) {
+    std::vector<SpeedRow> rows(25);
+    for (int i = 1; i <= 25; ++i) {
+        const double V = speedOfRow(i);
+        const double W = sinkAt(polar, V, k);
+        SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
+        row.sinkText = formatNumber(W, "0.00", decimalSeparator);
+        if (!fillRow(row, V, W, W, decimalSeparator)) return std::nullopt;
+    }
+    return rows;
+}
+
+std::optional<std::vector<SpeedRow>> entrySpeedTable(const PolarCoefficients& polar, double k,
+                                                     char decimalSeparator) {
+    std::vector<SpeedRow> rows(20);
+    for (int i = 1; i <= 20; ++i) {
+        const double V = speedOfRow(i);
+        const double W = sinkAt(polar, V, k);
+        SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
+        row.sinkText = formatNumber(W, "0.00", decimalSeparator);
+        const double shownSink = readPatternText(row.sinkText, decimalSeparator);
+        if (!fillRow(row, V, W, shownSink, decimalSeparator)) return std::nullopt;
+    }
+    return rows;
+}
+
+std::string tableFileBytes(const std::vector<SpeedRow>& rows) {
+    TextWriter writer;
+    auto cell = [&rows](int i, std::string SpeedRow::*member) -> std::string_view {
+        const auto index = static_cast<std::size_t>(i - 1);
+        return index < rows.size() ? std::string_view(rows[index].*member) : std::string_view();
+    };
+    for (int i = 1; i <= kTableColumns; ++i)
+        writer.writeAtColumn(1 + 6 * (i - 1), cell(i, &SpeedRow::speedText));
+    for (int i = 1; i <= kTableColumns; ++i)
+        writer.writeAtColumn(2 + 6 * (i - 1), cell(i, &SpeedRow::sinkText));
+    for (int i = 1; i <= kTableColumns; ++i)
+        writer.writeAtColumn(2 + 6 * (i - 1), cell(i, &SpeedRow::ratioText));
+    return writer.bytes();
+}
+
+std::string speedSinkListBytes(const std::vector<SpeedRow>& rows, char decimalSeparator) {
+    TextWriter writer;
+    for (const SpeedRow& row : rows)
+        writer.writeLine(row.speedText + "," + numberTextOfPattern(row.sinkText, decimalSeparator));
+    return writer.bytes();
+}
+
+std::optional<std::vector<SpeedSink>> readSpeedSinkList(std::string_view bytes, int count) {
+    std::vector<SpeedSink> pairs;
+    TextReader reader(bytes);
+    for (int i = 0; i < count; ++i) {
+        if (reader.atEnd()) return std::nullopt;
+        const std::string line = reader.readLine();
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos) return std::nullopt;
+        const std::string_view rest = std::string_view(line).substr(comma + 1);
+        const auto speed = parseNumber(std::string_view(line).substr(0, comma));
+        const auto sink = parseNumber(rest.substr(0, rest.find(',')));
+        if (!speed || !sink) return std::nullopt;
+        pairs.push_back({*speed, *sink});
+    }
+    return pairs;
+}
+
+}  // namespace polar

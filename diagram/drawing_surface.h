@@ -1,0 +1,84 @@
+// The chart area as a drawing target, addressed in millimetres.
+//
+// The surface keeps its drawing state (line width, font, foreground colour,
+// text position) from one call to the next, and paints into an image that it
+// keeps, so the chart can be shown again whenever it is uncovered.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace polar {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(Rgb x, Rgb y) {
+        return x.red == y.red && x.green == y.green && x.blue == y.blue;
+    }
+};
+
+// Pixels at 96 dpi per millimetre: 1440/25.4 twips per mm, 15 twips per pixel.
+inline constexpr double kPixelsPerMm = 1440.0 / 25.4 / 15.0;
+
+// Chart coordinates in mm of a polar point: x = V - 40, y = 20·W + 10.
+inline double chartX(double speed) { return speed - 40; }
+inline double chartY(double sink) { return 20 * sink + 10; }
+
+// Matches the fonts the chart and window name to metric-compatible ones.
+void registerFontSubstitutes();
+
+class DrawingSurface {
+public:
+    // `pixelSize` in device-independent pixels; `devicePixelRatio` for sharp
+    // drawing on high-DPI screens.
+    explicit DrawingSurface(QSize pixelSize, double devicePixelRatio = 1.0);
+
+    void clear();
+    void setLineWidth(int pixels) { lineWidth_ = pixels; }
+    void drawLine(double x1, double y1, double x2, double y2);
+    void drawLine(double x1, double y1, double x2, double y2, Rgb colour);
+    void setFontName(std::string name) { fontName_ = std::move(name); }
+    void setFontSize(double points) { fontSize_ = points; }
+    void setForeground(Rgb colour) { foreground_ = colour; }
+    void setTextPosition(double x, double y) {
+        textX_ = x;
+        textY_ = y;
+    }
+    // Latin-1 text with the top-left corner of its first character at the text position.
+    void printText(std::string_view text);
+
+    // Makes the pixels white again without touching the drawing state: what
+    // was drawn before the chart was first shown is not kept.
+    void discardPixels();
+
+    const QImage& image() const { return image_; }
+    // Called after every change of the pixels.
+    void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
+
+    int lineWidth() const { return lineWidth_; }
+    const std::string& fontName() const { return fontName_; }
+    double fontSize() const { return fontSize_; }
+    Rgb foreground() const { return foreground_; }
+
+private:
+    void line(double x1, double y1, double x2, double y2, Rgb colour);
+    void changed();
+
+    QImage image_;
+    int lineWidth_ = 1;
+    std::string fontName_ = "MS Sans Serif";
+    double fontSize_ = 8.25;
+    Rgb foreground_{64, 64, 64};
+    double textX_ = 0;
+    double textY_ = 0;
+    std::function<void()> onChanged_;
+};
+
+}  // namespace polar

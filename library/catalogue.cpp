@@ -1,0 +1,78 @@
+#include "catalogue.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace polar {
+
+bool isPolarFileName(std::string_view fileName) {
+    if (fileName.size() < 4) return false;
+    const std::string_view ending = fileName.substr(fileName.size() - 4);
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (ending[0] != '.' || lower(ending[1]) != 'p' || lower(ending[2]) != 'o' ||
+        lower(ending[3]) != 'l')
+        return false;
+    return fileName[0] != '.' || fileName.size() == 4;
+}
+
+std::string listedName(std::string_view stem) {
+    std::string latin1;
+    latin1.reserve(stem.size());
+    for (std::size_t i = 0; i < stem.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(stem[i]);
+        if (byte < 0x80) {
+            latin1.push_back(static_cast<char>(byte));
+            continue;
+        }
+        // Only two-byte sequences for U+0080..U+00FF map to Latin-1.
+        const bool leadFits = byte == 0xC2 || byte == 0xC3;
+        const bool followFits = i + 1 < stem.size() &&
+                                (static_cast<unsigned char>(stem[i + 1]) & 0xC0) == 0x80;
+        if (!leadFits || !followFits) return std::string(stem);
+        latin1.push_back(static_cast<char>(((byte & 0x03) << 6) |
+                                           (static_cast<unsigned char>(stem[i + 1]) & 0x3F)));
+        ++i;
+    }
+    return latin1;
+}
+
+std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory) {
+    std::vector<CatalogueEntry> entries;
+    std::error_code error;
+    std::filesystem::directory_iterator it(directory, error);
+    if (error) return entries;
+    for (const std::filesystem::directory_entry& entry : it) {
+        const std::string fileName = entry.path().filename().string();
+        if (!isPolarFileName(fileName)) continue;
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) continue;
+        entries.push_back(
+            {listedName(std::string_view(fileName).substr(0, fileName.size() - 4)), entry.path().filename()});
+    }
+    return entries;
+}
+
+std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes) {
+    TextReader reader(bytes);
+    const auto valueText = reader.readValueText();
+    if (!valueText) return std::nullopt;
+    const auto value = parseNumber(*valueText);
+    if (!value || *value < 0 || *value > 32767 || std::floor(*value) != *value) return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+}
+
+std::optional<std::int16_t> readRememberedIndex(const std::filesystem::path& directory) {
+    const auto bytes = readFileBytes(directory / kRememberedIndexFile);
+    if (!bytes) return std::nullopt;
+    return parseRememberedIndex(*bytes);
+}
+
+std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory,
+                                                std::int16_t index) {
+    TextWriter writer;
+    writer.writeIntegerLine(index);
+    return replaceFile(directory, kRememberedIndexFile, writer.bytes());
+}
+
+}  // namespace polar

@@ -1,0 +1,40 @@
+// The catalogue of polar files in a folder, and the remembered selection.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text_file.h"
+
+namespace polar {
+
+inline constexpr const char* kRememberedIndexFile = "frsmark1.dat";
+
+struct CatalogueEntry {
+    std::string name;             // the polar's name as listed (Latin-1)
+    std::filesystem::path file;   // the file's real name, e.g. "Glider.POL"
+};
+
+// True for a name ending in ".pol" in any case that is not hidden; a file
+// named just ".pol" counts.
+bool isPolarFileName(std::string_view fileName);
+
+// The listed name of a file name's stem: UTF-8 names whose characters all
+// fit in Latin-1 are converted to it, any other name shows its bytes as they are.
+std::string listedName(std::string_view stem);
+
+// The polar files of a folder, in the order the folder lists them.
+std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory);
+
+// The remembered index: one whole number from 0 to 32767 as the first value
+// of the file; nothing for anything else.
+std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes);
+std::optional<std::int16_t> readRememberedIndex(const std::filesystem::path& directory);
+std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory,
+                                                std::int16_t index);
+
+}  // namespace polar

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/calculation.h"
+#include "core/number_text.h"
+#include "core/speed_table.h"
+#include "core/text_file.h"
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::fixture;
+using testing::readBytes;
+using testing::TempDir;
+
+WindowFields coefficientFields(const char* A, const char* B, const char* C) {
+    WindowFields fields;
+    fields.load(Text3(1), A);
+    fields.load(Text3(2), B);
+    fields.load(Text3(3), C);
+    return fields;
+}
+
+PolarState stateWithFactor(double k) {
+    PolarState state;
+    state.loadFactor = k;
+    return state;
+}
+
+class EntryBySeparator : public ::testing::TestWithParam<char> {};
+
+TEST_P(EntryBySeparator, WorkedExampleByteForByte) {
+    TempDir dir;
+    WindowFields fields = coefficientFields("-.00011389", " .01430556", "-.985");
+    PolarState state = stateWithFactor(1);
+    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), GetParam()}).end, RunEnd::Completed);
+
+    const std::string table = readBytes(dir / "tabtext.dat");
+    EXPECT_EQ(table, fixture(GetParam() == '.' ? "worked_example/entry_tabtext.dot.dat"
+                                               : "worked_example/entry_tabtext.comma.dat"));
+    TextReader reader(table);
+    const std::string line1 = reader.readLine(), line2 = reader.readLine(), line3 = reader.readLine();
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(line1.size(), 144u);
+    EXPECT_EQ(line2.size(), 145u);
+    EXPECT_EQ(line3.size(), 145u);
+    const std::string sep(1, GetParam());
+    EXPECT_EQ(line1.substr(0, 34), " 60    70    80    90    100   110");
+    EXPECT_EQ(line2.substr(0, 35), " 0" + sep + "54  0" + sep + "54  0" + sep + "57  0" + sep +
+                                       "62  0" + sep + "69  0" + sep + "79");
+    EXPECT_EQ(line3.substr(0, 35), " 30" + sep + "9  36" + sep + "0  39" + sep + "0  40" + sep +
+                                       "3  40" + sep + "3  38" + sep + "7");
+    EXPECT_EQ(line1.substr(114, 4), " 250");
+    EXPECT_EQ(line2.substr(115, 4), "4" + sep + "53");
+    EXPECT_EQ(line3.substr(115, 4), "15" + sep + "3");
+    EXPECT_EQ(line1.find_first_not_of(' ', 118), std::string::npos);
+    EXPECT_EQ(fields.text(FieldId::Text13), table + "\r\n");
+
+    const std::string list = readBytes(dir / "pol.lst");
+    EXPECT_EQ(list, fixture("worked_example/entry_pol.lst"));
+    EXPECT_EQ(list.substr(0, 10), " 60, .54\r\n");
+    EXPECT_EQ(list.substr(list.size() - 12), " 250, 4.53\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, EntryBySeparator, ::testing::Values('.', ','));
+
+TEST(Berechnung1, TheLoadFactorScalesThePolar) {
+    // k = 2: the sink at each speed is (a/2)·V² + b·V + 2·c.
+    TempDir dir;
+    WindowFields fields = coefficientFields("-.00011389", " .01430556", "-.985");
+    PolarState state = stateWithFactor(2);
+    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    const auto pairs = readSpeedSinkList(readBytes(dir / "pol.lst"), 20);
+    ASSERT_TRUE(pairs);
+    for (const SpeedSink& pair : *pairs) {
+        const double V = pair.speed;
+        const double expected = (0.00011389 / 2) * V * V - 0.01430556 * V + 2 * 0.985;
+        EXPECT_EQ(pair.sink, numberValue(formatNumber(expected, "0.00", '.'))) << V;
+    }
+    EXPECT_EQ(fields.text(Text3(1)), "-.00011389");  // coefficients keep their texts
+}
+
+TEST(Berechnung1, ReadsCoefficientsBeforeNormalisingThem) {
+    TempDir dir;
+    WindowFields fields = coefficientFields("-0,0001", " .01430556", "-.985");
+    fields.load(Text2(1), "0,62");
+    PolarState state = stateWithFactor(1);
+    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    EXPECT_EQ(state.A, 0);  // the comma ended the number
+    EXPECT_EQ(fields.text(Text3(1)), "-0.0001");
+    EXPECT_EQ(fields.text(Text2(1)), "0.62");
+    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    EXPECT_DOUBLE_EQ(state.A, -0.0001);
+}
+
+TEST(Berechnung1, StopsSilentlyWithoutCoefficients) {
+    struct Case {
+        const char *A, *B, *C;
+    };
+    const Case cases[] = {
+        {"0", "0", "0"}, {"", "", ""}, {"x", "y", "z"}, {"", " .01", "-.9"}, {"-.0001", " .01", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WindowFields fields = coefficientFields(c.A, c.B, c.C);
+        PolarState state = stateWithFactor(1);
+        EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::NotRun) << c.A << c.B << c.C;
+        EXPECT_TRUE(fields.takeChanged().empty());
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
+}
+
+TEST(Berechnung1, ASinkShownAsZeroStopsBeforeAnyFieldOrFile) {
+    TempDir dir;
+    // W = 0.0001·V - 0.0101 shows 0.00 at 100 km/h.
+    WindowFields fields = coefficientFields("0", "-.0001", " .0101");
+    fields.load(Text2(1), "0,5");
+    PolarState state = stateWithFactor(1);
+    EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable);
+    EXPECT_TRUE(fields.takeChanged().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(WingLoadFactor, NeedsTwoPositiveLoadings) {
+    EXPECT_DOUBLE_EQ(*wingLoadFactor(30, 120), 2);
+    EXPECT_DOUBLE_EQ(*wingLoadFactor(30, 30), 1);
+    for (const auto& [oldLoading, newLoading] :
+         {std::pair{0.0, 30.0}, {30.0, 0.0}, {-30.0, 30.0}, {30.0, -30.0}, {1e-320, 1e308}})
+        EXPECT_FALSE(wingLoadFactor(oldLoading, newLoading)) << oldLoading << " " << newLoading;
+}
+
+}  // namespace
+}  // namespace polar

@@ -1,0 +1,81 @@
+#include "library/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+TEST(Catalogue, ListsPolarFilesByName) {
+    const std::pair<const char*, bool> names[] = {
+        {"a.pol", true},   {"Glider.POL", true}, {"x.Pol", true},   {".pol", true},
+        {".hidden.pol", false}, {"pol", false},  {"a.pol.txt", false}, {"apol", false},
+        {"a.po", false},   {"b.pl", false},
+    };
+    for (const auto& [name, listed] : names) EXPECT_EQ(isPolarFileName(name), listed) << name;
+}
+
+TEST(Catalogue, ListsOrdinaryFilesWithTheirRealNames) {
+    TempDir dir;
+    for (const char* name : {"a.pol", "b.pol", "Glider.POL", ".pol", ".x.pol", "notes.txt"})
+        writeBytes(dir / name, "");
+    std::filesystem::create_directory(dir / "folder.pol");
+    auto entries = listPolarFiles(dir.path());
+    std::sort(entries.begin(), entries.end(),
+              [](const CatalogueEntry& x, const CatalogueEntry& y) { return x.name < y.name; });
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].name, "");
+    EXPECT_EQ(entries[0].file, ".pol");
+    EXPECT_EQ(entries[1].name, "Glider");
+    EXPECT_EQ(entries[1].file, "Glider.POL");
+    EXPECT_EQ(entries[2].name, "a");
+    EXPECT_EQ(entries[3].name, "b");
+}
+
+TEST(Catalogue, ListedNamesAreLatin1) {
+    EXPECT_EQ(listedName("D\xC3\xBCse"), "D\xFCse");           // UTF-8 ü
+    EXPECT_EQ(listedName("plain"), "plain");
+    EXPECT_EQ(listedName("D\xFCse"), "D\xFCse");               // not UTF-8: bytes as they are
+    EXPECT_EQ(listedName("\xE2\x82\xAC"), "\xE2\x82\xAC");     // beyond Latin-1: bytes as they are
+    EXPECT_EQ(listedName("x\xC3"), "x\xC3");                   // cut off
+}
+
+TEST(Catalogue, NamesThatAreNotUtf8AreListedAndKeepTheirBytes) {
+    TempDir dir;
+    const std::string name = "Kr\xE4he.pol";  // Latin-1 on disk
+    writeBytes(dir / name, "x");
+    const auto entries = listPolarFiles(dir.path());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "Kr\xE4he");
+    EXPECT_EQ(readBytes(dir.path() / entries[0].file), "x");
+}
+
+TEST(RememberedIndex, IsWrittenAsAnIntegerLine) {
+    TempDir dir;
+    EXPECT_FALSE(writeRememberedIndex(dir.path(), 0));
+    EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " 0 \r\n");
+    EXPECT_FALSE(writeRememberedIndex(dir.path(), 3));
+    EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " 3 \r\n");
+    EXPECT_EQ(readRememberedIndex(dir.path()), std::int16_t{3});
+}
+
+TEST(RememberedIndex, ReadsOnlyAnIndexItCouldHaveWritten) {
+    const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
+        {" 3 \r\n", 3},  {"2", 2},        {"\r\n 7", 7},     {"32767", 32767},
+        {"", {}},        {"abc", {}},     {"-1 \r\n", {}},   {"32768", {}},
+        {"1.5", {}},     {"1E400", {}},   {",", {}},         {std::string("\0", 1), {}},
+    };
+    for (const auto& [bytes, index] : cases) EXPECT_EQ(parseRememberedIndex(bytes), index) << bytes;
+    TempDir dir;
+    EXPECT_FALSE(readRememberedIndex(dir.path()));
+}
+
+}  // namespace
+}  // namespace polar

@@ -1,0 +1,72 @@
+#include "library/polar_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::TempDir;
+using testing::writeBytes;
+
+std::string joined(const std::vector<std::string>& lines, const std::string& end) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + end;
+    return bytes;
+}
+
+const std::vector<std::string> kLines{"Demo, 15m", " 120", "", "180", "0.62", "1.05", "2.10", "4.5", "0.15"};
+
+TEST(PolarFile, ReadsNineLinesAsTheyStand) {
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        const auto read = parsePolarFile(joined(kLines, end) + "line 10" + end + "line 11");
+        ASSERT_TRUE(std::holds_alternative<PolarRecord>(read)) << end.size();
+        const PolarRecord& record = std::get<PolarRecord>(read);
+        EXPECT_EQ(record.modelText, "Demo, 15m");
+        EXPECT_EQ(record.v1Text, " 120");
+        EXPECT_EQ(record.v2Text, "");
+        EXPECT_EQ(record.v3Text, "180");
+        EXPECT_EQ(record.w1Text, "0.62");
+        EXPECT_EQ(record.w2Text, "1.05");
+        EXPECT_EQ(record.w3Text, "2.10");
+        EXPECT_EQ(record.weightText, "4.5");
+        EXPECT_EQ(record.areaText, "0.15");
+    }
+}
+
+TEST(PolarFile, TheLastLineNeedsNoLineEnd) {
+    std::string bytes = joined(kLines, "\r\n");
+    bytes.resize(bytes.size() - 2);
+    EXPECT_TRUE(std::holds_alternative<PolarRecord>(parsePolarFile(bytes)));
+}
+
+TEST(PolarFile, FewerThanNineLinesAreIncomplete) {
+    std::vector<std::string> eight(kLines.begin(), kLines.end() - 1);
+    for (const std::string& bytes : {std::string(), joined(eight, "\r\n"), std::string("no line end at all")}) {
+        const auto read = parsePolarFile(bytes);
+        ASSERT_TRUE(std::holds_alternative<PolarFileProblem>(read));
+        EXPECT_EQ(std::get<PolarFileProblem>(read), PolarFileProblem::Incomplete);
+    }
+}
+
+TEST(PolarFile, KeepsBytesAboveAsciiAndNul) {
+    const std::string name("M\xE4\0x", 4);
+    const auto read = parsePolarFile(name + "\r\n" + joined({"1", "2", "3", "4", "5", "6", "7", "8"}, "\r\n"));
+    ASSERT_TRUE(std::holds_alternative<PolarRecord>(read));
+    EXPECT_EQ(std::get<PolarRecord>(read).modelText, name);
+}
+
+TEST(PolarFile, ExistsOnlyForFilesThatOpen) {
+    TempDir dir;
+    writeBytes(dir / "a.pol", joined(kLines, "\r\n"));
+    std::filesystem::create_directory(dir / "d.pol");
+    EXPECT_TRUE(polar::exists(dir / "a.pol"));
+    EXPECT_FALSE(polar::exists(dir / "missing.pol"));
+    EXPECT_FALSE(polar::exists(dir / "d.pol"));
+    EXPECT_TRUE(std::holds_alternative<PolarRecord>(readPolarFile(dir / "a.pol")));
+    EXPECT_EQ(std::get<PolarFileProblem>(readPolarFile(dir / "missing.pol")), PolarFileProblem::CannotOpen);
+}
+
+}  // namespace
+}  // namespace polar

@@ -1,0 +1,173 @@
+#include "window_procedures.h"
+
+#include <cmath>
+#include <variant>
+
+#include "core/number_text.h"
+#include "core/text_file.h"
+#include "diagram/chart_frame.h"
+#include "diagram/curves.h"
+#include "library/polar_file.h"
+
+namespace polar {
+namespace {
+
+std::string fileNameText(const std::filesystem::path& file) { return listedName(file.string()); }
+
+}  // namespace
+
+// Tells the user of the files a command could not write, once, when it ends.
+class WindowProcedures::FailureReport {
+public:
+    explicit FailureReport(WindowProcedures& procedures) : procedures_(procedures) {}
+    ~FailureReport() { procedures_.reportFailures(); }
+    FailureReport(const FailureReport&) = delete;
+    FailureReport& operator=(const FailureReport&) = delete;
+
+private:
+    WindowProcedures& procedures_;
+};
+
+namespace {
+
+}  // namespace
+
+WindowProcedures::WindowProcedures(DrawingSurface& chart, UserMessages& messages,
+                                   std::filesystem::path directory, char decimalSeparator,
+                                   std::string builtInHelp)
+    : chart_(chart),
+      messages_(messages),
+      directory_(std::move(directory)),
+      decimalSeparator_(decimalSeparator),
+      builtInHelp_(std::move(builtInHelp)) {}
+
+void WindowProcedures::Form_Load() {
+    clearEnabled_ = false;
+    state_.loadFactor = 1;
+    Einlesen();
+    state_.curveCount = 0;
+}
+
+void WindowProcedures::Einlesen() {
+    entries_ = listPolarFiles(directory_);
+    selectedEntry_.reset();
+    const auto index = readRememberedIndex(directory_);
+    if (!index) return;
+    state_.polarIndex = *index;
+    if (static_cast<std::size_t>(*index) < entries_.size()) SuchErgebnis_Click(*index);
+}
+
+void WindowProcedures::SuchErgebnis_Click(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
+    const FailureReport report(*this);
+    clearEnabled_ = true;
+    const CatalogueEntry& entry = entries_[static_cast<std::size_t>(index)];
+    selectedEntry_ = index;
+    state_.polarIndex = static_cast<std::int16_t>(index);
+    state_.polarName = entry.name;
+    note(writeRememberedIndex(directory_, state_.polarIndex));
+
+    const std::filesystem::path file = directory_ / entry.file;
+    if (!polar::exists(file)) {
+        messages_.showMessage(kFileNotFound);
+        return;
+    }
+    const auto read = readPolarFile(file);
+    if (std::holds_alternative<PolarFileProblem>(read)) {
+        messages_.showMessage(std::get<PolarFileProblem>(read) == PolarFileProblem::Incomplete
+                                  ? "Polar file '" + fileNameText(entry.file) +
+                                        "' is incomplete: 9 lines expected"
+                                  : std::string(kFileNotFound));
+        return;
+    }
+    const PolarRecord& record = std::get<PolarRecord>(read);
+    const double wingLoad =
+        roundToDecimals(numberValue(record.weightText) / numberValue(record.areaText), 2);
+    if (!std::isfinite(wingLoad)) {
+        messages_.showMessage("Polar file '" + fileNameText(entry.file) +
+                              "' has no usable wing area: the wing loading cannot be computed");
+        return;
+    }
+
+    state_.modelName = record.modelText;
+    fields_.setText(Text1(1), record.v1Text);
+    fields_.setText(Text1(2), record.v2Text);
+    fields_.setText(Text1(3), record.v3Text);
+    fields_.setText(Text2(1), record.w1Text);
+    fields_.setText(Text2(2), record.w2Text);
+    fields_.setText(Text2(3), record.w3Text);
+    fields_.setText(Text7(1), record.modelText);
+    fields_.setText(Text7(2), record.weightText);
+    fields_.setText(Text7(3), record.areaText);
+    state_.wingLoad = wingLoad;
+    fields_.setText(FieldId::Text12, numberText(wingLoad));
+    fields_.setText(FieldId::Text4, numberText(wingLoad));
+    state_.loadFactor = 1;
+    note(Berechnung(fields_, state_, context()));
+    plot();
+}
+
+void WindowProcedures::Command1_Click() {
+    const FailureReport report(*this);
+    state_.loadFactor = 1;
+    note(Berechnung1(fields_, state_, context()));
+    if (state_.A == 0 && state_.B == 0 && state_.C == 0) return;
+    plot();
+}
+
+void WindowProcedures::Command2_Click() {
+    const FailureReport report(*this);
+    clearEnabled_ = true;
+    state_.loadFactor = 1;
+    note(Berechnung(fields_, state_, context()));
+    plot();
+}
+
+void WindowProcedures::Command3_Click() { delgraf(chart_); }
+
+void WindowProcedures::Command4_Click() {
+    const FailureReport report(*this);
+    // A loading that is not above 0 would divide by zero or has no root:
+    // then nothing changes at all.
+    const std::string newText = commaToDot(fields_.text(FieldId::Text12));
+    const double oldLoading = numberValue(fields_.text(FieldId::Text4));
+    const auto k = wingLoadFactor(oldLoading, numberValue(newText));
+    if (!k) return;
+    normaliseField(fields_, FieldId::Text12);
+    state_.wingLoad = oldLoading;
+    state_.loadFactor = *k;
+    note(Berechnung1(fields_, state_, context()));
+    plot();
+}
+
+void WindowProcedures::Command5_Click() {
+    helpVisible_ = true;
+    const auto bytes = readFileBytes(directory_ / kHelpFile);
+    fields_.setText(FieldId::Text5, fieldTextOf(bytes ? *bytes : builtInHelp_));
+}
+
+void WindowProcedures::Text5_Click() { helpVisible_ = false; }
+
+void WindowProcedures::plot() {
+    graph(chart_, state_, fields_.text(FieldId::Text12), directory_);
+    fields_.setText(FieldId::Text5, numberText(state_.curveCount));
+}
+
+void WindowProcedures::note(const RunResult& result) { note(result.failure); }
+
+void WindowProcedures::note(std::optional<FileFailure> failure) {
+    if (failure) failures_.push_back(std::move(*failure));
+}
+
+void WindowProcedures::reportFailures() {
+    if (failures_.empty()) return;
+    std::string text;
+    for (const FileFailure& failure : failures_) {
+        if (!text.empty()) text += "\r\n";
+        text += "The file '" + failure.fileName + "' could not be written: " + failure.reason;
+    }
+    failures_.clear();
+    messages_.showMessage(text);
+}
+
+}  // namespace polar

@@ -1,0 +1,77 @@
+// What the main window does, on the texts of its fields and the shared
+// state, without any widget: start-up, the polar list, the commands and the
+// help panel. The window copies its widgets in and out around each call.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculation.h"
+#include "core/polar_state.h"
+#include "core/window_fields.h"
+#include "diagram/drawing_surface.h"
+#include "library/catalogue.h"
+
+namespace polar {
+
+inline constexpr const char* kHelpFile = "polarhelp.txt";
+inline constexpr const char* kFileNotFound = "File not found !";
+
+// How the procedures show the user a short message; the window shows a
+// modal message box.
+class UserMessages {
+public:
+    virtual ~UserMessages() = default;
+    virtual void showMessage(const std::string& latin1Text) = 0;
+};
+
+class WindowProcedures {
+public:
+    WindowProcedures(DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
+                     char decimalSeparator, std::string builtInHelp);
+
+    WindowFields& fields() { return fields_; }
+    PolarState& state() { return state_; }
+    const PolarState& state() const { return state_; }
+    // The entries of the polar list, and the one selected.
+    const std::vector<CatalogueEntry>& entries() const { return entries_; }
+    std::optional<int> selectedEntry() const { return selectedEntry_; }
+    bool clearEnabled() const { return clearEnabled_; }
+    bool helpVisible() const { return helpVisible_; }
+
+    void Form_Load();
+    void Einlesen();
+    void SuchErgebnis_Click(int index);
+    void Command1_Click();  // Set a, b, c
+    void Command2_Click();  // Set Vx / Wx
+    void Command3_Click();  // Clear Polar (s)
+    void Command4_Click();  // Set Wing Loading
+    void Command5_Click();  // Help
+    void Text5_Click();     // a click on the help panel hides it
+
+private:
+    class FailureReport;
+    CalcContext context() const { return {directory_, decimalSeparator_}; }
+    void plot();
+    void note(const RunResult& result);
+    void note(std::optional<FileFailure> failure);
+    void reportFailures();
+
+    DrawingSurface& chart_;
+    UserMessages& messages_;
+    std::filesystem::path directory_;
+    char decimalSeparator_;
+    std::string builtInHelp_;
+
+    WindowFields fields_;
+    PolarState state_;
+    std::vector<CatalogueEntry> entries_;
+    std::optional<int> selectedEntry_;
+    bool clearEnabled_ = true;
+    bool helpVisible_ = false;
+    std::vector<FileFailure> failures_;  // of the command under way
+};
+
+}  // namespace polar
