@@ -61,6 +61,8 @@ void DrawingSurface::printText(std::string_view text) {
     QPainter painter(&image_);
     QFont font(QString::fromLatin1(fontName_.data(), static_cast<qsizetype>(fontName_.size())));
     font.setPointSizeF(fontSize_);
+    // Crisp glyphs in exactly the foreground colour, as on a classic chart.
+    font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(toQColor(foreground_));
     const QFontMetricsF metrics(font, &image_);

@@ -235,6 +235,9 @@ void Form1::buildControls() {
     suchErgebnis_->setInsertPolicy(QComboBox::NoInsert);
     suchErgebnis_->setDuplicatesEnabled(true);
     suchErgebnis_->setCompleter(nullptr);
+    // The combo box would pick an entry whose name was typed when editing ends.
+    QObject::disconnect(suchErgebnis_->lineEdit(), SIGNAL(editingFinished()), suchErgebnis_,
+                        SLOT(_q_editingFinished()));
     command2_ = makeButton(picture3, in3(3975, 1500, 1365, 320), "Set Vx / Wx", buttonFont);
     command4_ = makeButton(picture3, in3(8475, 1500, 1725, 320), "Set Wing Loading", buttonFont);
     command4_->setToolTip(QStringLiteral("Calkulate new Wing loading"));

@@ -1,0 +1,433 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "diagram/chart_pixels.h"
+#include "diagram/curves.h"
+#include "library/catalogue.h"
+#include "ui/chart_widget.h"
+#include "ui/form1.h"
+#include "window_fixture.h"
+
+using namespace polar;
+using namespace polar::testing;
+
+namespace {
+
+const std::string kAlpha = polarFileBytes("Alpha", "90 130 180 0.62 1.05 2.10", "4.5", "0.15");
+const std::string kBeta = polarFileBytes("Beta", "95 140 180 0.66 1.25 2.2", "580", "17.8");
+const std::string kGamma = polarFileBytes("Gamma", "100 150 200 0.64 1.26 2.55", "525", "10.5");
+
+// Where a polar is in the list, which keeps the folder's own order.
+int indexOf(const QString& name) {
+    const auto entries = listPolarFiles(".");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].name == name.toStdString()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString text(const Form1& form, FieldId id) { return form.lineEdit(id)->text(); }
+
+bool showsCurve(const Form1& form, int count) {
+    const QImage& image = form.Picture1()->surface().image();
+    return colourNear(image, 167.5, legendY(count), toColor(*curveColour(count)));
+}
+
+bool chartIsBlank(const Form1& form) {
+    const QImage& image = form.Picture1()->surface().image();
+    return allWhite(image, QRectF(0, 0, image.width() / kPixelsPerMm, image.height() / kPixelsPerMm));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerFontSubstitutes(); }
+    void init();
+    void cleanup();
+
+    void startUpWithoutARememberedSelection();
+    void startUpWithARememberedSelection();
+    void startUpIgnoresABadRememberedIndex_data();
+    void startUpIgnoresABadRememberedIndex();
+    void aSelectionFillsEveryFieldAndWritesTheFiles();
+    void aCommaInAPointFieldIsNormalised();
+    void anEmptyPointFieldDrawsThePreviousListAgain();
+    void keyNavigation_data();
+    void keyNavigation();
+    void helpPanel();
+    void builtInHelpWhenTheFileIsMissing();
+    void aRemovedPolarFileIsNotFound();
+    void aBrokenPolarFileIsNamedInAMessage_data();
+    void aBrokenPolarFileIsNamedInAMessage();
+    void clearingKeepsTheCurveCount();
+    void stepsThroughTheListWithTheArrowKeys();
+    void typingIntoTheListSelectsNothing();
+    void theChartKeepsItsImageWhenUncovered();
+    void aNewWingLoadingDrawsTheRescaledPolar();
+    void windowLayout();
+
+private:
+    std::unique_ptr<Form1> openWindow();
+
+    std::unique_ptr<WorkingDirectory> dir_;
+};
+
+void MainWindowTest::init() {
+    dir_ = std::make_unique<WorkingDirectory>();
+    writeFile("Alpha.pol", kAlpha);
+    writeFile("Beta.pol", kBeta);
+    writeFile("Gamma.pol", kGamma);
+}
+
+void MainWindowTest::cleanup() { dir_.reset(); }
+
+std::unique_ptr<Form1> MainWindowTest::openWindow() {
+    auto form = std::make_unique<Form1>(".", '.');
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    QApplication::setActiveWindow(form.get());
+    return form;
+}
+
+void MainWindowTest::startUpWithoutARememberedSelection() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QString("Calculation of Polarcoefficients"));
+    QCOMPARE(form->SuchErgebnis()->count(), 3);
+    QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
+    QCOMPARE(form->SuchErgebnis()->currentText(), QString());
+    for (FieldId id : {Text1(1), Text2(3), Text3(1), Text7(1), FieldId::Text4, FieldId::Text12, FieldId::Text9})
+        QCOMPARE(text(*form, id), QString());
+    QVERIFY(!form->Command3()->isEnabled());
+    QVERIFY(form->Text5()->isHidden());
+    QVERIFY(chartIsBlank(*form));
+    QVERIFY(!QFile::exists("pol.lst"));
+    // Neither coefficient command enables clearing.
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTest::mouseClick(form->Command4(), Qt::LeftButton);
+    QVERIFY(!form->Command3()->isEnabled());
+}
+
+void MainWindowTest::startUpWithARememberedSelection() {
+    const int alpha = indexOf("Alpha");
+    writeFile("frsmark1.dat", " " + std::to_string(alpha) + " \r\n");
+    auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->SuchErgebnis()->currentIndex(), alpha);
+    QCOMPARE(text(*form, Text7(1)), QString("Alpha"));
+    QCOMPARE(text(*form, Text3(3)), QString("-.985"));
+    QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
+    QVERIFY(form->Command3()->isEnabled());
+    QCOMPARE(readFile("ferlo_line.txt"), std::string("Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90\r\n"));
+    QCOMPARE(readFile("pol.lst").substr(0, 10), std::string(" 60, .54\r\n"));
+    QVERIFY(QFile::exists("tabtext.dat"));
+    // The plot of the restored polar was drawn before the window showed: the chart is blank.
+    QVERIFY(chartIsBlank(*form));
+    QCOMPARE(form->procedures().state().curveCount, std::int16_t{0});
+
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+    QVERIFY(showsCurve(*form, 1));
+    // Every frame the user sees has black lines.
+    QVERIFY(colourNear(form->Picture1()->surface().image(), 100, 30, Qt::black));
+}
+
+void MainWindowTest::startUpIgnoresABadRememberedIndex_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("not a number") << QByteArray("abc\r\n");
+    QTest::newRow("negative") << QByteArray("-1 \r\n");
+    QTest::newRow("beyond the list") << QByteArray(" 3 \r\n");
+    QTest::newRow("beyond 16 bits") << QByteArray(" 70000 \r\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01", 3);
+}
+
+void MainWindowTest::startUpIgnoresABadRememberedIndex() {
+    QFETCH(QByteArray, content);
+    writeFile("frsmark1.dat", content.toStdString());
+    auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
+    QCOMPARE(text(*form, Text7(1)), QString());
+    QCOMPARE(readFile("frsmark1.dat"), content.toStdString());  // left as it was
+}
+
+void MainWindowTest::aSelectionFillsEveryFieldAndWritesTheFiles() {
+    auto form = openWindow();
+    QVERIFY(form);
+    const int alpha = indexOf("Alpha");
+    form->SuchErgebnis()->setCurrentIndex(alpha);
+
+    const std::pair<FieldId, const char*> expected[] = {
+        {Text7(1), "Alpha"}, {Text7(2), "4.5"},  {Text7(3), "0.15"},   {Text1(1), "90"},
+        {Text1(2), "130"},   {Text1(3), "180"},  {Text2(1), "0.62"},   {Text2(2), "1.05"},
+        {Text2(3), "2.10"},  {FieldId::Text4, " 30"}, {FieldId::Text12, " 30"},
+        {Text3(1), "-.00011389"}, {Text3(2), " .01430556"}, {Text3(3), "-.985"},
+        {FieldId::Text9, "Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90"},
+    };
+    for (const auto& [id, value] : expected) QCOMPARE(text(*form, id), QString(value));
+    const std::string table = readFile("tabtext.dat");
+    QCOMPARE(form->Text13()->toPlainText().toStdString(),
+             QString::fromStdString(table + "\r\n").replace("\r\n", "\n").toStdString());
+    QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(alpha) + " \r\n");
+    QCOMPARE(readFile("pol.lst").substr(readFile("pol.lst").size() - 12), std::string(" 300, 6.94\r\n"));
+    QVERIFY(showsCurve(*form, 1));
+    QVERIFY(form->Command3()->isEnabled());
+
+    form->SuchErgebnis()->setCurrentIndex(alpha == 0 ? 1 : 0);
+    form->SuchErgebnis()->setCurrentIndex(0);
+    QCOMPARE(readFile("frsmark1.dat"), std::string(" 0 \r\n"));
+}
+
+void MainWindowTest::aCommaInAPointFieldIsNormalised() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    QLineEdit* v2 = form->lineEdit(Text1(2));
+    v2->clear();
+    QTest::keyClicks(v2, "132,5");
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QCOMPARE(v2->text(), QString("132.5"));
+    QCOMPARE(text(*form, Text1(1)), QString("90"));
+    QCOMPARE(form->procedures().state().V2, 132.5);
+    QVERIFY(showsCurve(*form, 2));
+}
+
+void MainWindowTest::anEmptyPointFieldDrawsThePreviousListAgain() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    const std::string list = readFile("pol.lst");
+    form->lineEdit(Text1(1))->setText("100");
+    form->lineEdit(Text2(3))->clear();
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QCOMPARE(readFile("pol.lst"), list);
+    QCOMPARE(text(*form, Text3(3)), QString("-.985"));
+    QCOMPARE(form->procedures().state().curveCount, std::int16_t{2});
+    // The same curve again, now in green over the red one.
+    const QImage& image = form->Picture1()->surface().image();
+    QVERIFY(colourNear(image, chartX(95), chartY(0.655), toColor(*curveColour(2))));
+}
+
+void MainWindowTest::keyNavigation_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");  // a field, or -1 for "Set Wing Loading"
+
+    const auto f = [](FieldId id) { return static_cast<int>(id); };
+    QTest::newRow("V1 Enter") << f(Text1(1)) << int(Qt::Key_Return) << f(Text1(2));
+    QTest::newRow("V1 Down") << f(Text1(1)) << int(Qt::Key_Down) << f(Text1(2));
+    QTest::newRow("V1 Up stays") << f(Text1(1)) << int(Qt::Key_Up) << f(Text1(1));
+    QTest::newRow("V2 Enter") << f(Text1(2)) << int(Qt::Key_Enter) << f(Text1(3));
+    QTest::newRow("V2 Down") << f(Text1(2)) << int(Qt::Key_Down) << f(Text1(3));
+    QTest::newRow("V2 Up") << f(Text1(2)) << int(Qt::Key_Up) << f(Text1(1));
+    QTest::newRow("V3 Enter") << f(Text1(3)) << int(Qt::Key_Return) << f(Text2(1));
+    QTest::newRow("V3 Down stays") << f(Text1(3)) << int(Qt::Key_Down) << f(Text1(3));
+    QTest::newRow("V3 Up") << f(Text1(3)) << int(Qt::Key_Up) << f(Text1(2));
+    QTest::newRow("W1 Enter") << f(Text2(1)) << int(Qt::Key_Return) << f(Text2(2));
+    QTest::newRow("W1 Down") << f(Text2(1)) << int(Qt::Key_Down) << f(Text2(2));
+    QTest::newRow("W1 Up stays") << f(Text2(1)) << int(Qt::Key_Up) << f(Text2(1));
+    QTest::newRow("W2 Enter") << f(Text2(2)) << int(Qt::Key_Return) << f(Text2(3));
+    QTest::newRow("W2 Down") << f(Text2(2)) << int(Qt::Key_Down) << f(Text2(3));
+    QTest::newRow("W2 Up") << f(Text2(2)) << int(Qt::Key_Up) << f(Text2(1));
+    QTest::newRow("W3 Enter") << f(Text2(3)) << int(Qt::Key_Return) << -1;
+    QTest::newRow("W3 Shift+Enter") << f(Text2(3)) << (int(Qt::Key_Return) | int(Qt::ShiftModifier)) << -1;
+    QTest::newRow("W3 Down stays") << f(Text2(3)) << int(Qt::Key_Down) << f(Text2(3));
+    QTest::newRow("W3 Up") << f(Text2(3)) << int(Qt::Key_Up) << f(Text2(2));
+}
+
+void MainWindowTest::keyNavigation() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* start = form->lineEdit(static_cast<FieldId>(from));
+    start->setFocus();
+    start->setText("12");
+    const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+    QTest::keyClick(start, Qt::Key(key & ~Qt::KeyboardModifierMask), modifiers);
+    QWidget* expected = to < 0 ? static_cast<QWidget*>(form->Command4())
+                               : static_cast<QWidget*>(form->lineEdit(static_cast<FieldId>(to)));
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(start->text(), QString("12"));  // keys move the focus and change nothing
+    QVERIFY(!QFile::exists("pol.lst"));
+}
+
+void MainWindowTest::helpPanel() {
+    writeFile("polarhelp.txt", "Line one\r\nLine two");
+    auto form = openWindow();
+    QVERIFY(form);
+    QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    QVERIFY(form->Text5()->isVisible());
+    QCOMPARE(form->Text5()->toPlainText(), QString("Line one\nLine two\n"));
+
+    for (int plot = 1; plot <= 6; ++plot) {
+        form->SuchErgebnis()->setCurrentIndex(plot % 3);
+        QCOMPARE(form->Text5()->toPlainText(), QString(" %1").arg(plot % 6));
+    }
+    QVERIFY(form->Text5()->isVisible());
+    QTest::mouseClick(form->Text5()->viewport(), Qt::LeftButton);
+    QVERIFY(form->Text5()->isHidden());
+}
+
+void MainWindowTest::builtInHelpWhenTheFileIsMissing() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    QFile shipped(QStringLiteral(GLIMRA_EXAMPLES "/polarhelp.txt"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString expected = QString::fromLatin1(shipped.readAll()).replace("\r\n", "\n");
+    QVERIFY(expected.size() > 200);
+    QCOMPARE(form->Text5()->toPlainText(), expected);
+}
+
+void MainWindowTest::aRemovedPolarFileIsNotFound() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    const QImage chart = form->Picture1()->surface().image();
+    QFile::remove("Beta.pol");
+    const int beta = indexOf("Beta") < 0 ? -1 : indexOf("Beta");
+    QCOMPARE(beta, -1);  // gone from the folder, still in the list
+    const int betaInList = form->SuchErgebnis()->findText("Beta");
+    MessageCatcher messages;
+    form->SuchErgebnis()->setCurrentIndex(betaInList);
+    QCOMPARE(messages.texts(), QStringList{"File not found !"});
+    QCOMPARE(text(*form, Text7(1)), QString("Alpha"));
+    QCOMPARE(form->Picture1()->surface().image(), chart);
+    QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(betaInList) + " \r\n");
+    QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+}
+
+void MainWindowTest::aBrokenPolarFileIsNamedInAMessage_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("five lines") << QByteArray("Short\r\n90\r\n130\r\n180\r\n0.6\r\n")
+                                << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
+    QTest::newRow("empty") << QByteArray() << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
+    QTest::newRow("zero area")
+        << QByteArray::fromStdString(polarFileBytes("Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
+        << "Polar file 'Broken.pol' has no usable wing area: the wing loading cannot be computed";
+}
+
+void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    writeFile("Broken.pol", content.toStdString());
+    auto form = openWindow();
+    QVERIFY(form);
+    MessageCatcher messages;
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Broken"));
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(text(*form, Text7(1)), QString());
+    QVERIFY(!QFile::exists("pol.lst"));
+    QVERIFY(chartIsBlank(*form));
+    QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(indexOf("Broken")) + " \r\n");
+}
+
+void MainWindowTest::clearingKeepsTheCurveCount() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(0);
+    form->SuchErgebnis()->setCurrentIndex(1);
+    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    form->SuchErgebnis()->setCurrentIndex(2);
+    QVERIFY(showsCurve(*form, 3));
+    QVERIFY(!showsCurve(*form, 1));
+    QVERIFY(!showsCurve(*form, 2));
+}
+
+void MainWindowTest::stepsThroughTheListWithTheArrowKeys() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->SuchErgebnis()->setFocus();
+    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Down);
+    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Down);
+    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Down);
+    QCOMPARE(form->SuchErgebnis()->currentIndex(), 2);
+    QCOMPARE(form->procedures().state().curveCount, std::int16_t{3});
+    for (int count = 1; count <= 3; ++count) QVERIFY(showsCurve(*form, count));
+}
+
+void MainWindowTest::typingIntoTheListSelectsNothing() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->SuchErgebnis()->setFocus();
+    QTest::keyClicks(form->SuchErgebnis(), "Beta");
+    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Return);
+    QTest::keyClicks(form->SuchErgebnis(), "Something");
+    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Return);
+    QCOMPARE(form->SuchErgebnis()->count(), 3);
+    QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
+    QCOMPARE(text(*form, Text7(1)), QString());
+    QVERIFY(!QFile::exists("frsmark1.dat"));
+}
+
+void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    QWidget* chart = form->Picture1();
+    QWidget cover(chart);
+    cover.setGeometry(chart->rect());
+    cover.setAutoFillBackground(true);
+    cover.show();
+    QTest::qWait(20);
+    cover.hide();
+    QTest::qWait(20);
+    const QImage shown = chart->grab().toImage();
+    const QPoint legend(2 + int(167.5 * kPixelsPerMm), 2 + int(legendY(1) * kPixelsPerMm));
+    bool red = false;
+    for (int dy = -1; dy <= 1; ++dy) red = red || shown.pixelColor(legend + QPoint(0, dy)) == QColor(255, 0, 0);
+    QVERIFY(red);
+}
+
+void MainWindowTest::aNewWingLoadingDrawsTheRescaledPolar() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    form->lineEdit(FieldId::Text12)->setText("120");
+    QTest::mouseClick(form->Command4(), Qt::LeftButton);
+    QCOMPARE(form->procedures().state().loadFactor, 2.0);
+    QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
+    QVERIFY(showsCurve(*form, 1));
+    QVERIFY(showsCurve(*form, 2));
+    // The rescaled sink at 150 km/h: (a/2)·150² + b·150 + 2c.
+    const double a = 0.00011389, b = -0.01430556, c = 0.985;
+    const double sink = (a / 2) * 150 * 150 + b * 150 + 2 * c;
+    QVERIFY(colourNear(form->Picture1()->surface().image(), chartX(150), chartY(sink),
+                       toColor(*curveColour(2)), 2));
+    QCOMPARE(form->Text5()->toPlainText(), QString(" 2"));
+}
+
+void MainWindowTest::windowLayout() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->size(), QSize(877, 612));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->lineEdit(Text1(1))->geometry(), QRect(2 + 190, 2 + 40, 36, 16));
+    QCOMPARE(form->Picture1()->geometry(), QRect(2 + 15, 2 + 130, 843, 306));
+    QCOMPARE(form->Command3()->text(), QString("Clear  Polar (s)"));
+    QCOMPARE(form->Command4()->toolTip(), QString("Calkulate new Wing loading"));
+    QCOMPARE(form->cmdEnde()->toolTip(), QString("Quit without saving"));
+    QVERIFY(!form->lineEdit(FieldId::Text9)->isEnabled());
+    QVERIFY(!form->windowIcon().isNull());
+    // The clear button lies in front of the chart.
+    const QWidget* parent = form->Command3()->parentWidget();
+    QVERIFY(parent->children().indexOf(form->Command3()) > parent->children().indexOf(form->Picture1()));
+    QCOMPARE(form->Text13()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(form->Text5()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
