@@ -1,5 +1,8 @@
 #include "drawing_surface.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,6 +15,43 @@ QColor toQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blu
 
 // 96 dots per inch, so that points and pixels relate as on a standard screen.
 constexpr int kDotsPerMeter = 3780;
+
+// Far enough outside the chart that nothing visible changes, near enough
+// that pixel coordinates stay ordinary numbers.
+constexpr double kClipMm = 10000;
+
+// Cuts the segment to the square of +-kClipMm (Liang-Barsky); false when
+// nothing of it is left or a coordinate is not finite.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return false;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+    double enter = 0;
+    double leave = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + kClipMm, kClipMm - x1, y1 + kClipMm, kClipMm - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+    }
+    if (enter > leave) return false;
+    const double startX = x1 + enter * dx, startY = y1 + enter * dy;
+    x2 = x1 + leave * dx;
+    y2 = y1 + leave * dy;
+    x1 = startX;
+    y1 = startY;
+    return true;
+}
 
 }  // namespace
 
@@ -46,6 +86,7 @@ void DrawingSurface::drawLine(double x1, double y1, double x2, double y2, Rgb co
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, Rgb colour) {
+    if (!clipSegment(x1, y1, x2, y2)) return;
     QPainter painter(&image_);
     QPen pen(toQColor(colour));
     pen.setWidth(lineWidth_);

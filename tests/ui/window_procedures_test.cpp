@@ -69,6 +69,7 @@ private slots:
     void theLegendCarriesTheNewWingLoading();
     void aFileThatCannotBeWrittenIsReportedOnce_data();
     void aFileThatCannotBeWrittenIsReportedOnce();
+    void aRemovedWorkingDirectoryIsReportedOnce();
 };
 
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
@@ -235,6 +236,25 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
             QVERIFY(bytes.find("inf") == std::string::npos && bytes.find("nan") == std::string::npos);
         }
     }
+}
+
+void WindowProceduresTest::aRemovedWorkingDirectoryIsReportedOnce() {
+    Window window;
+    for (int i = 1; i <= 3; ++i) {
+        window.procedures.fields().load(Text1(i), std::vector<const char*>{"90", "130", "180"}[i - 1]);
+        window.procedures.fields().load(Text2(i), std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
+    }
+    window.procedures.Command2_Click();
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+    QVERIFY(window.dir.remove());
+    window.procedures.Command2_Click();
+    window.procedures.Command1_Click();
+    QCOMPARE(window.messages.texts.size(), std::size_t{2});
+    for (const std::string& text : window.messages.texts)
+        QVERIFY2(QString::fromStdString(text).startsWith("The file 'tabtext.dat' could not be written: "),
+                 text.c_str());
+    // Nothing to draw any more: the chart keeps its one curve.
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
 }
 
 QTEST_MAIN(WindowProceduresTest)
