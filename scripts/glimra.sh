@@ -55,4 +55,39 @@ if [ "$mode" = run ]; then
   exec "$build/ui/glimra"
 fi
 
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the readers of outside input under libFuzzer, both built with clang.
+sanitize_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="-O1 $sanitize_flags" >/dev/null
+cmake --build "$here/build-sanitize"
+CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGLIMRA_WITH_GUI=OFF -DGLIMRA_TESTS=OFF -DGLIMRA_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize_flags" >/dev/null
+cmake --build "$here/build-fuzz"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+fuzz_seconds="${GLIMRA_FUZZ_SECONDS:-60}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for target in number_reader polar_file speed_sink_list remembered_index; do
+  echo "Fuzzing the $target reader for $fuzz_seconds s"
+  mkdir -p "$work/$target"
+  if ! "$here/build-fuzz/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix="$work/" "$work/$target" "$here/fuzz/corpus/$target" \
+      >"$work/$target.log" 2>&1; then
+    tail -n 60 "$work/$target.log"
+    echo "The $target fuzz target failed; the input that broke it is in the log above." >&2
+    exit 1
+  fi
+  tail -n 1 "$work/$target.log"
+done
+
+echo "The whole suite under the sanitizers:"
+ctest --test-dir "$here/build-sanitize" --output-on-failure
+
+echo "The whole suite:"
 ctest --test-dir "$build" --output-on-failure

@@ -1,0 +1,53 @@
+// The line reader and the polar file reader: a record has nine lines without
+// line ends in them, or the file is reported incomplete when it holds fewer.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/text_file.h"
+#include "library/polar_file.h"
+
+namespace {
+
+bool holdsLineEnd(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    // Lines ending at CR: no line holds a CR, and the reader always moves on.
+    polar::TextReader reader(bytes);
+    std::size_t lines = 0;
+    std::size_t characters = 0;
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        if (line.find('\r') != std::string::npos) std::abort();
+        characters += line.size();
+        if (++lines > size) std::abort();
+    }
+    if (characters > size) std::abort();
+    if (polar::fieldTextOf(bytes).size() != characters + 2 * lines) std::abort();
+
+    // Polar files end lines at CR LF, CR or LF.
+    polar::TextReader anyEnds(bytes, polar::LineEnds::Any);
+    std::size_t polarLines = 0;
+    while (!anyEnds.atEnd() && polarLines < 9) {
+        anyEnds.readLine();
+        ++polarLines;
+    }
+    const auto read = polar::parsePolarFile(bytes);
+    if (const auto* record = std::get_if<polar::PolarRecord>(&read)) {
+        if (polarLines < 9) std::abort();
+        for (const std::string* text : {&record->modelText, &record->v1Text, &record->v2Text,
+                                        &record->v3Text, &record->w1Text, &record->w2Text,
+                                        &record->w3Text, &record->weightText, &record->areaText}) {
+            if (holdsLineEnd(*text)) std::abort();
+        }
+    } else if (polarLines >= 9 || std::get<polar::PolarFileProblem>(read) != polar::PolarFileProblem::Incomplete) {
+        std::abort();
+    }
+    return 0;
+}
