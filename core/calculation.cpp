@@ -11,7 +11,9 @@ namespace polar {
 namespace {
 
 // The coefficient as the pattern "00.00000000" shows it.
-double shownCoefficient(double value) { return numberValue(formatNumber(value, "00.00000000", '.')); }
+double shownCoefficient(double value) {
+    return numberValue(formatNumber(value, "00.00000000", '.'));
+}
 
 // Writes the table file and shows it; then the speed and sink list.
 std::optional<FileFailure> publishTable(const std::vector<SpeedRow>& rows, WindowFields& fields,
@@ -32,7 +34,8 @@ RunResult failedWith(std::optional<FileFailure> failure) {
 
 RunResult Berechnung(WindowFields& fields, PolarState& state, const CalcContext& context) {
     for (int i = 1; i <= 3; ++i) {
-        if (fields.text(Text1(i)).empty() || fields.text(Text2(i)).empty()) return {RunEnd::NotRun, {}};
+        if (fields.text(Text1(i)).empty() || fields.text(Text2(i)).empty())
+            return {RunEnd::NotRun, {}};
     }
     for (int i = 1; i <= 3; ++i) normaliseField(fields, Text1(i));
     for (int i = 1; i <= 3; ++i) normaliseField(fields, Text2(i));
@@ -70,8 +73,8 @@ RunResult Berechnung(WindowFields& fields, PolarState& state, const CalcContext&
 
     const ExportTexts texts{fields.text(Text7(1)), fields.text(Text3(1)), fields.text(Text3(2)),
                             fields.text(Text3(3)), fields.text(Text7(2)), fields.text(Text7(3))};
-    state.exportLine = composeExportLine(texts, exportRatioText(ratioAtV1, context.decimalSeparator),
-                                         exportSpeedText(V));
+    state.exportLine = composeExportLine(
+        texts, exportRatioText(ratioAtV1, context.decimalSeparator), exportSpeedText(V));
     TextWriter exportFile;
     exportFile.writeLine(state.exportLine);
     if (auto failure = replaceFile(context.directory, kExportLineFile, exportFile.bytes()))

@@ -7,8 +7,8 @@
 namespace polar {
 
 struct ExportTexts {
-    std::string model;   // copied unchanged, commas included
-    std::string A, B, C; // the shown coefficient texts
+    std::string model;    // copied unchanged, commas included
+    std::string A, B, C;  // the shown coefficient texts
     std::string weight;
     std::string area;
 };

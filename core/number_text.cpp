@@ -125,8 +125,8 @@ std::optional<double> parseNumber(std::string_view text) {
     }
 
     double value = 0.0;
-    const auto result =
-        std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
+    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value,
+                                        std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Where does the first significant digit stand relative to the point?
         const std::size_t firstNonZero = clean.find_first_not_of("0.");

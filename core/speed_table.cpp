@@ -27,7 +27,7 @@ bool fillRow(SpeedRow& row, double V, double W, double divisor, char decimalSepa
 }  // namespace
 
 std::optional<std::vector<SpeedRow>> fittedSpeedTable(const PolarCoefficients& polar, double k,
-                                                       char decimalSeparator) {
+                                                      char decimalSeparator) {
     std::vector<SpeedRow> rows(25);
     for (int i = 1; i <= 25; ++i) {
         const double V = speedOfRow(i);

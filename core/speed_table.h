@@ -23,7 +23,7 @@ struct SpeedRow {
 // divides by the sink as computed. Nothing when a sink is zero or a value is
 // not finite.
 std::optional<std::vector<SpeedRow>> fittedSpeedTable(const PolarCoefficients& polar, double k,
-                                                       char decimalSeparator);
+                                                      char decimalSeparator);
 
 // The table of typed coefficients: 20 rows from 60 to 250 km/h; the glide
 // ratio divides by the sink as its text shows it. Nothing when a sink shows

@@ -58,8 +58,8 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
     if (file == nullptr) return FileFailure{name, reasonOf(openError ? openError : EEXIST)};
 
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     int writeError = errno;
     if (std::fclose(file) != 0 && writeError == 0) writeError = errno ? errno : EIO;
     if (!written || writeError != 0) {
@@ -113,7 +113,8 @@ std::string TextReader::readLine() {
 }
 
 std::optional<std::string> TextReader::readValueText() {
-    while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\r' || bytes_[pos_] == '\n')) ++pos_;
+    while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
+        ++pos_;
     if (atEnd()) return std::nullopt;
     const std::size_t start = pos_;
     while (!atEnd() && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;

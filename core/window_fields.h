@@ -12,15 +12,23 @@
 namespace polar {
 
 enum class FieldId {
-    Text7_1, Text7_2, Text7_3,  // model name, weight, wing area
-    Text1_1, Text1_2, Text1_3,  // V1, V2, V3
-    Text2_1, Text2_2, Text2_3,  // W1, W2, W3
-    Text3_1, Text3_2, Text3_3,  // A, B, C as shown
-    Text4,                      // wing loading of the loaded polar
-    Text12,                     // new wing loading
-    Text13,                     // the speed table
-    Text9,                      // the export line
-    Text5,                      // the help panel
+    Text7_1,  // model name
+    Text7_2,  // weight
+    Text7_3,  // wing area
+    Text1_1,  // V1
+    Text1_2,  // V2
+    Text1_3,  // V3
+    Text2_1,  // W1
+    Text2_2,  // W2
+    Text2_3,  // W3
+    Text3_1,  // A as shown
+    Text3_2,  // B as shown
+    Text3_3,  // C as shown
+    Text4,    // wing loading of the loaded polar
+    Text12,   // new wing loading
+    Text13,   // the speed table
+    Text9,    // the export line
+    Text5,    // the help panel
 };
 inline constexpr int kFieldCount = static_cast<int>(FieldId::Text5) + 1;
 

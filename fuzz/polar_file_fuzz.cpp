@@ -11,7 +11,9 @@
 
 namespace {
 
-bool holdsLineEnd(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool holdsLineEnd(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         &record->w3Text, &record->weightText, &record->areaText}) {
             if (holdsLineEnd(*text)) std::abort();
         }
-    } else if (polarLines >= 9 || std::get<polar::PolarFileProblem>(read) != polar::PolarFileProblem::Incomplete) {
+    } else if (polarLines >= 9 ||
+               std::get<polar::PolarFileProblem>(read) != polar::PolarFileProblem::Incomplete) {
         std::abort();
     }
     return 0;

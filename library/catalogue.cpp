@@ -9,7 +9,9 @@ namespace polar {
 bool isPolarFileName(std::string_view fileName) {
     if (fileName.size() < 4) return false;
     const std::string_view ending = fileName.substr(fileName.size() - 4);
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     if (ending[0] != '.' || lower(ending[1]) != 'p' || lower(ending[2]) != 'o' ||
         lower(ending[3]) != 'l')
         return false;
@@ -27,8 +29,8 @@ std::string listedName(std::string_view stem) {
         }
         // Only two-byte sequences for U+0080..U+00FF map to Latin-1.
         const bool leadFits = byte == 0xC2 || byte == 0xC3;
-        const bool followFits = i + 1 < stem.size() &&
-                                (static_cast<unsigned char>(stem[i + 1]) & 0xC0) == 0x80;
+        const bool followFits =
+            i + 1 < stem.size() && (static_cast<unsigned char>(stem[i + 1]) & 0xC0) == 0x80;
         if (!leadFits || !followFits) return std::string(stem);
         latin1.push_back(static_cast<char>(((byte & 0x03) << 6) |
                                            (static_cast<unsigned char>(stem[i + 1]) & 0x3F)));
@@ -47,8 +49,8 @@ std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& director
         if (!isPolarFileName(fileName)) continue;
         std::error_code typeError;
         if (!entry.is_regular_file(typeError)) continue;
-        entries.push_back(
-            {listedName(std::string_view(fileName).substr(0, fileName.size() - 4)), entry.path().filename()});
+        entries.push_back({listedName(std::string_view(fileName).substr(0, fileName.size() - 4)),
+                           entry.path().filename()});
     }
     return entries;
 }

@@ -20,7 +20,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth locales
-  clang libclang-rt-14-dev dpkg-dev
+  clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -133,9 +133,8 @@ Form1::Form1(std::filesystem::path directory, char decimalSeparator, QWidget* pa
     setFixedSize(px(13155), px(9180));
     buildControls();
     UserMessages& messages = *this;
-    procedures_ = std::make_unique<WindowProcedures>(picture1_->surface(), messages,
-                                                     std::move(directory), decimalSeparator,
-                                                     builtInHelpText());
+    procedures_ = std::make_unique<WindowProcedures>(
+        picture1_->surface(), messages, std::move(directory), decimalSeparator, builtInHelpText());
     setTabOrder();
 
     run([this] { procedures_->Form_Load(); });
@@ -218,8 +217,8 @@ void Form1::buildControls() {
             makeLineEdit(picture3, in3(2850, top, 540, 240), pointFont, &kLightGreen);
         fieldWidgets_[static_cast<std::size_t>(Text2(i))] =
             makeLineEdit(picture3, in3(6735, top, 540, 240), pointFont, &kLightGreen);
-        fieldWidgets_[static_cast<std::size_t>(Text3(i))] =
-            makeLineEdit(picture3, in3(11550, top, 1400, 240), fontOf("Courier", 9.75), &kLightCyan);
+        fieldWidgets_[static_cast<std::size_t>(Text3(i))] = makeLineEdit(
+            picture3, in3(11550, top, 1400, 240), fontOf("Courier", 9.75), &kLightCyan);
     }
     fieldWidgets_[static_cast<std::size_t>(FieldId::Text4)] =
         makeLineEdit(picture3, in3(9450, 600, 540, 240), pointFont, &kLightCyan);
@@ -262,7 +261,8 @@ void Form1::buildControls() {
 
     // The export line.
     auto* frame1 = new QGroupBox(
-        QStringLiteral("ASCII text line for FERLO_polarlist.dat  ( Trackshow Program)  "), picture3);
+        QStringLiteral("ASCII text line for FERLO_polarlist.dat  ( Trackshow Program)  "),
+        picture3);
     frame1->setGeometry(in3(225, 6600, 10740, 765));
     frame1->setFont(fontOf("Arial", 9));
     QLineEdit* text9 = makeLineEdit(frame1, twipsRect(450, 375, 9135, 285),
@@ -288,12 +288,16 @@ void Form1::buildControls() {
     text13_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackground(text13_, QColor(224, 224, 224));
     fieldWidgets_[static_cast<std::size_t>(FieldId::Text13)] = text13_;
-    makeLabel(frame4, twipsRect(9600, 360, 975, 255), QStringLiteral("V Horizontal"))->setFont(labelFont);
-    makeLabel(frame4, twipsRect(9600, 600, 975, 255), QStringLiteral("Sink Rate"))->setFont(labelFont);
-    makeLabel(frame4, twipsRect(9600, 840, 975, 255), QStringLiteral("Glide Ratio"))->setFont(labelFont);
+    makeLabel(frame4, twipsRect(9600, 360, 975, 255), QStringLiteral("V Horizontal"))
+        ->setFont(labelFont);
+    makeLabel(frame4, twipsRect(9600, 600, 975, 255), QStringLiteral("Sink Rate"))
+        ->setFont(labelFont);
+    makeLabel(frame4, twipsRect(9600, 840, 975, 255), QStringLiteral("Glide Ratio"))
+        ->setFont(labelFont);
 
     command5_ = makeButton(picture3, in3(11175, 6750, 1590, 390), "Help", fontOf("Arial", 9.75));
-    cmdEnde_ = makeButton(picture3, in3(11175, 7575, 1590, 675), "Exit Program", fontOf("Arial", 9, true));
+    cmdEnde_ =
+        makeButton(picture3, in3(11175, 7575, 1590, 675), "Exit Program", fontOf("Arial", 9, true));
     cmdEnde_->setToolTip(QStringLiteral("Quit without saving"));
 
     // The banner along the bottom.
@@ -327,22 +331,45 @@ void Form1::buildControls() {
         lineEdit(Text1(i))->installEventFilter(this);
         lineEdit(Text2(i))->installEventFilter(this);
     }
-    connect(command1_, &QPushButton::clicked, this, [this] { run([this] { procedures_->Command1_Click(); }); });
-    connect(command2_, &QPushButton::clicked, this, [this] { run([this] { procedures_->Command2_Click(); }); });
-    connect(command3_, &QPushButton::clicked, this, [this] { run([this] { procedures_->Command3_Click(); }); });
-    connect(command4_, &QPushButton::clicked, this, [this] { run([this] { procedures_->Command4_Click(); }); });
-    connect(command5_, &QPushButton::clicked, this, [this] { run([this] { procedures_->Command5_Click(); }); });
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { run([this] { procedures_->Command1_Click(); }); });
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { run([this] { procedures_->Command2_Click(); }); });
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { run([this] { procedures_->Command3_Click(); }); });
+    connect(command4_, &QPushButton::clicked, this,
+            [this] { run([this] { procedures_->Command4_Click(); }); });
+    connect(command5_, &QPushButton::clicked, this,
+            [this] { run([this] { procedures_->Command5_Click(); }); });
     connect(cmdEnde_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Form1::setTabOrder() {
     // In the order of the tab places; labels and panels take no focus.
     const QWidget* const order[] = {
-        lineEdit(FieldId::Text4), command4_, command3_, command1_, lineEdit(FieldId::Text12),
-        text13_, command2_, lineEdit(Text3(3)), lineEdit(Text3(2)), lineEdit(Text3(1)),
-        lineEdit(Text2(3)), lineEdit(Text2(2)), lineEdit(Text2(1)), lineEdit(Text1(1)),
-        lineEdit(Text1(3)), lineEdit(Text1(2)), cmdEnde_, suchErgebnis_, lineEdit(Text7(1)),
-        lineEdit(Text7(2)), lineEdit(Text7(3)), command5_, text5_,
+        lineEdit(FieldId::Text4),
+        command4_,
+        command3_,
+        command1_,
+        lineEdit(FieldId::Text12),
+        text13_,
+        command2_,
+        lineEdit(Text3(3)),
+        lineEdit(Text3(2)),
+        lineEdit(Text3(1)),
+        lineEdit(Text2(3)),
+        lineEdit(Text2(2)),
+        lineEdit(Text2(1)),
+        lineEdit(Text1(1)),
+        lineEdit(Text1(3)),
+        lineEdit(Text1(2)),
+        cmdEnde_,
+        suchErgebnis_,
+        lineEdit(Text7(1)),
+        lineEdit(Text7(2)),
+        lineEdit(Text7(3)),
+        command5_,
+        text5_,
     };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
@@ -400,9 +427,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const int keyCode = keyCodeOf(static_cast<QKeyEvent*>(event)->key());
         for (int i = 1; i <= 3 && keyCode != 0; ++i) {
             FocusTarget target = FocusTarget::Stay;
-            if (watched == lineEdit(Text1(i))) target = Text1_KeyDown(i, keyCode);
-            else if (watched == lineEdit(Text2(i))) target = Text2_KeyDown(i, keyCode);
-            else continue;
+            if (watched == lineEdit(Text1(i)))
+                target = Text1_KeyDown(i, keyCode);
+            else if (watched == lineEdit(Text2(i)))
+                target = Text2_KeyDown(i, keyCode);
+            else
+                continue;
             if (target == FocusTarget::Stay) return false;
             focusTargetOf(target)->setFocus(Qt::TabFocusReason);
             return true;

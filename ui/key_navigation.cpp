@@ -16,8 +16,10 @@ FocusTarget moveInColumn(const FocusTarget (&column)[3], FocusTarget afterLast, 
     }
 }
 
-constexpr FocusTarget kSpeeds[3] = {FocusTarget::Text1_1, FocusTarget::Text1_2, FocusTarget::Text1_3};
-constexpr FocusTarget kSinks[3] = {FocusTarget::Text2_1, FocusTarget::Text2_2, FocusTarget::Text2_3};
+constexpr FocusTarget kSpeeds[3] = {FocusTarget::Text1_1, FocusTarget::Text1_2,
+                                    FocusTarget::Text1_3};
+constexpr FocusTarget kSinks[3] = {FocusTarget::Text2_1, FocusTarget::Text2_2,
+                                   FocusTarget::Text2_3};
 
 }  // namespace
 

@@ -28,9 +28,7 @@ private:
     WindowProcedures& procedures_;
 };
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 WindowProcedures::WindowProcedures(DrawingSurface& chart, UserMessages& messages,
                                    std::filesystem::path directory, char decimalSeparator,

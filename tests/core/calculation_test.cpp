@@ -94,7 +94,8 @@ TEST(Berechnung, ExportLineCopiesTextsUnchanged) {
     EXPECT_EQ(line.substr(line.size() - 5), "@89\r\n");
     // The glide ratio carries a point under a comma locale too.
     const std::size_t at = line.find('@');
-    EXPECT_NE(line.substr(line.rfind(',', at) + 1, at - line.rfind(',', at) - 1).find('.'), std::string::npos);
+    EXPECT_NE(line.substr(line.rfind(',', at) + 1, at - line.rfind(',', at) - 1).find('.'),
+              std::string::npos);
 }
 
 TEST(Berechnung, AnEmptyPointFieldChangesNothing) {
@@ -129,17 +130,18 @@ TEST(Berechnung, NormalisesCommasOnlyWhereTheyStand) {
 
 TEST(Berechnung, UnsolvablePolarsStopBeforeAnyResult) {
     const std::array<const char*, 6> cases[] = {
-        {"90", "90", "180", "0.6", "1", "2"},          // equal speeds
-        {"abc", "x", "y", "0.6", "1", "2"},            // three speeds that read as 0
-        {"64", "128", "192", "0", "0.5", "1"},         // zero sink at V1
+        {"90", "90", "180", "0.6", "1", "2"},                   // equal speeds
+        {"abc", "x", "y", "0.6", "1", "2"},                     // three speeds that read as 0
+        {"64", "128", "192", "0", "0.5", "1"},                  // zero sink at V1
         {"74", "138", "202", "0.03125", "0.53125", "1.03125"},  // zero sink at 70 km/h
-        {"90", "130", "180", "1E308", "1", "1"},       // coefficients overflow
+        {"90", "130", "180", "1E308", "1", "1"},                // coefficients overflow
     };
     for (const auto& points : cases) {
         TempDir dir;
         WindowFields fields = pointFields(points);
         PolarState state = freshState();
-        EXPECT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable) << points[0];
+        EXPECT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable)
+            << points[0];
         for (FieldId id : fields.takeChanged()) {
             EXPECT_NE(id, Text3(1));
             EXPECT_NE(id, FieldId::Text9);

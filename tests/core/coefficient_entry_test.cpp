@@ -41,7 +41,8 @@ TEST_P(EntryBySeparator, WorkedExampleByteForByte) {
     EXPECT_EQ(table, fixture(GetParam() == '.' ? "worked_example/entry_tabtext.dot.dat"
                                                : "worked_example/entry_tabtext.comma.dat"));
     TextReader reader(table);
-    const std::string line1 = reader.readLine(), line2 = reader.readLine(), line3 = reader.readLine();
+    const std::string line1 = reader.readLine(), line2 = reader.readLine(),
+                      line3 = reader.readLine();
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(line1.size(), 144u);
     EXPECT_EQ(line2.size(), 145u);
@@ -106,7 +107,8 @@ TEST(Berechnung1, StopsSilentlyWithoutCoefficients) {
         TempDir dir;
         WindowFields fields = coefficientFields(c.A, c.B, c.C);
         PolarState state = stateWithFactor(1);
-        EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::NotRun) << c.A << c.B << c.C;
+        EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::NotRun)
+            << c.A << c.B << c.C;
         EXPECT_TRUE(fields.takeChanged().empty());
         EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     }

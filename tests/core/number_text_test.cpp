@@ -15,14 +15,32 @@ struct ValueCase {
 
 TEST(NumberValue, ReadsTheNumberAtTheStartOfAText) {
     const ValueCase cases[] = {
-        {"", 0},           {"  12.5 kg", 12.5}, {"12,5", 12},        {"1 5", 15},
-        {"-2E-04", -0.0002}, {"0,85", 0},       {"1.2.3", 1.2},      {"-.5", -0.5},
-        {"abc", 0},        {"-", 0},            {".", 0},            {"+7", 7},
-        {"5.", 5},         {"\t3\n4", 34},      {"1e3", 1000},       {"1E", 1},
-        {"2E+", 2},        {"3e x", 3},         {" 60, .54", 60},    {"- 4", -4},
-        {"1 E 2", 100},    {"E5", 0},           {"0.00009375", 0.00009375},
+        {"", 0},
+        {"  12.5 kg", 12.5},
+        {"12,5", 12},
+        {"1 5", 15},
+        {"-2E-04", -0.0002},
+        {"0,85", 0},
+        {"1.2.3", 1.2},
+        {"-.5", -0.5},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"+7", 7},
+        {"5.", 5},
+        {"\t3\n4", 34},
+        {"1e3", 1000},
+        {"1E", 1},
+        {"2E+", 2},
+        {"3e x", 3},
+        {" 60, .54", 60},
+        {"- 4", -4},
+        {"1 E 2", 100},
+        {"E5", 0},
+        {"0.00009375", 0.00009375},
     };
-    for (const ValueCase& c : cases) EXPECT_DOUBLE_EQ(numberValue(c.text), c.value) << "'" << c.text << "'";
+    for (const ValueCase& c : cases)
+        EXPECT_DOUBLE_EQ(numberValue(c.text), c.value) << "'" << c.text << "'";
 }
 
 TEST(NumberValue, TellsWhetherATextHoldsANumber) {
@@ -87,12 +105,14 @@ TEST(NumberText, WritesWholeNumbersAndPatternTexts) {
 }
 
 TEST(NumberText, NeverWritesInfinityOrNan) {
-    for (double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::quiet_NaN()}) {
+    for (double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         const std::string text = numberText(value);
         EXPECT_EQ(text.find("inf"), std::string::npos) << text;
         EXPECT_EQ(text.find("nan"), std::string::npos) << text;
-        EXPECT_EQ(formatNumber(value, "0.00", '.').find_first_not_of("-0123456789."), std::string::npos);
+        EXPECT_EQ(formatNumber(value, "0.00", '.').find_first_not_of("-0123456789."),
+                  std::string::npos);
     }
 }
 
@@ -112,8 +132,8 @@ TEST(FormatNumber, WritesByPatternWithTheLocaleSeparator) {
         {0.5412, "0.00", "0.54", "0,54"},
         {12, "0.00", "12.00", "12,00"},
         {0.125, "0.00", "0.13", "0,13"},
-        {2.675, "0.00", "2.68", "2,68"},  // a half judged on 15 significant digits
-        {-0.001, "0.00", "0.00", "0,00"}, // no "-" on a value shown as zero
+        {2.675, "0.00", "2.68", "2,68"},   // a half judged on 15 significant digits
+        {-0.001, "0.00", "0.00", "0,00"},  // no "-" on a value shown as zero
         {-0.12, "0.00", "-0.12", "-0,12"},
         {9.999, "0.00", "10.00", "10,00"},
         {-100.25, "0.00", "-100.25", "-100,25"},
@@ -131,7 +151,8 @@ TEST(FormatNumber, WritesByPatternWithTheLocaleSeparator) {
     };
     for (const PatternCase& c : cases) {
         EXPECT_EQ(formatNumber(c.value, c.pattern, '.'), c.dotText) << c.value << " " << c.pattern;
-        EXPECT_EQ(formatNumber(c.value, c.pattern, ','), c.commaText) << c.value << " " << c.pattern;
+        EXPECT_EQ(formatNumber(c.value, c.pattern, ','), c.commaText)
+            << c.value << " " << c.pattern;
     }
 }
 
@@ -143,7 +164,7 @@ TEST(PatternText, ReadsBackWithTheLocaleSeparator) {
 
 TEST(Rounding, HalfGoesUpwards) {
     const double cases[][3] = {
-        {38.25, 1, 38.3}, {-1.25, 1, -1.2}, {32.445, 2, 32.45}, {30.86, 1, 30.9},
+        {38.25, 1, 38.3},        {-1.25, 1, -1.2},     {32.445, 2, 32.45},        {30.86, 1, 30.9},
         {299.94 / 10, 2, 29.99}, {299.96 / 10, 2, 30}, {3.14159 / 0.1, 2, 31.42},
     };
     for (const auto& c : cases)

@@ -15,8 +15,6 @@ std::vector<std::string> linesOf(const std::string& bytes) {
     return lines;
 }
 
-
-
 class TableBySeparator : public ::testing::TestWithParam<char> {};
 
 TEST_P(TableBySeparator, FittedTableOfTheWorkedExample) {

@@ -33,7 +33,8 @@ TEST(TextWriter, WritesCellsAtTheirColumns) {
         {"a cell of seven characters pushes the next onto a new line",
          {{8, "-100.25"}, {14, "x"}},
          "       -100.25\r\n             x"},
-        {"a column already passed starts a new line", {{1, std::string(148, 'x')}, {2, "y"}},
+        {"a column already passed starts a new line",
+         {{1, std::string(148, 'x')}, {2, "y"}},
          std::string(148, 'x') + "\r\n y"},
         {"the current column writes nothing before the cell", {{1, "ab"}, {3, "c"}}, "abc"},
         {"a column below 1 counts as 1", {{0, "a"}, {-5, "b"}}, "a\r\nb"},
@@ -63,7 +64,10 @@ TEST(TextReader, ReadsLinesUntilTheEnd) {
         {"mixed ends in a polar file", "a\r\nb\rc\nd", LineEnds::Any, {"a", "b", "c", "d"}},
         {"empty lines", "\r\n\r\nx", LineEnds::CrLfOrCr, {"", "", "x"}},
         {"empty file", "", LineEnds::CrLfOrCr, {}},
-        {"NUL bytes are text", std::string("a\0b\r\n", 5), LineEnds::CrLfOrCr, {std::string("a\0b", 3)}},
+        {"NUL bytes are text",
+         std::string("a\0b\r\n", 5),
+         LineEnds::CrLfOrCr,
+         {std::string("a\0b", 3)}},
     };
     for (const ReadCase& c : cases) {
         TextReader reader(c.bytes, c.lineEnds);

@@ -62,9 +62,8 @@ void ChartFrameTest::labelsInTheLabelColour() {
     // "50" at (8, 3) in 12 points, "60" at (18, 3) in 10 points, "km/h" and "0" to "3".
     for (const QRectF& box : {QRectF(8, 3, 5, 5), QRectF(18, 3, 4, 4), QRectF(165, 3, 9, 5),
                               QRectF(3, 8, 3, 5), QRectF(3, 68, 3, 5)}) {
-        QVERIFY2(countColour(image, box, label) > 5, qPrintable(QString("few label pixels at %1,%2")
-                                                                     .arg(box.x())
-                                                                     .arg(box.y())));
+        QVERIFY2(countColour(image, box, label) > 5,
+                 qPrintable(QString("few label pixels at %1,%2").arg(box.x()).arg(box.y())));
     }
     // Labels lie nowhere else: the bottom of the chart shows no "4" or "5" (they are clipped).
     QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), label),
@@ -112,7 +111,8 @@ void ChartFrameTest::highDpiLooksTheSameOnlySharper() {
     delgraf(sharp);
     QCOMPARE(sharp.image().size(), kChartSize * 2);
     for (const auto& [x, y] : {std::pair{100.0, 30.0}, {20.0, 15.0}, {60.0, 15.0}})
-        QVERIFY(colourNear(sharp.image(), x, y, QColor(64, 64, 64)) || colourNear(sharp.image(), x, y, Qt::black));
+        QVERIFY(colourNear(sharp.image(), x, y, QColor(64, 64, 64)) ||
+                colourNear(sharp.image(), x, y, Qt::black));
     QVERIFY(allWhite(sharp.image(), QRectF(14.6, 14.6, 0.8, 0.8)));
 }
 

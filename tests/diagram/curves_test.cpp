@@ -23,7 +23,9 @@ std::string speedSinkList(double shift, double rise = 0.1, int lines = 25) {
     return bytes;
 }
 
-double sinkOf(double V, double shift, double rise = 0.1) { return 0.5 + shift + rise * (V - 60) / 10; }
+double sinkOf(double V, double shift, double rise = 0.1) {
+    return 0.5 + shift + rise * (V - 60) / 10;
+}
 
 }  // namespace
 
@@ -81,7 +83,8 @@ void CurvesTest::fivePlotsInTheirColours() {
             QVERIFY2(colourNear(image, chartX(V), chartY(sinkOf(V, shift)), colour),
                      qPrintable(QString("curve %1 at %2 km/h").arg(count).arg(V)));
         // The legend line from x = 165 to 170.
-        QVERIFY2(colourNear(image, 167.5, legendY(count), colour), qPrintable(QString("legend %1").arg(count)));
+        QVERIFY2(colourNear(image, 167.5, legendY(count), colour),
+                 qPrintable(QString("legend %1").arg(count)));
         // Black legend text after it.
         QVERIFY(countColour(image, QRectF(172, legendY(count) - 2, 20, 4), Qt::black) > 10);
     }
@@ -104,7 +107,8 @@ void CurvesTest::sixthPlotClearsAndSeventhStartsAgain() {
     plot(0);
     QCOMPARE(state_.curveCount, std::int16_t{1});
     QVERIFY(colourNear(surface_->image(), 167.5, legendY(1), toColor(*curveColour(1))));
-    QVERIFY(colourNear(surface_->image(), chartX(95), chartY(sinkOf(95, 0)), toColor(*curveColour(1))));
+    QVERIFY(
+        colourNear(surface_->image(), chartX(95), chartY(sinkOf(95, 0)), toColor(*curveColour(1))));
 }
 
 void CurvesTest::clearingKeepsTheCount() {
@@ -156,8 +160,12 @@ void CurvesTest::aBrokenListDrawsNothing_data() {
     QTest::newRow("empty") << QByteArray("") << true;
     QTest::newRow("fifteen lines") << QByteArray::fromStdString(speedSinkList(0, 0.1, 15)) << true;
     QTest::newRow("a line without a sink")
-        << QByteArray::fromStdString(speedSinkList(0, 0.1, 5) + " 110\r\n" + speedSinkList(0, 0.1, 20)) << true;
-    QTest::newRow("letters") << QByteArray::fromStdString(std::string(" a, b\r\n") + speedSinkList(0)) << true;
+        << QByteArray::fromStdString(speedSinkList(0, 0.1, 5) + " 110\r\n" +
+                                     speedSinkList(0, 0.1, 20))
+        << true;
+    QTest::newRow("letters") << QByteArray::fromStdString(std::string(" a, b\r\n") +
+                                                          speedSinkList(0))
+                             << true;
 }
 
 void CurvesTest::aBrokenListDrawsNothing() {
@@ -182,7 +190,8 @@ void CurvesTest::legendText() {
     writeList(speedSinkList(0));
     graph(*surface_, state_, " 32.5", dir_->path().toStdString());
     const QRectF legend(171, 46, 52, 6);
-    QCOMPARE(surface_->image().copy(QRect(646, 173, 196, 23)), byHand.image().copy(QRect(646, 173, 196, 23)));
+    QCOMPARE(surface_->image().copy(QRect(646, 173, 196, 23)),
+             byHand.image().copy(QRect(646, 173, 196, 23)));
     QVERIFY(countColour(surface_->image(), legend, Qt::black) > 30);
 }
 

@@ -15,9 +15,9 @@ using testing::writeBytes;
 
 TEST(Catalogue, ListsPolarFilesByName) {
     const std::pair<const char*, bool> names[] = {
-        {"a.pol", true},   {"Glider.POL", true}, {"x.Pol", true},   {".pol", true},
-        {".hidden.pol", false}, {"pol", false},  {"a.pol.txt", false}, {"apol", false},
-        {"a.po", false},   {"b.pl", false},
+        {"a.pol", true},        {"Glider.POL", true}, {"x.Pol", true},      {".pol", true},
+        {".hidden.pol", false}, {"pol", false},       {"a.pol.txt", false}, {"apol", false},
+        {"a.po", false},        {"b.pl", false},
     };
     for (const auto& [name, listed] : names) EXPECT_EQ(isPolarFileName(name), listed) << name;
 }
@@ -40,11 +40,11 @@ TEST(Catalogue, ListsOrdinaryFilesWithTheirRealNames) {
 }
 
 TEST(Catalogue, ListedNamesAreLatin1) {
-    EXPECT_EQ(listedName("D\xC3\xBCse"), "D\xFCse");           // UTF-8 ü
+    EXPECT_EQ(listedName("D\xC3\xBCse"), "D\xFCse");  // UTF-8 ü
     EXPECT_EQ(listedName("plain"), "plain");
-    EXPECT_EQ(listedName("D\xFCse"), "D\xFCse");               // not UTF-8: bytes as they are
-    EXPECT_EQ(listedName("\xE2\x82\xAC"), "\xE2\x82\xAC");     // beyond Latin-1: bytes as they are
-    EXPECT_EQ(listedName("x\xC3"), "x\xC3");                   // cut off
+    EXPECT_EQ(listedName("D\xFCse"), "D\xFCse");            // not UTF-8: bytes as they are
+    EXPECT_EQ(listedName("\xE2\x82\xAC"), "\xE2\x82\xAC");  // beyond Latin-1: bytes as they are
+    EXPECT_EQ(listedName("x\xC3"), "x\xC3");                // cut off
 }
 
 TEST(Catalogue, NamesThatAreNotUtf8AreListedAndKeepTheirBytes) {
@@ -68,9 +68,9 @@ TEST(RememberedIndex, IsWrittenAsAnIntegerLine) {
 
 TEST(RememberedIndex, ReadsOnlyAnIndexItCouldHaveWritten) {
     const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
-        {" 3 \r\n", 3},  {"2", 2},        {"\r\n 7", 7},     {"32767", 32767},
-        {"", {}},        {"abc", {}},     {"-1 \r\n", {}},   {"32768", {}},
-        {"1.5", {}},     {"1E400", {}},   {",", {}},         {std::string("\0", 1), {}},
+        {" 3 \r\n", 3}, {"2", 2},      {"\r\n 7", 7},   {"32767", 32767},
+        {"", {}},       {"abc", {}},   {"-1 \r\n", {}}, {"32768", {}},
+        {"1.5", {}},    {"1E400", {}}, {",", {}},       {std::string("\0", 1), {}},
     };
     for (const auto& [bytes, index] : cases) EXPECT_EQ(parseRememberedIndex(bytes), index) << bytes;
     TempDir dir;

@@ -16,7 +16,8 @@ std::string joined(const std::vector<std::string>& lines, const std::string& end
     return bytes;
 }
 
-const std::vector<std::string> kLines{"Demo, 15m", " 120", "", "180", "0.62", "1.05", "2.10", "4.5", "0.15"};
+const std::vector<std::string> kLines{"Demo, 15m", " 120", "",    "180", "0.62",
+                                      "1.05",      "2.10", "4.5", "0.15"};
 
 TEST(PolarFile, ReadsNineLinesAsTheyStand) {
     for (const std::string end : {"\r\n", "\r", "\n"}) {
@@ -43,7 +44,8 @@ TEST(PolarFile, TheLastLineNeedsNoLineEnd) {
 
 TEST(PolarFile, FewerThanNineLinesAreIncomplete) {
     std::vector<std::string> eight(kLines.begin(), kLines.end() - 1);
-    for (const std::string& bytes : {std::string(), joined(eight, "\r\n"), std::string("no line end at all")}) {
+    for (const std::string& bytes :
+         {std::string(), joined(eight, "\r\n"), std::string("no line end at all")}) {
         const auto read = parsePolarFile(bytes);
         ASSERT_TRUE(std::holds_alternative<PolarFileProblem>(read));
         EXPECT_EQ(std::get<PolarFileProblem>(read), PolarFileProblem::Incomplete);
@@ -52,7 +54,8 @@ TEST(PolarFile, FewerThanNineLinesAreIncomplete) {
 
 TEST(PolarFile, KeepsBytesAboveAsciiAndNul) {
     const std::string name("M\xE4\0x", 4);
-    const auto read = parsePolarFile(name + "\r\n" + joined({"1", "2", "3", "4", "5", "6", "7", "8"}, "\r\n"));
+    const auto read =
+        parsePolarFile(name + "\r\n" + joined({"1", "2", "3", "4", "5", "6", "7", "8"}, "\r\n"));
     ASSERT_TRUE(std::holds_alternative<PolarRecord>(read));
     EXPECT_EQ(std::get<PolarRecord>(read).modelText, name);
 }
@@ -65,7 +68,8 @@ TEST(PolarFile, ExistsOnlyForFilesThatOpen) {
     EXPECT_FALSE(polar::exists(dir / "missing.pol"));
     EXPECT_FALSE(polar::exists(dir / "d.pol"));
     EXPECT_TRUE(std::holds_alternative<PolarRecord>(readPolarFile(dir / "a.pol")));
-    EXPECT_EQ(std::get<PolarFileProblem>(readPolarFile(dir / "missing.pol")), PolarFileProblem::CannotOpen);
+    EXPECT_EQ(std::get<PolarFileProblem>(readPolarFile(dir / "missing.pol")),
+              PolarFileProblem::CannotOpen);
 }
 
 }  // namespace

@@ -46,27 +46,49 @@ std::map<std::string, std::string> hostileFiles() {
         {"equal speeds.pol", lines({"Equal", "90", "90", "180", "0.6", "1", "2", "300", "10"})},
         {"zero area.pol", lines({"Zero", "90", "130", "180", "0.62", "1.05", "2.1", "300", "0"})},
         {"zero sink.pol", lines({"Sink", "64", "128", "192", "0", "0.5", "1", "300", "10"})},
-        {"huge.pol", lines({"Huge", "1E308", "-1E308", "1E307", "1E308", "1E308", "-1E308", "1E308", "1E-308"})},
-        {"tiny.pol", lines({"Tiny", "-1E-320", "1E-320", "2E-320", "1E-320", "1", "-1E-320", "1E-320", "1E-320"})},
-        {"long line.pol", lines({std::string(1 << 20, 'M'), "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"})},
-        {"lf only.pol", lines({"Unix", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"}, "\n")},
-        {"cr only.pol", lines({"Mac", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"}, "\r")},
+        {"huge.pol", lines({"Huge", "1E308", "-1E308", "1E307", "1E308", "1E308", "-1E308", "1E308",
+                            "1E-308"})},
+        {"tiny.pol", lines({"Tiny", "-1E-320", "1E-320", "2E-320", "1E-320", "1", "-1E-320",
+                            "1E-320", "1E-320"})},
+        {"long line.pol", lines({std::string(1 << 20, 'M'), "90", "130", "180", "0.62", "1.05",
+                                 "2.1", "300", "10"})},
+        {"lf only.pol",
+         lines({"Unix", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"}, "\n")},
+        {"cr only.pol",
+         lines({"Mac", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"}, "\r")},
         {"no line end.pol", std::string(100000, '7')},
         {"nul.pol", std::string("N\0l\r\n9\00\r\n130\r\n180\r\n0.6\r\n1\r\n2\r\n3\0\r\n1\r\n", 38)},
-        {"high bytes.pol", lines({"\xE4\xF6\xFC\xFF", "\xB2""90", "130", "180", "0.62", "1.05", "2.1", "\xA0", "1"})},
-        {"not utf8 \xFF\xFE.pol", lines({"Bytes", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"})},
+        {"high bytes.pol", lines({"\xE4\xF6\xFC\xFF",
+                                  "\xB2"
+                                  "90",
+                                  "130", "180", "0.62", "1.05", "2.1", "\xA0", "1"})},
+        {"not utf8 \xFF\xFE.pol",
+         lines({"Bytes", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"})},
         {"UPPER.POL", lines({"Upper", "90", "130", "180", "0.62", "1.05", "2.1", "300", "10"})},
-        {"negative.pol", lines({"Neg", "-90", "-130", "-180", "-0.62", "-1.05", "-2.1", "-300", "-10"})},
+        {"negative.pol",
+         lines({"Neg", "-90", "-130", "-180", "-0.62", "-1.05", "-2.1", "-300", "-10"})},
     };
 }
 
 const char* const kTypedTexts[] = {
-    "1E308", "-1E308", "-1E-320", "1E-320", "0", "", "abc", ",,,", "1E99999", "-",
-    "9999999999999999999999999999999999999999", "0,000000001",
+    "1E308",
+    "-1E308",
+    "-1E-320",
+    "1E-320",
+    "0",
+    "",
+    "abc",
+    ",,,",
+    "1E99999",
+    "-",
+    "9999999999999999999999999999999999999999",
+    "0,000000001",
 };
 
 bool holdsInfOrNan(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
     return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
 }
 
@@ -97,11 +119,13 @@ void HostileFolderTest::everyCommandOnEveryFile() {
     auto check = [&](const QString& step) {
         for (const char* output : {"tabtext.dat", "pol.lst", "ferlo_line.txt", "frsmark1.dat"}) {
             std::ifstream in(dir / output, std::ios::binary);
-            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string content((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
             QVERIFY2(!holdsInfOrNan(content), qPrintable(step + ": " + output));
         }
         for (int id = 0; id < kFieldCount; ++id) {
-            if (static_cast<FieldId>(id) == FieldId::Text5) continue;  // the help text is the user's
+            if (static_cast<FieldId>(id) == FieldId::Text5)
+                continue;  // the help text is the user's
             QVERIFY2(!holdsInfOrNan(procedures.fields().text(static_cast<FieldId>(id))),
                      qPrintable(step + QString(": field %1").arg(id)));
         }
@@ -144,7 +168,8 @@ void HostileFolderTest::everyCommandOnEveryFile() {
     // The program never changes a polar file.
     for (const auto& [name, bytes] : files) {
         std::ifstream in(dir / name, std::ios::binary);
-        const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string now((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
         QVERIFY2(now == bytes, name.c_str());
     }
     // The good files among them were read and plotted.

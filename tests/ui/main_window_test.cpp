@@ -37,7 +37,8 @@ bool showsCurve(const Form1& form, int count) {
 
 bool chartIsBlank(const Form1& form) {
     const QImage& image = form.Picture1()->surface().image();
-    return allWhite(image, QRectF(0, 0, image.width() / kPixelsPerMm, image.height() / kPixelsPerMm));
+    return allWhite(image,
+                    QRectF(0, 0, image.width() / kPixelsPerMm, image.height() / kPixelsPerMm));
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ void MainWindowTest::startUpWithoutARememberedSelection() {
     QCOMPARE(form->SuchErgebnis()->count(), 3);
     QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
     QCOMPARE(form->SuchErgebnis()->currentText(), QString());
-    for (FieldId id : {Text1(1), Text2(3), Text3(1), Text7(1), FieldId::Text4, FieldId::Text12, FieldId::Text9})
+    for (FieldId id :
+         {Text1(1), Text2(3), Text3(1), Text7(1), FieldId::Text4, FieldId::Text12, FieldId::Text9})
         QCOMPARE(text(*form, id), QString());
     QVERIFY(!form->Command3()->isEnabled());
     QVERIFY(form->Text5()->isHidden());
@@ -123,7 +125,8 @@ void MainWindowTest::startUpWithARememberedSelection() {
     QCOMPARE(text(*form, Text3(3)), QString("-.985"));
     QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
     QVERIFY(form->Command3()->isEnabled());
-    QCOMPARE(readFile("ferlo_line.txt"), std::string("Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90\r\n"));
+    QCOMPARE(readFile("ferlo_line.txt"),
+             std::string("Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90\r\n"));
     QCOMPARE(readFile("pol.lst").substr(0, 10), std::string(" 60, .54\r\n"));
     QVERIFY(QFile::exists("tabtext.dat"));
     // The plot of the restored polar was drawn before the window showed: the chart is blank.
@@ -164,10 +167,20 @@ void MainWindowTest::aSelectionFillsEveryFieldAndWritesTheFiles() {
     form->SuchErgebnis()->setCurrentIndex(alpha);
 
     const std::pair<FieldId, const char*> expected[] = {
-        {Text7(1), "Alpha"}, {Text7(2), "4.5"},  {Text7(3), "0.15"},   {Text1(1), "90"},
-        {Text1(2), "130"},   {Text1(3), "180"},  {Text2(1), "0.62"},   {Text2(2), "1.05"},
-        {Text2(3), "2.10"},  {FieldId::Text4, " 30"}, {FieldId::Text12, " 30"},
-        {Text3(1), "-.00011389"}, {Text3(2), " .01430556"}, {Text3(3), "-.985"},
+        {Text7(1), "Alpha"},
+        {Text7(2), "4.5"},
+        {Text7(3), "0.15"},
+        {Text1(1), "90"},
+        {Text1(2), "130"},
+        {Text1(3), "180"},
+        {Text2(1), "0.62"},
+        {Text2(2), "1.05"},
+        {Text2(3), "2.10"},
+        {FieldId::Text4, " 30"},
+        {FieldId::Text12, " 30"},
+        {Text3(1), "-.00011389"},
+        {Text3(2), " .01430556"},
+        {Text3(3), "-.985"},
         {FieldId::Text9, "Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90"},
     };
     for (const auto& [id, value] : expected) QCOMPARE(text(*form, id), QString(value));
@@ -175,7 +188,8 @@ void MainWindowTest::aSelectionFillsEveryFieldAndWritesTheFiles() {
     QCOMPARE(form->Text13()->toPlainText().toStdString(),
              QString::fromStdString(table + "\r\n").replace("\r\n", "\n").toStdString());
     QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(alpha) + " \r\n");
-    QCOMPARE(readFile("pol.lst").substr(readFile("pol.lst").size() - 12), std::string(" 300, 6.94\r\n"));
+    QCOMPARE(readFile("pol.lst").substr(readFile("pol.lst").size() - 12),
+             std::string(" 300, 6.94\r\n"));
     QVERIFY(showsCurve(*form, 1));
     QVERIFY(form->Command3()->isEnabled());
 
@@ -236,7 +250,8 @@ void MainWindowTest::keyNavigation_data() {
     QTest::newRow("W2 Down") << f(Text2(2)) << int(Qt::Key_Down) << f(Text2(3));
     QTest::newRow("W2 Up") << f(Text2(2)) << int(Qt::Key_Up) << f(Text2(1));
     QTest::newRow("W3 Enter") << f(Text2(3)) << int(Qt::Key_Return) << -1;
-    QTest::newRow("W3 Shift+Enter") << f(Text2(3)) << (int(Qt::Key_Return) | int(Qt::ShiftModifier)) << -1;
+    QTest::newRow("W3 Shift+Enter")
+        << f(Text2(3)) << (int(Qt::Key_Return) | int(Qt::ShiftModifier)) << -1;
     QTest::newRow("W3 Down stays") << f(Text2(3)) << int(Qt::Key_Down) << f(Text2(3));
     QTest::newRow("W3 Up") << f(Text2(3)) << int(Qt::Key_Up) << f(Text2(2));
 }
@@ -312,9 +327,11 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("five lines") << QByteArray("Short\r\n90\r\n130\r\n180\r\n0.6\r\n")
                                 << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
-    QTest::newRow("empty") << QByteArray() << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
+    QTest::newRow("empty") << QByteArray()
+                           << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
     QTest::newRow("zero area")
-        << QByteArray::fromStdString(polarFileBytes("Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
+        << QByteArray::fromStdString(
+               polarFileBytes("Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
         << "Polar file 'Broken.pol' has no usable wing area: the wing loading cannot be computed";
 }
 
@@ -388,7 +405,8 @@ void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
     const QImage shown = chart->grab().toImage();
     const QPoint legend(2 + int(167.5 * kPixelsPerMm), 2 + int(legendY(1) * kPixelsPerMm));
     bool red = false;
-    for (int dy = -1; dy <= 1; ++dy) red = red || shown.pixelColor(legend + QPoint(0, dy)) == QColor(255, 0, 0);
+    for (int dy = -1; dy <= 1; ++dy)
+        red = red || shown.pixelColor(legend + QPoint(0, dy)) == QColor(255, 0, 0);
     QVERIFY(red);
 }
 
@@ -424,7 +442,8 @@ void MainWindowTest::windowLayout() {
     QVERIFY(!form->windowIcon().isNull());
     // The clear button lies in front of the chart.
     const QWidget* parent = form->Command3()->parentWidget();
-    QVERIFY(parent->children().indexOf(form->Command3()) > parent->children().indexOf(form->Picture1()));
+    QVERIFY(parent->children().indexOf(form->Command3()) >
+            parent->children().indexOf(form->Picture1()));
     QCOMPARE(form->Text13()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(form->Text5()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }

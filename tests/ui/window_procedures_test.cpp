@@ -27,7 +27,9 @@ std::string read(const std::filesystem::path& path) {
 
 // Procedures on a temporary folder, with the coefficients of the worked example.
 struct Window {
-    Window() : surface(kChartSize), procedures(surface, messages, dir.path().toStdString(), '.', "help") {
+    Window()
+        : surface(kChartSize),
+          procedures(surface, messages, dir.path().toStdString(), '.', "help") {
         procedures.Form_Load();
         setCoefficients("-.00011389", " .01430556", "-.985");
         procedures.fields().load(FieldId::Text4, " 30");
@@ -38,7 +40,9 @@ struct Window {
         procedures.fields().load(Text3(2), B);
         procedures.fields().load(Text3(3), C);
     }
-    std::filesystem::path file(const char* name) const { return std::filesystem::path(dir.path().toStdString()) / name; }
+    std::filesystem::path file(const char* name) const {
+        return std::filesystem::path(dir.path().toStdString()) / name;
+    }
     bool showsCurve(int count) const {
         return colourNear(surface.image(), 167.5, legendY(count), toColor(*curveColour(count)));
     }
@@ -160,11 +164,16 @@ void WindowProceduresTest::oneEmptyCoefficientDrawsThePreviousList() {
 void WindowProceduresTest::anUnusableWingLoadingChangesNothing_data() {
     QTest::addColumn<QString>("oldLoading");
     QTest::addColumn<QString>("newLoading");
-    QTest::newRow("old empty") << "" << "30";
-    QTest::newRow("old zero") << "0" << "30";
-    QTest::newRow("new zero") << "30" << "0";
-    QTest::newRow("new negative") << "30" << "-4,5";
-    QTest::newRow("old negative") << "-30" << "30";
+    QTest::newRow("old empty") << ""
+                               << "30";
+    QTest::newRow("old zero") << "0"
+                              << "30";
+    QTest::newRow("new zero") << "30"
+                              << "0";
+    QTest::newRow("new negative") << "30"
+                                  << "-4,5";
+    QTest::newRow("old negative") << "-30"
+                                  << "30";
 }
 
 void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
@@ -205,7 +214,8 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce_data() {
     QTest::addColumn<int>("command");  // 1: Set a, b, c; 2: Set Vx / Wx; 4: Set Wing Loading
     for (const char* file : {"tabtext.dat", "pol.lst"}) {
         for (int command : {1, 2, 4})
-            QTest::newRow(qPrintable(QString("%1 by command %2").arg(file).arg(command))) << file << command;
+            QTest::newRow(qPrintable(QString("%1 by command %2").arg(file).arg(command)))
+                << file << command;
     }
     QTest::newRow("ferlo_line.txt by command 2") << "ferlo_line.txt" << 2;
 }
@@ -216,24 +226,30 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
     Window window;
     const auto blockedFile = window.file(blocked.toStdString().c_str());
     std::filesystem::create_directory(blockedFile);  // a directory where the file should be
-    std::ofstream(window.file("pol.lst") == blockedFile ? window.file("unused") : window.file("pol.lst"),
-                  std::ios::binary)
-        << read(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() / "tests/data/worked_example/pol.lst");
+    std::ofstream(
+        window.file("pol.lst") == blockedFile ? window.file("unused") : window.file("pol.lst"),
+        std::ios::binary)
+        << read(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
+                "tests/data/worked_example/pol.lst");
     for (int i = 1; i <= 3; ++i) {
-        window.procedures.fields().load(Text1(i), std::vector<const char*>{"90", "130", "180"}[i - 1]);
-        window.procedures.fields().load(Text2(i), std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
+        window.procedures.fields().load(Text1(i),
+                                        std::vector<const char*>{"90", "130", "180"}[i - 1]);
+        window.procedures.fields().load(Text2(i),
+                                        std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
     }
     if (command == 1) window.procedures.Command1_Click();
     if (command == 2) window.procedures.Command2_Click();
     if (command == 4) window.procedures.Command4_Click();
     QCOMPARE(window.messages.texts.size(), std::size_t{1});
     const QString message = QString::fromStdString(window.messages.texts[0]);
-    QVERIFY2(message.startsWith("The file '" + blocked + "' could not be written: "), qPrintable(message));
+    QVERIFY2(message.startsWith("The file '" + blocked + "' could not be written: "),
+             qPrintable(message));
     QVERIFY(std::filesystem::is_directory(blockedFile));
     for (const char* name : {"tabtext.dat", "pol.lst", "ferlo_line.txt"}) {
         if (blocked != name && std::filesystem::exists(window.file(name))) {
             const std::string bytes = read(window.file(name));
-            QVERIFY(bytes.find("inf") == std::string::npos && bytes.find("nan") == std::string::npos);
+            QVERIFY(bytes.find("inf") == std::string::npos &&
+                    bytes.find("nan") == std::string::npos);
         }
     }
 }
@@ -241,8 +257,10 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
 void WindowProceduresTest::aRemovedWorkingDirectoryIsReportedOnce() {
     Window window;
     for (int i = 1; i <= 3; ++i) {
-        window.procedures.fields().load(Text1(i), std::vector<const char*>{"90", "130", "180"}[i - 1]);
-        window.procedures.fields().load(Text2(i), std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
+        window.procedures.fields().load(Text1(i),
+                                        std::vector<const char*>{"90", "130", "180"}[i - 1]);
+        window.procedures.fields().load(Text2(i),
+                                        std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
     }
     window.procedures.Command2_Click();
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
@@ -251,7 +269,8 @@ void WindowProceduresTest::aRemovedWorkingDirectoryIsReportedOnce() {
     window.procedures.Command1_Click();
     QCOMPARE(window.messages.texts.size(), std::size_t{2});
     for (const std::string& text : window.messages.texts)
-        QVERIFY2(QString::fromStdString(text).startsWith("The file 'tabtext.dat' could not be written: "),
+        QVERIFY2(QString::fromStdString(text).startsWith(
+                     "The file 'tabtext.dat' could not be written: "),
                  text.c_str());
     // Nothing to draw any more: the chart keeps its one curve.
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
