@@ -20,7 +20,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth locales
-  clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev
+  clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev desktop-file-utils
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -39,7 +39,8 @@ if ! locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; then
   as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build"
 
 if [ "$mode" = run ]; then
@@ -59,6 +60,7 @@ fi
 # and the readers of outside input under libFuzzer, both built with clang.
 sanitize_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DGLIMRA_PACKAGE_TEST=OFF \
   -DCMAKE_CXX_FLAGS="-O1 $sanitize_flags" >/dev/null
 cmake --build "$here/build-sanitize"
 CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
