@@ -55,15 +55,20 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2) {
 
 }  // namespace
 
-void registerFontSubstitutes() {
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
+QString screenFontFamily(const std::string& fontName) {
+    if (fontName == "Arial" || fontName == "MS Sans Serif")
+        return QStringLiteral("Liberation Sans");
+    if (fontName == "Courier New" || fontName == "Courier")
+        return QStringLiteral("Liberation Mono");
+    return QString::fromLatin1(fontName.data(), static_cast<qsizetype>(fontName.size()));
 }
 
-DrawingSurface::DrawingSurface(QSize pixelSize, double devicePixelRatio)
-    : image_(pixelSize * devicePixelRatio, QImage::Format_RGB32) {
+DrawingSurface::DrawingSurface(QSize pixelSize, double devicePixelRatio) : size_(pixelSize) {
+    setDevicePixelRatio(devicePixelRatio);
+}
+
+void DrawingSurface::setDevicePixelRatio(double devicePixelRatio) {
+    image_ = QImage(size_ * devicePixelRatio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
@@ -71,11 +76,10 @@ DrawingSurface::DrawingSurface(QSize pixelSize, double devicePixelRatio)
 }
 
 void DrawingSurface::clear() {
+    if (discarding_) return;
     image_.fill(Qt::white);
     changed();
 }
-
-void DrawingSurface::discardPixels() { clear(); }
 
 void DrawingSurface::drawLine(double x1, double y1, double x2, double y2) {
     line(x1, y1, x2, y2, foreground_);
@@ -86,7 +90,7 @@ void DrawingSurface::drawLine(double x1, double y1, double x2, double y2, Rgb co
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, Rgb colour) {
-    if (!clipSegment(x1, y1, x2, y2)) return;
+    if (discarding_ || !clipSegment(x1, y1, x2, y2)) return;
     QPainter painter(&image_);
     QPen pen(toQColor(colour));
     pen.setWidth(lineWidth_);
@@ -99,8 +103,9 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, Rgb colour
 }
 
 void DrawingSurface::printText(std::string_view text) {
+    if (discarding_) return;
     QPainter painter(&image_);
-    QFont font(QString::fromLatin1(fontName_.data(), static_cast<qsizetype>(fontName_.size())));
+    QFont font(screenFontFamily(fontName_));
     font.setPointSizeF(fontSize_);
     // Crisp glyphs in exactly the foreground colour, as on a classic chart.
     font.setStyleStrategy(QFont::NoAntialias);

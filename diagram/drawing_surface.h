@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 namespace polar {
 
@@ -31,14 +32,20 @@ inline constexpr double kPixelsPerMm = 1440.0 / 25.4 / 15.0;
 inline double chartX(double speed) { return speed - 40; }
 inline double chartY(double sink) { return 20 * sink + 10; }
 
-// Matches the fonts the chart and window name to metric-compatible ones.
-void registerFontSubstitutes();
+// The installed family for a font the chart or window names: the
+// metric-compatible Liberation fonts stand in for Arial, MS Sans Serif,
+// Courier New and Courier, so widths and places stay as laid out. Asking for
+// them by their own name also spares the font matching a detour at start-up.
+QString screenFontFamily(const std::string& fontName);
 
 class DrawingSurface {
 public:
     // `pixelSize` in device-independent pixels; `devicePixelRatio` for sharp
     // drawing on high-DPI screens.
     explicit DrawingSurface(QSize pixelSize, double devicePixelRatio = 1.0);
+
+    // Sharper pixels for high-DPI screens; the picture starts empty again.
+    void setDevicePixelRatio(double devicePixelRatio);
 
     void clear();
     void setLineWidth(int pixels) { lineWidth_ = pixels; }
@@ -54,9 +61,9 @@ public:
     // Latin-1 text with the top-left corner of its first character at the text position.
     void printText(std::string_view text);
 
-    // Makes the pixels white again without touching the drawing state: what
-    // was drawn before the chart was first shown is not kept.
-    void discardPixels();
+    // While discarding, drawing changes only the drawing state and no pixel:
+    // what is drawn before the chart is first shown is not kept.
+    void setDiscarding(bool discarding) { discarding_ = discarding; }
 
     const QImage& image() const { return image_; }
     // Called after every change of the pixels.
@@ -71,6 +78,7 @@ private:
     void line(double x1, double y1, double x2, double y2, Rgb colour);
     void changed();
 
+    QSize size_;
     QImage image_;
     int lineWidth_ = 1;
     std::string fontName_ = "MS Sans Serif";
@@ -78,6 +86,7 @@ private:
     Rgb foreground_{64, 64, 64};
     double textX_ = 0;
     double textY_ = 0;
+    bool discarding_ = false;
     std::function<void()> onChanged_;
 };
 

@@ -10,12 +10,14 @@ constexpr int kBorder = 2;
 
 }  // namespace
 
-ChartWidget::ChartWidget(QSize outerSize, QWidget* parent)
-    : QFrame(parent),
-      surface_(outerSize - QSize(2 * kBorder, 2 * kBorder), qGuiApp->devicePixelRatio()) {
+ChartWidget::ChartWidget(DrawingSurface& surface, QWidget* parent)
+    : QFrame(parent), surface_(surface) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
-    resize(outerSize);
+    resize(surface_.image().deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
+    // Nothing drawn so far is kept, so the picture may start anew at the screen's sharpness.
+    surface_.setDevicePixelRatio(qGuiApp->devicePixelRatio());
+    surface_.setDiscarding(true);
     surface_.setOnChanged([this] { update(); });
 }
 
@@ -30,7 +32,7 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
 void ChartWidget::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
-        surface_.discardPixels();
+        surface_.setDiscarding(false);
     }
     QFrame::showEvent(event);
 }

@@ -1,5 +1,5 @@
 // The chart area on screen: a bordered panel that shows what the drawing
-// surface holds. What was drawn before the window was first shown is not kept.
+// surface holds. What is drawn before the window is first shown is not kept.
 #pragma once
 
 #include <QFrame>
@@ -10,8 +10,8 @@ namespace polar {
 
 class ChartWidget : public QFrame {
 public:
-    // `outerSize` includes the 2-pixel border.
-    ChartWidget(QSize outerSize, QWidget* parent);
+    // Shows `surface` inside a 2-pixel border.
+    ChartWidget(DrawingSurface& surface, QWidget* parent);
 
     DrawingSurface& surface() { return surface_; }
 
@@ -20,7 +20,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    DrawingSurface surface_;
+    DrawingSurface& surface_;
     bool shownOnce_ = false;
 };
 

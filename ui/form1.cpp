@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 
 #include "app_icon.h"
 #include "chart_widget.h"
@@ -40,7 +41,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 // Fonts are sized in pixels at 96 dots per inch, so the fixed layout holds
 // whatever the screen reports; high-DPI scaling enlarges them with the rest.
 QFont fontOf(const char* family, double points, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
+    QFont font(screenFontFamily(family));
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
     return font;
@@ -124,25 +125,32 @@ std::string builtInHelpText() {
 }
 
 Form1::Form1(std::filesystem::path directory, char decimalSeparator, QWidget* parent)
+    : Form1(loadWindow(std::move(directory), decimalSeparator), parent) {}
+
+Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      start_(std::move(start)),
+      procedures_(&start_->procedures) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(appIcon());
     setFont(fontOf("Arial", 8.25));
     setFixedSize(px(13155), px(9180));
     buildControls();
-    UserMessages& messages = *this;
-    procedures_ = std::make_unique<WindowProcedures>(
-        picture1_->surface(), messages, std::move(directory), decimalSeparator, builtInHelpText());
     setTabOrder();
+    procedures_->setBuiltInHelp(builtInHelpText());
 
-    run([this] { procedures_->Form_Load(); });
-    suchErgebnis_->blockSignals(true);
+    // Start-up has run: show what it left in the fields, and its messages.
+    pushFields();
+    showState();
+    start_->messages.forwardTo(*this);
     QStringList names;
     names.reserve(static_cast<qsizetype>(procedures_->entries().size()));
     for (const CatalogueEntry& entry : procedures_->entries()) names.append(fromLatin1(entry.name));
-    suchErgebnis_->addItems(names);
+    suchErgebnis_->blockSignals(true);
+    // One model filled at once; a list of ten thousand names stays quick.
+    suchErgebnis_->setModel(new QStringListModel(names, suchErgebnis_));
     suchErgebnis_->setCurrentIndex(procedures_->selectedEntry().value_or(-1));
     if (!procedures_->selectedEntry()) suchErgebnis_->setEditText(QString());
     suchErgebnis_->blockSignals(false);
@@ -230,6 +238,8 @@ void Form1::buildControls() {
     suchErgebnis_->setGeometry(in3(300, 1500, 2340, 345));
     suchErgebnis_->setFont(fontOf("Arial", 9, true));
     suchErgebnis_->setEditable(true);
+    // Its size is fixed: no need to measure every name.
+    suchErgebnis_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Typing neither adds an entry nor picks one: only choosing from the list does.
     suchErgebnis_->setInsertPolicy(QComboBox::NoInsert);
     suchErgebnis_->setDuplicatesEnabled(true);
@@ -243,7 +253,7 @@ void Form1::buildControls() {
     command1_ = makeButton(picture3, in3(11550, 1500, 1365, 320), "Set a, b, c", buttonFont);
 
     // The chart with the help panel inside it, and the clear button in front of it.
-    picture1_ = new ChartWidget(QSize(px(12645), px(4590)), picture3);
+    picture1_ = new ChartWidget(start_->chart, picture3);
     picture1_->move(in3(225, 1950, 0, 0).topLeft());
     picture1_->setFont(pointFont);
     text5_ = new QPlainTextEdit(picture1_);

@@ -11,6 +11,7 @@
 #include "core/window_fields.h"
 #include "key_navigation.h"
 #include "window_procedures.h"
+#include "window_start.h"
 
 class QComboBox;
 class QLineEdit;
@@ -25,6 +26,8 @@ class Form1 : public QWidget, private UserMessages {
 public:
     // Lists and writes the files of `directory`; table texts use `decimalSeparator`.
     Form1(std::filesystem::path directory, char decimalSeparator, QWidget* parent = nullptr);
+    // Shows procedures whose start-up has already run (see loadWindow).
+    explicit Form1(std::unique_ptr<WindowStart> start, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The controls by name, for tests and for the key handlers.
@@ -39,7 +42,7 @@ public:
     QPushButton* Command5() const { return command5_; }
     QPushButton* cmdEnde() const { return cmdEnde_; }
     ChartWidget* Picture1() const { return picture1_; }
-    const WindowProcedures& procedures() const { return *procedures_; }
+    const WindowProcedures& procedures() const { return start_->procedures; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +59,8 @@ private:
     void showState();
     QWidget* focusTargetOf(FocusTarget target) const;
 
-    std::unique_ptr<WindowProcedures> procedures_;
+    std::unique_ptr<WindowStart> start_;
+    WindowProcedures* procedures_ = nullptr;
     std::array<QWidget*, kFieldCount> fieldWidgets_{};
     QWidget* picture3_ = nullptr;
     ChartWidget* picture1_ = nullptr;

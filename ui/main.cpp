@@ -1,14 +1,24 @@
-#include <QApplication>
+#include <fontconfig/fontconfig.h>
 
-#include "diagram/drawing_surface.h"
+#include <QApplication>
+#include <future>
+#include <thread>
+
 #include "form1.h"
+#include "window_start.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("glimra"));
-    polar::registerFontSubstitutes();
+    // While the toolkit connects to the display, read the font configuration
+    // and run the window's start-up: list the folder, restore the remembered polar.
+    std::thread fontWarmUp([] { FcInit(); });
+    const char decimalSeparator = polar::localeDecimalSeparator();
     // The working directory holds the polar files and receives the result files.
-    polar::Form1 window(".", polar::localeDecimalSeparator());
+    auto start = std::async(std::launch::async, polar::loadWindow, std::filesystem::path("."),
+                            decimalSeparator);
+    QApplication app(argc, argv);
+    fontWarmUp.join();
+    QApplication::setApplicationName(QStringLiteral("glimra"));
+    polar::Form1 window(start.get());
     window.show();
     return QApplication::exec();
 }

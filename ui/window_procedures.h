@@ -30,7 +30,10 @@ public:
 class WindowProcedures {
 public:
     WindowProcedures(DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
-                     char decimalSeparator, std::string builtInHelp);
+                     char decimalSeparator, std::string builtInHelp = {});
+
+    // The help text shown when the folder has no help file.
+    void setBuiltInHelp(std::string text) { builtInHelp_ = std::move(text); }
 
     WindowFields& fields() { return fields_; }
     PolarState& state() { return state_; }

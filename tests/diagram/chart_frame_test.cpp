@@ -10,7 +10,6 @@ class ChartFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
 
     void gridAfterClearing_data();
     void gridAfterClearing();
@@ -19,6 +18,7 @@ private slots:
     void clearingTwiceLooksLikeClearingOnce();
     void drawingStateAfterTheFrame();
     void highDpiLooksTheSameOnlySharper();
+    void discardedDrawingKeepsItsState();
 };
 
 void ChartFrameTest::gridAfterClearing_data() {
@@ -114,6 +114,17 @@ void ChartFrameTest::highDpiLooksTheSameOnlySharper() {
         QVERIFY(colourNear(sharp.image(), x, y, QColor(64, 64, 64)) ||
                 colourNear(sharp.image(), x, y, Qt::black));
     QVERIFY(allWhite(sharp.image(), QRectF(14.6, 14.6, 0.8, 0.8)));
+}
+
+void ChartFrameTest::discardedDrawingKeepsItsState() {
+    DrawingSurface surface(kChartSize);
+    surface.setDiscarding(true);
+    delgraf(surface);
+    QVERIFY(allWhite(surface.image(), QRectF(0, 0, 222, 79)));
+    surface.setDiscarding(false);
+    drawFrame(surface);  // the discarded frame was the first: this one is black
+    QVERIFY(colourNear(surface.image(), 100, 30, Qt::black));
+    QVERIFY(!colourNear(surface.image(), 100, 30, QColor(64, 64, 64)));
 }
 
 QTEST_MAIN(ChartFrameTest)

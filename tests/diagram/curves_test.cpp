@@ -33,7 +33,6 @@ class CurvesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
     void init();
 
     void fivePlotsInTheirColours();

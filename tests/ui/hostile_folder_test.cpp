@@ -98,7 +98,6 @@ class HostileFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
     void everyCommandOnEveryFile();
 };
 

@@ -59,7 +59,6 @@ class WindowProceduresTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
 
     void setCoefficientsDrawsTheTypedPolar();
     void aWingLoadingEqualToTheOwnGivesTheSameTable();

@@ -1,0 +1,31 @@
+#include "window_start.h"
+
+namespace polar {
+
+void HeldMessages::showMessage(const std::string& latin1Text) {
+    if (target_) {
+        target_->showMessage(latin1Text);
+    } else {
+        held_.push_back(latin1Text);
+    }
+}
+
+void HeldMessages::forwardTo(UserMessages& target) {
+    target_ = &target;
+    for (const std::string& text : held_) target.showMessage(text);
+    held_.clear();
+}
+
+WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
+    : chart(kChartAreaSize), procedures(chart, messages, std::move(directory), decimalSeparator) {
+    // What is drawn before the window is first shown is not kept.
+    chart.setDiscarding(true);
+}
+
+std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
+    auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
+    start->procedures.Form_Load();
+    return start;
+}
+
+}  // namespace polar

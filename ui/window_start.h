@@ -1,0 +1,45 @@
+// The window's procedures with their chart, loaded apart from any widget:
+// start-up lists the folder and restores the remembered polar while the
+// toolkit is still connecting to the display.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QSize>
+
+#include "diagram/drawing_surface.h"
+#include "window_procedures.h"
+
+namespace polar {
+
+// The chart area inside its border, in pixels.
+inline const QSize kChartAreaSize(839, 302);
+
+// Keeps messages until a window can show them, then passes them on.
+class HeldMessages : public UserMessages {
+public:
+    void showMessage(const std::string& latin1Text) override;
+    // Shows the messages held so far, and every later one, through `target`.
+    void forwardTo(UserMessages& target);
+
+private:
+    UserMessages* target_ = nullptr;
+    std::vector<std::string> held_;
+};
+
+struct WindowStart {
+    WindowStart(std::filesystem::path directory, char decimalSeparator);
+
+    DrawingSurface chart;
+    HeldMessages messages;
+    WindowProcedures procedures;
+};
+
+// Builds the procedures for `directory` and runs their start-up. Touches no
+// widget, so it may run on another thread than the window's.
+std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator);
+
+}  // namespace polar
