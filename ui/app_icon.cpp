@@ -33,7 +33,7 @@ QPixmap appIconPixmap(int size) {
 
 QIcon appIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(appIconPixmap(size));
+    for (int size : {16, 32}) icon.addPixmap(appIconPixmap(size));
     return icon;
 }
 

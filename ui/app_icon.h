@@ -7,6 +7,8 @@
 namespace polar {
 
 QPixmap appIconPixmap(int size);
-QIcon appIcon();  // 16, 32, 48, 64 and 128 pixels
+// The window's icon: 16 and 32 pixels, all a title bar or task bar asks for;
+// the desktop's larger pictures are installed as files.
+QIcon appIcon();
 
 }  // namespace polar
