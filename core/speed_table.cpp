@@ -10,47 +10,41 @@ namespace {
 
 constexpr int kTableColumns = 25;
 
-double speedOfRow(int i) { return 10.0 * i + 50.0; }
+// Which sink the glide ratio divides by.
+enum class RatioBy { ComputedSink, ShownSink };
 
-// Fills one row; the glide ratio divides by `divisor`. False when that is
-// zero or something is not finite.
-bool fillRow(SpeedRow& row, double V, double W, double divisor, char decimalSeparator) {
-    if (!std::isfinite(W) || divisor == 0 || !std::isfinite(divisor)) return false;
-    const double ratio = roundToDecimals((V / 3.6) / divisor, 1);
-    if (!std::isfinite(ratio)) return false;
-    row.speedText = numberText(V);
-    row.glideRatio = ratio;
-    row.ratioText = formatNumber(ratio, "0.0", decimalSeparator);
-    return true;
+// Rows for 60, 70, ... km/h. Nothing when a divisor is zero or a value is not finite.
+std::optional<std::vector<SpeedRow>> speedTable(const PolarCoefficients& polar, double k,
+                                                char decimalSeparator, int rowCount,
+                                                RatioBy ratioBy) {
+    std::vector<SpeedRow> rows(static_cast<std::size_t>(rowCount));
+    for (int i = 1; i <= rowCount; ++i) {
+        const double V = 10.0 * i + 50.0;
+        const double W = sinkAt(polar, V, k);
+        SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
+        row.sinkText = formatNumber(W, "0.00", decimalSeparator);
+        const double divisor =
+            ratioBy == RatioBy::ShownSink ? readPatternText(row.sinkText, decimalSeparator) : W;
+        if (!std::isfinite(W) || divisor == 0 || !std::isfinite(divisor)) return std::nullopt;
+        const double ratio = roundToDecimals((V / 3.6) / divisor, 1);
+        if (!std::isfinite(ratio)) return std::nullopt;
+        row.speedText = numberText(V);
+        row.glideRatio = ratio;
+        row.ratioText = formatNumber(ratio, "0.0", decimalSeparator);
+    }
+    return rows;
 }
 
 }  // namespace
 
 std::optional<std::vector<SpeedRow>> fittedSpeedTable(const PolarCoefficients& polar, double k,
                                                       char decimalSeparator) {
-    std::vector<SpeedRow> rows(25);
-    for (int i = 1; i <= 25; ++i) {
-        const double V = speedOfRow(i);
-        const double W = sinkAt(polar, V, k);
-        SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
-        row.sinkText = formatNumber(W, "0.00", decimalSeparator);
-        if (!fillRow(row, V, W, W, decimalSeparator)) return std::nullopt;
-    }
-    return rows;
+    return speedTable(polar, k, decimalSeparator, 25, RatioBy::ComputedSink);
 }
 
 std::optional<std::vector<SpeedRow>> entrySpeedTable(const PolarCoefficients& polar, double k,
                                                      char decimalSeparator) {
-    std::vector<SpeedRow> rows(20);
-    for (int i = 1; i <= 20; ++i) {
-        const double V = speedOfRow(i);
-        const double W = sinkAt(polar, V, k);
-        SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
-        row.sinkText = formatNumber(W, "0.00", decimalSeparator);
-        const double shownSink = readPatternText(row.sinkText, decimalSeparator);
-        if (!fillRow(row, V, W, shownSink, decimalSeparator)) return std::nullopt;
-    }
-    return rows;
+    return speedTable(polar, k, decimalSeparator, 20, RatioBy::ShownSink);
 }
 
 std::string tableFileBytes(const std::vector<SpeedRow>& rows) {

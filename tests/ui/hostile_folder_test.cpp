@@ -9,18 +9,13 @@
 #include <map>
 
 #include "diagram/chart_pixels.h"
+#include "procedure_support.h"
 #include "ui/window_procedures.h"
 
 using namespace polar;
 using namespace polar::testing;
 
 namespace {
-
-class RecordedMessages : public UserMessages {
-public:
-    void showMessage(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 std::string lines(std::initializer_list<std::string> items, const std::string& end = "\r\n") {
     std::string bytes;
@@ -117,10 +112,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
 
     auto check = [&](const QString& step) {
         for (const char* output : {"tabtext.dat", "pol.lst", "ferlo_line.txt", "frsmark1.dat"}) {
-            std::ifstream in(dir / output, std::ios::binary);
-            const std::string content((std::istreambuf_iterator<char>(in)),
-                                      std::istreambuf_iterator<char>());
-            QVERIFY2(!holdsInfOrNan(content), qPrintable(step + ": " + output));
+            QVERIFY2(!holdsInfOrNan(readWhole(dir / output)), qPrintable(step + ": " + output));
         }
         for (int id = 0; id < kFieldCount; ++id) {
             if (static_cast<FieldId>(id) == FieldId::Text5)
@@ -165,13 +157,9 @@ void HostileFolderTest::everyCommandOnEveryFile() {
     }
 
     // The program never changes a polar file.
-    for (const auto& [name, bytes] : files) {
-        std::ifstream in(dir / name, std::ios::binary);
-        const std::string now((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-        QVERIFY2(now == bytes, name.c_str());
-    }
-    // The good files among them were read and plotted.
+    for (const auto& [name, bytes] : files) QVERIFY2(readWhole(dir / name) == bytes, name.c_str());
+    // The good files among them were plotted.
+    QVERIFY(messages.texts.size() >= 4);  // the broken files were named
     QVERIFY(procedures.state().curveCount >= 0 && procedures.state().curveCount <= 5);
 }
 

@@ -7,23 +7,13 @@
 #include "core/number_text.h"
 #include "diagram/chart_pixels.h"
 #include "diagram/curves.h"
+#include "procedure_support.h"
 #include "ui/window_procedures.h"
 
 using namespace polar;
 using namespace polar::testing;
 
 namespace {
-
-class RecordedMessages : public UserMessages {
-public:
-    void showMessage(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-std::string read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Procedures on a temporary folder, with the coefficients of the worked example.
 struct Window {
@@ -78,7 +68,7 @@ private slots:
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
     Window window;
     window.procedures.Command1_Click();
-    QCOMPARE(read(window.file("pol.lst")).substr(0, 10), std::string(" 60, .54\r\n"));
+    QCOMPARE(readWhole(window.file("pol.lst")).substr(0, 10), std::string(" 60, .54\r\n"));
     QVERIFY(window.showsCurve(1));
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 1"));
     QVERIFY(!window.procedures.clearEnabled());
@@ -87,24 +77,24 @@ void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
 void WindowProceduresTest::aWingLoadingEqualToTheOwnGivesTheSameTable() {
     Window window;
     window.procedures.Command1_Click();
-    const std::string table = read(window.file("tabtext.dat"));
+    const std::string table = readWhole(window.file("tabtext.dat"));
     window.procedures.Command4_Click();
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
-    QCOMPARE(read(window.file("tabtext.dat")), table);
+    QCOMPARE(readWhole(window.file("tabtext.dat")), table);
 }
 
 void WindowProceduresTest::setCoefficientsAfterARescaleDrawsTheUnscaledPolar() {
     Window window;
     window.procedures.Command1_Click();
-    const std::string list = read(window.file("pol.lst"));
+    const std::string list = readWhole(window.file("pol.lst"));
     window.procedures.fields().load(FieldId::Text12, "120");
     window.procedures.Command4_Click();
     QCOMPARE(window.procedures.state().loadFactor, 2.0);
     QCOMPARE(window.procedures.state().wingLoad, 30.0);
-    QVERIFY(read(window.file("pol.lst")) != list);
+    QVERIFY(readWhole(window.file("pol.lst")) != list);
     window.procedures.Command1_Click();
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
-    QCOMPARE(read(window.file("pol.lst")), list);
+    QCOMPARE(readWhole(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
 }
 
@@ -129,7 +119,7 @@ void WindowProceduresTest::noCoefficients() {
     QFETCH(QString, coefficient);
     Window window;
     window.procedures.Command1_Click();  // a first list and curve
-    const std::string list = read(window.file("pol.lst"));
+    const std::string list = readWhole(window.file("pol.lst"));
     const auto c = coefficient.toStdString();
     window.setCoefficients(c.c_str(), c.c_str(), c.c_str());
     window.procedures.fields().load(FieldId::Text5, "help text");
@@ -143,7 +133,7 @@ void WindowProceduresTest::noCoefficients() {
     std::filesystem::remove(window.file("tabtext.dat"));
     window.procedures.Command4_Click();
     QVERIFY(!std::filesystem::exists(window.file("tabtext.dat")));
-    QCOMPARE(read(window.file("pol.lst")), list);
+    QCOMPARE(readWhole(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{2});
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 2"));
     QVERIFY(window.showsCurve(2));
@@ -152,11 +142,11 @@ void WindowProceduresTest::noCoefficients() {
 void WindowProceduresTest::oneEmptyCoefficientDrawsThePreviousList() {
     Window window;
     window.procedures.Command1_Click();
-    const std::string list = read(window.file("pol.lst"));
+    const std::string list = readWhole(window.file("pol.lst"));
     window.setCoefficients("-.0002", "", "-.985");
     window.procedures.Command1_Click();
     window.procedures.Command4_Click();
-    QCOMPARE(read(window.file("pol.lst")), list);
+    QCOMPARE(readWhole(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
 }
 
@@ -181,7 +171,7 @@ void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     Window window;
     window.procedures.Command1_Click();
     window.procedures.fields().takeChanged();
-    const std::string table = read(window.file("tabtext.dat"));
+    const std::string table = readWhole(window.file("tabtext.dat"));
     window.procedures.fields().load(FieldId::Text4, oldLoading.toStdString());
     window.procedures.fields().load(FieldId::Text12, newLoading.toStdString());
     const QImage chart = window.surface.image();
@@ -189,7 +179,7 @@ void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
     QVERIFY(window.procedures.fields().takeChanged().empty());
-    QCOMPARE(read(window.file("tabtext.dat")), table);
+    QCOMPARE(readWhole(window.file("tabtext.dat")), table);
     QCOMPARE(window.surface.image(), chart);
 }
 
@@ -228,8 +218,8 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
     std::ofstream(
         window.file("pol.lst") == blockedFile ? window.file("unused") : window.file("pol.lst"),
         std::ios::binary)
-        << read(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
-                "tests/data/worked_example/pol.lst");
+        << readWhole(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
+                     "tests/data/worked_example/pol.lst");
     for (int i = 1; i <= 3; ++i) {
         window.procedures.fields().load(Text1(i),
                                         std::vector<const char*>{"90", "130", "180"}[i - 1]);
@@ -246,7 +236,7 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
     QVERIFY(std::filesystem::is_directory(blockedFile));
     for (const char* name : {"tabtext.dat", "pol.lst", "ferlo_line.txt"}) {
         if (blocked != name && std::filesystem::exists(window.file(name))) {
-            const std::string bytes = read(window.file(name));
+            const std::string bytes = readWhole(window.file(name));
             QVERIFY(bytes.find("inf") == std::string::npos &&
                     bytes.find("nan") == std::string::npos);
         }
