@@ -28,8 +28,6 @@ private:
     WindowProcedures& procedures_;
 };
 
-namespace {}  // namespace
-
 WindowProcedures::WindowProcedures(DrawingSurface& chart, UserMessages& messages,
                                    std::filesystem::path directory, char decimalSeparator,
                                    std::string builtInHelp)
@@ -161,7 +159,7 @@ void WindowProcedures::reportFailures() {
     if (failures_.empty()) return;
     std::string text;
     for (const FileFailure& failure : failures_) {
-        if (!text.empty()) text += "\r\n";
+        if (!text.empty()) text += "\n";
         text += "The file '" + failure.fileName + "' could not be written: " + failure.reason;
     }
     failures_.clear();
