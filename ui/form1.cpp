@@ -139,7 +139,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     setFixedSize(px(13155), px(9180));
     buildControls();
     setTabOrder();
-    procedures_->setBuiltInHelp(builtInHelpText());
+    procedures_->setBuiltInHelp(builtInHelpText);
 
     // Start-up has run: show what it left in the fields, and its messages.
     pushFields();

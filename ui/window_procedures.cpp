@@ -30,7 +30,7 @@ private:
 
 WindowProcedures::WindowProcedures(DrawingSurface& chart, UserMessages& messages,
                                    std::filesystem::path directory, char decimalSeparator,
-                                   std::string builtInHelp)
+                                   HelpSource builtInHelp)
     : chart_(chart),
       messages_(messages),
       directory_(std::move(directory)),
@@ -139,7 +139,9 @@ void WindowProcedures::Command4_Click() {
 void WindowProcedures::Command5_Click() {
     helpVisible_ = true;
     const auto bytes = readFileBytes(directory_ / kHelpFile);
-    fields_.setText(FieldId::Text5, fieldTextOf(bytes ? *bytes : builtInHelp_));
+    fields_.setText(FieldId::Text5, fieldTextOf(bytes          ? *bytes
+                                                : builtInHelp_ ? builtInHelp_()
+                                                               : std::string()));
 }
 
 void WindowProcedures::Text5_Click() { helpVisible_ = false; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ public:
 
 class WindowProcedures {
 public:
-    WindowProcedures(DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
-                     char decimalSeparator, std::string builtInHelp = {});
+    // Gives the help text shown when the folder has no help file; asked only then.
+    using HelpSource = std::function<std::string()>;
 
-    // The help text shown when the folder has no help file.
-    void setBuiltInHelp(std::string text) { builtInHelp_ = std::move(text); }
+    WindowProcedures(DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
+                     char decimalSeparator, HelpSource builtInHelp = {});
+
+    void setBuiltInHelp(HelpSource builtInHelp) { builtInHelp_ = std::move(builtInHelp); }
 
     WindowFields& fields() { return fields_; }
     PolarState& state() { return state_; }
@@ -66,7 +69,7 @@ private:
     UserMessages& messages_;
     std::filesystem::path directory_;
     char decimalSeparator_;
-    std::string builtInHelp_;
+    HelpSource builtInHelp_;
 
     WindowFields fields_;
     PolarState state_;

@@ -106,7 +106,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
 
     RecordedMessages messages;
     DrawingSurface surface(kChartSize);
-    WindowProcedures procedures(surface, messages, dir, ',', "help");
+    WindowProcedures procedures(surface, messages, dir, ',', [] { return std::string("help"); });
     procedures.Form_Load();
     QCOMPARE(procedures.entries().size(), files.size());
 

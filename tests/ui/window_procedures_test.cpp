@@ -18,8 +18,9 @@ namespace {
 // Procedures on a temporary folder, with the coefficients of the worked example.
 struct Window {
     Window()
-        : surface(kChartSize),
-          procedures(surface, messages, dir.path().toStdString(), '.', "help") {
+        : surface(kChartSize), procedures(surface, messages, dir.path().toStdString(), '.', [] {
+              return std::string("help");
+          }) {
         procedures.Form_Load();
         setCoefficients("-.00011389", " .01430556", "-.985");
         procedures.fields().load(FieldId::Text4, " 30");
