@@ -80,8 +80,9 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     const double wingLoad =
         roundToDecimals(numberValue(record.weightText) / numberValue(record.areaText), 2);
     if (!std::isfinite(wingLoad)) {
-        messages_.showMessage("Polar file '" + fileNameText(entry.file) +
-                              "' has no usable wing area: the wing loading cannot be computed");
+        messages_.showMessage(
+            "Polar file '" + fileNameText(entry.file) +
+            "': the wing loading cannot be computed from its weight and wing area");
         return;
     }
 

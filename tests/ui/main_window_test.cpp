@@ -70,6 +70,7 @@ private slots:
     void theChartKeepsItsImageWhenUncovered();
     void aNewWingLoadingDrawsTheRescaledPolar();
     void windowLayout();
+    void bytesOfAPolarFileReachTheExportLine();
 
 private:
     std::unique_ptr<Form1> openWindow();
@@ -328,10 +329,15 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage_data() {
                                 << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
     QTest::newRow("empty") << QByteArray()
                            << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
-    QTest::newRow("zero area")
+    QTest::newRow("zero area") << QByteArray::fromStdString(polarFileBytes(
+                                      "Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
+                               << "Polar file 'Broken.pol': the wing loading cannot be computed "
+                                  "from its weight and wing area";
+    QTest::newRow("a loading beyond any number")
         << QByteArray::fromStdString(
-               polarFileBytes("Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
-        << "Polar file 'Broken.pol' has no usable wing area: the wing loading cannot be computed";
+               polarFileBytes("Heavy", "90 130 180 0.62 1.05 2.10", "1E308", "1E-3"))
+        << "Polar file 'Broken.pol': the wing loading cannot be computed from its weight and wing "
+           "area";
 }
 
 void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
@@ -445,6 +451,24 @@ void MainWindowTest::windowLayout() {
             parent->children().indexOf(form->Picture1()));
     QCOMPARE(form->Text13()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(form->Text5()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void MainWindowTest::bytesOfAPolarFileReachTheExportLine() {
+    // Latin-1 bytes, a comma and a NUL in the model name, a long weight line.
+    const std::string model("M\xE4nnle, \xFF\x00x", 12);
+    const std::string weight = "350" + std::string(3000, ' ');
+    writeFile("Bytes.pol", polarFileBytes(model, "90 130 180 0.62 1.05 2.10", weight, "10.5"));
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Bytes"));
+    QCOMPARE(form->lineEdit(Text7(1))->text(), QString::fromLatin1(model.data(), 12));
+    const std::string line = readFile("ferlo_line.txt");
+    QCOMPARE(line.substr(0, 13), model + ",");
+    QVERIFY(line.find("," + weight + ",") != std::string::npos);  // as it stands, blanks included
+    QCOMPARE(line.substr(line.size() - 2), std::string("\r\n"));
+    // Pressing "Set Vx / Wx" takes the texts back from the widgets unchanged.
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QCOMPARE(readFile("ferlo_line.txt").substr(0, 13), model + ",");
 }
 
 QTEST_MAIN(MainWindowTest)
