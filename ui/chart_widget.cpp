@@ -15,9 +15,9 @@ ChartWidget::ChartWidget(DrawingSurface& surface, QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     resize(surface_.image().deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
-    // Nothing drawn so far is kept, so the picture may start anew at the screen's sharpness.
+    // The surface discards until the chart is first shown (see WindowStart): nothing drawn
+    // so far is kept, so the picture may start anew at the screen's sharpness.
     surface_.setDevicePixelRatio(qGuiApp->devicePixelRatio());
-    surface_.setDiscarding(true);
     surface_.setOnChanged([this] { update(); });
 }
 

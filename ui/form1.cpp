@@ -90,9 +90,10 @@ QPushButton* makeButton(QWidget* parent, QRect place, const char* caption, const
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, QRect place, const QString& caption) {
+QLabel* makeLabel(QWidget* parent, QRect place, const QString& caption, const QFont& font) {
     auto* label = new QLabel(caption, parent);
     label->setGeometry(place);
+    label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -131,31 +132,31 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      start_(std::move(start)),
-      procedures_(&start_->procedures) {
+      start_(std::move(start)) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(appIcon());
     setFont(fontOf("Arial", 8.25));
     setFixedSize(px(13155), px(9180));
     buildControls();
     setTabOrder();
-    procedures_->setBuiltInHelp(builtInHelpText);
+    start_->procedures.setBuiltInHelp(builtInHelpText);
 
     // Start-up has run: show what it left in the fields, and its messages.
     pushFields();
     showState();
     start_->messages.forwardTo(*this);
     QStringList names;
-    names.reserve(static_cast<qsizetype>(procedures_->entries().size()));
-    for (const CatalogueEntry& entry : procedures_->entries()) names.append(fromLatin1(entry.name));
+    names.reserve(static_cast<qsizetype>(start_->procedures.entries().size()));
+    for (const CatalogueEntry& entry : start_->procedures.entries())
+        names.append(fromLatin1(entry.name));
     suchErgebnis_->blockSignals(true);
     // One model filled at once; a list of ten thousand names stays quick.
     suchErgebnis_->setModel(new QStringListModel(names, suchErgebnis_));
-    suchErgebnis_->setCurrentIndex(procedures_->selectedEntry().value_or(-1));
-    if (!procedures_->selectedEntry()) suchErgebnis_->setEditText(QString());
+    suchErgebnis_->setCurrentIndex(start_->procedures.selectedEntry().value_or(-1));
+    if (!start_->procedures.selectedEntry()) suchErgebnis_->setEditText(QString());
     suchErgebnis_->blockSignals(false);
     connect(suchErgebnis_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) run([this, index] { procedures_->SuchErgebnis_Click(index); });
+        if (index >= 0) run([this, index] { start_->procedures.SuchErgebnis_Click(index); });
     });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -208,8 +209,7 @@ void Form1::buildControls() {
     };
     for (const LabelPlace& place : labels) {
         makeLabel(picture3, in3(place.left, place.top, place.width, place.height),
-                  QString::fromLatin1(place.caption))
-            ->setFont(labelFont);
+                  QString::fromLatin1(place.caption), labelFont);
     }
     auto* line1 = new QWidget(picture3);
     line1->setGeometry(in3(225, 375, 12975 - 225, 15));
@@ -298,12 +298,9 @@ void Form1::buildControls() {
     text13_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackground(text13_, QColor(224, 224, 224));
     fieldWidgets_[static_cast<std::size_t>(FieldId::Text13)] = text13_;
-    makeLabel(frame4, twipsRect(9600, 360, 975, 255), QStringLiteral("V Horizontal"))
-        ->setFont(labelFont);
-    makeLabel(frame4, twipsRect(9600, 600, 975, 255), QStringLiteral("Sink Rate"))
-        ->setFont(labelFont);
-    makeLabel(frame4, twipsRect(9600, 840, 975, 255), QStringLiteral("Glide Ratio"))
-        ->setFont(labelFont);
+    makeLabel(frame4, twipsRect(9600, 360, 975, 255), QStringLiteral("V Horizontal"), labelFont);
+    makeLabel(frame4, twipsRect(9600, 600, 975, 255), QStringLiteral("Sink Rate"), labelFont);
+    makeLabel(frame4, twipsRect(9600, 840, 975, 255), QStringLiteral("Glide Ratio"), labelFont);
 
     command5_ = makeButton(picture3, in3(11175, 6750, 1590, 390), "Help", fontOf("Arial", 9.75));
     cmdEnde_ =
@@ -342,15 +339,15 @@ void Form1::buildControls() {
         lineEdit(Text2(i))->installEventFilter(this);
     }
     connect(command1_, &QPushButton::clicked, this,
-            [this] { run([this] { procedures_->Command1_Click(); }); });
+            [this] { run([this] { start_->procedures.Command1_Click(); }); });
     connect(command2_, &QPushButton::clicked, this,
-            [this] { run([this] { procedures_->Command2_Click(); }); });
+            [this] { run([this] { start_->procedures.Command2_Click(); }); });
     connect(command3_, &QPushButton::clicked, this,
-            [this] { run([this] { procedures_->Command3_Click(); }); });
+            [this] { run([this] { start_->procedures.Command3_Click(); }); });
     connect(command4_, &QPushButton::clicked, this,
-            [this] { run([this] { procedures_->Command4_Click(); }); });
+            [this] { run([this] { start_->procedures.Command4_Click(); }); });
     connect(command5_, &QPushButton::clicked, this,
-            [this] { run([this] { procedures_->Command5_Click(); }); });
+            [this] { run([this] { start_->procedures.Command5_Click(); }); });
     connect(cmdEnde_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -403,17 +400,17 @@ void Form1::pullFields() {
         const auto id = static_cast<FieldId>(i);
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(i)];
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            procedures_->fields().load(id, toLatin1(edit->text()));
+            start_->procedures.fields().load(id, toLatin1(edit->text()));
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-            procedures_->fields().load(id, multiLineFromWidget(text->toPlainText()));
+            start_->procedures.fields().load(id, multiLineFromWidget(text->toPlainText()));
         }
     }
 }
 
 void Form1::pushFields() {
-    for (FieldId id : procedures_->fields().takeChanged()) {
+    for (FieldId id : start_->procedures.fields().takeChanged()) {
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(id)];
-        const std::string& text = procedures_->fields().text(id);
+        const std::string& text = start_->procedures.fields().text(id);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->setText(fromLatin1(text));
             edit->setCursorPosition(0);
@@ -424,13 +421,13 @@ void Form1::pushFields() {
 }
 
 void Form1::showState() {
-    command3_->setEnabled(procedures_->clearEnabled());
-    text5_->setVisible(procedures_->helpVisible());
+    command3_->setEnabled(start_->procedures.clearEnabled());
+    text5_->setVisible(start_->procedures.helpVisible());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text5_->viewport() && event->type() == QEvent::MouseButtonPress) {
-        run([this] { procedures_->Text5_Click(); });
+        run([this] { start_->procedures.Text5_Click(); });
         return true;
     }
     if (event->type() == QEvent::KeyPress) {

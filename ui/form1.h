@@ -60,7 +60,6 @@ private:
     QWidget* focusTargetOf(FocusTarget target) const;
 
     std::unique_ptr<WindowStart> start_;
-    WindowProcedures* procedures_ = nullptr;
     std::array<QWidget*, kFieldCount> fieldWidgets_{};
     QWidget* picture3_ = nullptr;
     ChartWidget* picture1_ = nullptr;

@@ -140,9 +140,7 @@ void WindowProcedures::Command4_Click() {
 void WindowProcedures::Command5_Click() {
     helpVisible_ = true;
     const auto bytes = readFileBytes(directory_ / kHelpFile);
-    fields_.setText(FieldId::Text5, fieldTextOf(bytes          ? *bytes
-                                                : builtInHelp_ ? builtInHelp_()
-                                                               : std::string()));
+    fields_.setText(FieldId::Text5, fieldTextOf(bytes ? *bytes : builtInHelp_()));
 }
 
 void WindowProcedures::Text5_Click() { helpVisible_ = false; }

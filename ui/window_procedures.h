@@ -33,8 +33,9 @@ public:
     // Gives the help text shown when the folder has no help file; asked only then.
     using HelpSource = std::function<std::string()>;
 
-    WindowProcedures(DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
-                     char decimalSeparator, HelpSource builtInHelp = {});
+    WindowProcedures(
+        DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
+        char decimalSeparator, HelpSource builtInHelp = [] { return std::string(); });
 
     void setBuiltInHelp(HelpSource builtInHelp) { builtInHelp_ = std::move(builtInHelp); }
 
