@@ -110,6 +110,8 @@ int keyCodeOf(int qtKey) {
 
 }  // namespace
 
+QFont windowFont() { return fontOf("Arial", 8.25); }
+
 char localeDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() > 0x20 && point.at(0).unicode() <= 0xFF)
@@ -135,7 +137,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
       start_(std::move(start)) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(appIcon());
-    setFont(fontOf("Arial", 8.25));
+    setFont(windowFont());
     setFixedSize(px(13155), px(9180));
     buildControls();
     setTabOrder();

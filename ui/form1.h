@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <QFont>
 #include <QWidget>
 
 #include "core/window_fields.h"
@@ -73,6 +74,10 @@ private:
     QPushButton* command5_ = nullptr;
     QPushButton* cmdEnde_ = nullptr;
 };
+
+// The font of the window's background and captions; the program's dialogs use
+// it too, so every text of the program looks alike.
+QFont windowFont();
 
 // The decimal separator of the user's locale as one Latin-1 character.
 char localeDecimalSeparator();

@@ -18,6 +18,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));
+    // Message boxes in the window's font; controls created with the default
+    // font then need no font of their own before they get theirs.
+    QApplication::setFont(polar::windowFont());
     polar::Form1 window(start.get());
     window.show();
     return QApplication::exec();
