@@ -8,7 +8,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${GLIMRA_BUILD:-$here/build}"
-runs="${GLIMRA_BENCH_RUNS:-15}"
+runs="${GLIMRA_BENCH_RUNS:-31}"
 
 if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
   cmake --build "$build" --target glimra map_watcher bare_window selection_bench >/dev/null
@@ -38,17 +38,23 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] 
 (cd "$GLIMRA_BENCH_WORK/polars-1" && "$build/bench/map_watcher" "$build/ui/glimra" >/dev/null)
 
 echo "Start-up until the window is mapped, median of $runs runs each:"
-for count in 1 1000 10000; do
-  bare="$GLIMRA_BENCH_WORK/bare-$count"
-  program="$GLIMRA_BENCH_WORK/program-$count"
-  : >"$bare"
-  : >"$program"
-  for ((run = 0; run < runs; run++)); do
-    "$build/bench/map_watcher" "$build/bench/bare_window" >>"$bare"
-    (cd "$GLIMRA_BENCH_WORK/polars-$count" && "$build/bench/map_watcher" "$build/ui/glimra") >>"$program"
+counts=(1 1000 10000)
+for count in "${counts[@]}"; do
+  : >"$GLIMRA_BENCH_WORK/bare-$count"
+  : >"$GLIMRA_BENCH_WORK/program-$count"
+done
+# Every round runs each folder once, each right after a bare window, so a
+# slow spell of the machine weighs on all figures alike.
+for ((run = 0; run < runs; run++)); do
+  for count in "${counts[@]}"; do
+    "$build/bench/map_watcher" "$build/bench/bare_window" >>"$GLIMRA_BENCH_WORK/bare-$count"
+    (cd "$GLIMRA_BENCH_WORK/polars-$count" && "$build/bench/map_watcher" "$build/ui/glimra") \
+      >>"$GLIMRA_BENCH_WORK/program-$count"
   done
-  bare_ms="$(median <"$bare")"
-  program_ms="$(median <"$program")"
+done
+for count in "${counts[@]}"; do
+  bare_ms="$(median <"$GLIMRA_BENCH_WORK/bare-$count")"
+  program_ms="$(median <"$GLIMRA_BENCH_WORK/program-$count")"
   awk -v n="$count" -v b="$bare_ms" -v p="$program_ms" \
     'BEGIN { printf "  %5d polar files: ratio %.2f (program %.1f ms, bare Qt window %.1f ms)\n", n, p / b, p, b }'
 done

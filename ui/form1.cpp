@@ -147,13 +147,9 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     pushFields();
     showState();
     start_->messages.forwardTo(*this);
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(start_->procedures.entries().size()));
-    for (const CatalogueEntry& entry : start_->procedures.entries())
-        names.append(fromLatin1(entry.name));
     suchErgebnis_->blockSignals(true);
     // One model filled at once; a list of ten thousand names stays quick.
-    suchErgebnis_->setModel(new QStringListModel(names, suchErgebnis_));
+    suchErgebnis_->setModel(new QStringListModel(start_->entryNames, suchErgebnis_));
     suchErgebnis_->setCurrentIndex(start_->procedures.selectedEntry().value_or(-1));
     if (!start_->procedures.selectedEntry()) suchErgebnis_->setEditText(QString());
     suchErgebnis_->blockSignals(false);

@@ -25,6 +25,11 @@ WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
 std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
     auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
     start->procedures.Form_Load();
+    const std::vector<CatalogueEntry>& entries = start->procedures.entries();
+    start->entryNames.reserve(static_cast<qsizetype>(entries.size()));
+    for (const CatalogueEntry& entry : entries)
+        start->entryNames.append(
+            QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
     return start;
 }
 
