@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "latin1_text.h"
+
 namespace polar {
 namespace {
 
@@ -60,7 +62,7 @@ QString screenFontFamily(const std::string& fontName) {
         return QStringLiteral("Liberation Sans");
     if (fontName == "Courier New" || fontName == "Courier")
         return QStringLiteral("Liberation Mono");
-    return QString::fromLatin1(fontName.data(), static_cast<qsizetype>(fontName.size()));
+    return fromLatin1(fontName);
 }
 
 DrawingSurface::DrawingSurface(QSize pixelSize, double devicePixelRatio) : size_(pixelSize) {
@@ -113,7 +115,7 @@ void DrawingSurface::printText(std::string_view text) {
     painter.setPen(toQColor(foreground_));
     const QFontMetricsF metrics(font, &image_);
     painter.drawText(QPointF(textX_ * kPixelsPerMm, textY_ * kPixelsPerMm + metrics.ascent()),
-                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+                     fromLatin1(text));
     changed();
 }
 

@@ -17,6 +17,7 @@
 
 #include "app_icon.h"
 #include "chart_widget.h"
+#include "diagram/latin1_text.h"
 
 // The help text is compiled into this static library; its resources must be
 // registered by name from outside any namespace.
@@ -52,15 +53,6 @@ void setBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
-}
-
-QString fromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string toLatin1(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 // Multi-line field texts separate lines with CR LF; the editor uses LF.

@@ -1,5 +1,7 @@
 #include "window_start.h"
 
+#include "diagram/latin1_text.h"
+
 namespace polar {
 
 void HeldMessages::showMessage(const std::string& latin1Text) {
@@ -27,9 +29,7 @@ std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char de
     start->procedures.Form_Load();
     const std::vector<CatalogueEntry>& entries = start->procedures.entries();
     start->entryNames.reserve(static_cast<qsizetype>(entries.size()));
-    for (const CatalogueEntry& entry : entries)
-        start->entryNames.append(
-            QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    for (const CatalogueEntry& entry : entries) start->entryNames.append(fromLatin1(entry.name));
     return start;
 }
 
