@@ -11,9 +11,11 @@
 
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/text_file.h"
 #include "diagram/curves.h"
 #include "library/catalogue.h"
 #include "library/polar_file.h"
+#include "ui/calculation_procedures.h"
 
 namespace {
 
@@ -38,8 +40,7 @@ void selection(benchmark::State& state) {
         fields.setText(polar::Text7(1), record.modelText);
         fields.setText(polar::Text7(2), record.weightText);
         fields.setText(polar::Text7(3), record.areaText);
-        const double wingLoad = polar::roundToDecimals(
-            polar::numberValue(record.weightText) / polar::numberValue(record.areaText), 2);
+        const double wingLoad = *polar::wingLoading(record.weightText, record.areaText);
         fields.setText(polar::FieldId::Text12, polar::numberText(wingLoad));
         polarState.loadFactor = 1;
         benchmark::DoNotOptimize(polar::Berechnung(fields, polarState, {folder, '.'}));
@@ -52,13 +53,7 @@ void calculation(benchmark::State& state) {
     for (auto _ : state) {
         const auto read = polar::parsePolarFile(kPolar);
         const auto& record = std::get<polar::PolarRecord>(read);
-        const auto fit =
-            polar::fitPolar(polar::numberValue(record.v1Text), polar::numberValue(record.v2Text),
-                            polar::numberValue(record.v3Text), polar::numberValue(record.w1Text),
-                            polar::numberValue(record.w2Text), polar::numberValue(record.w3Text));
-        const auto rows = polar::fittedSpeedTable(*fit, 1, '.');
-        benchmark::DoNotOptimize(polar::tableFileBytes(*rows));
-        benchmark::DoNotOptimize(polar::speedSinkListBytes(*rows, '.'));
+        benchmark::DoNotOptimize(polar::calculateFromPoints(record, 1, '.'));
     }
 }
 BENCHMARK(calculation)->Unit(benchmark::kMicrosecond);
@@ -76,8 +71,9 @@ void plot(benchmark::State& state) {
     polar::Berechnung(fields, polarState, {folder, '.'});
     polar::DrawingSurface surface(QSize(839, 302));
     for (auto _ : state) {
-        polarState.curveCount = 0;
-        polar::graph(surface, polarState, " 50", folder);
+        const auto pairs =
+            polar::readSpeedSinkList(*polar::readFileBytes(folder / polar::kSpeedSinkListFile), 16);
+        polar::graph(surface, *pairs, 1, polar::curveLegend(" 50", ""));
     }
 }
 BENCHMARK(plot)->Unit(benchmark::kMicrosecond);

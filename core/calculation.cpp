@@ -4,111 +4,118 @@
 
 #include "export_line.h"
 #include "number_text.h"
-#include "polar_fit.h"
-#include "speed_table.h"
+#include "text_file.h"
 
 namespace polar {
 namespace {
+
+NoResult emptyField(InputField field) { return {StopReason::EmptyField, field, 0, false}; }
+
+NoResult stopAt(const TableStop& stop) {
+    switch (stop.kind) {
+        case TableStop::Kind::SinkZero: return {StopReason::SinkZero, {}, stop.speed, false};
+        case TableStop::Kind::SinkNotFinite:
+            return {StopReason::SinkNotFinite, {}, stop.speed, false};
+        case TableStop::Kind::RatioNotFinite: break;
+    }
+    return {StopReason::GlideRatioNotFinite, {}, stop.speed, false};
+}
 
 // The coefficient as the pattern "00.00000000" shows it.
 double shownCoefficient(double value) {
     return numberValue(formatNumber(value, "00.00000000", '.'));
 }
 
-// Writes the table file and shows it; then the speed and sink list.
-std::optional<FileFailure> publishTable(const std::vector<SpeedRow>& rows, WindowFields& fields,
-                                        const CalcContext& context) {
-    const std::string table = tableFileBytes(rows);
-    if (auto failure = replaceFile(context.directory, kTableFile, table)) return failure;
-    fields.setText(FieldId::Text13, fieldTextOf(table));
-    return replaceFile(context.directory, kSpeedSinkListFile,
-                       speedSinkListBytes(rows, context.decimalSeparator));
-}
-
-RunResult failedWith(std::optional<FileFailure> failure) {
-    if (failure) return {RunEnd::FileFailed, std::move(failure)};
-    return {RunEnd::Completed, std::nullopt};
+TableFiles tableFiles(std::vector<SpeedRow> rows, char decimalSeparator) {
+    TableFiles files;
+    files.tableBytes = tableFileBytes(rows);
+    files.listBytes = speedSinkListBytes(rows, decimalSeparator);
+    files.rows = std::move(rows);
+    return files;
 }
 
 }  // namespace
 
-RunResult Berechnung(WindowFields& fields, PolarState& state, const CalcContext& context) {
-    for (int i = 1; i <= 3; ++i) {
-        if (fields.text(Text1(i)).empty() || fields.text(Text2(i)).empty())
-            return {RunEnd::NotRun, {}};
-    }
-    for (int i = 1; i <= 3; ++i) normaliseField(fields, Text1(i));
-    for (int i = 1; i <= 3; ++i) normaliseField(fields, Text2(i));
-    normaliseField(fields, FieldId::Text12);
-
-    state.V1 = numberValue(fields.text(Text1(1)));
-    state.V2 = numberValue(fields.text(Text1(2)));
-    state.V3 = numberValue(fields.text(Text1(3)));
-    state.W1 = numberValue(fields.text(Text2(1)));
-    state.W2 = numberValue(fields.text(Text2(2)));
-    state.W3 = numberValue(fields.text(Text2(3)));
-
-    // Everything that could divide by zero or overflow is checked before any
-    // result is shown.
-    const auto fit = fitPolar(state.V1, state.V2, state.V3, state.W1, state.W2, state.W3);
-    if (!fit) return {RunEnd::Unsolvable, {}};
-    const double k = state.loadFactor;
-    const auto rows = fittedSpeedTable(*fit, k, context.decimalSeparator);
-    const double V = state.V1;
-    const double sinkAtV1 = sinkAt(*fit, V, k);
-    const double ratioAtV1 = (V / 3.6) / sinkAtV1;
-    if (!rows || sinkAtV1 == 0 || !std::isfinite(ratioAtV1)) return {RunEnd::Unsolvable, {}};
-
-    state.a = fit->a;
-    state.b = fit->b;
-    state.c = fit->c;
-    state.A = shownCoefficient(-fit->a);
-    state.B = shownCoefficient(-fit->b);
-    state.C = shownCoefficient(-fit->c);
-    fields.setText(Text3(1), numberText(state.A));
-    fields.setText(Text3(2), numberText(state.B));
-    fields.setText(Text3(3), numberText(state.C));
-
-    if (auto failure = publishTable(*rows, fields, context)) return failedWith(std::move(failure));
-
-    const ExportTexts texts{fields.text(Text7(1)), fields.text(Text3(1)), fields.text(Text3(2)),
-                            fields.text(Text3(3)), fields.text(Text7(2)), fields.text(Text7(3))};
-    state.exportLine = composeExportLine(
-        texts, exportRatioText(ratioAtV1, context.decimalSeparator), exportSpeedText(V));
-    TextWriter exportFile;
-    exportFile.writeLine(state.exportLine);
-    if (auto failure = replaceFile(context.directory, kExportLineFile, exportFile.bytes()))
-        return failedWith(std::move(failure));
-    fields.setText(FieldId::Text9, state.exportLine);
-    return {RunEnd::Completed, {}};
+bool isQuietStop(const NoResult& stop) {
+    return stop.reason == StopReason::EmptyField || stop.reason == StopReason::AllCoefficientsZero;
 }
 
-RunResult Berechnung1(WindowFields& fields, PolarState& state, const CalcContext& context) {
-    state.A = numberValue(fields.text(Text3(1)));
-    state.B = numberValue(fields.text(Text3(2)));
-    state.C = numberValue(fields.text(Text3(3)));
-    state.a = -state.A;
-    state.b = -state.B;
-    state.c = -state.C;
-    if (state.A == 0 && state.B == 0 && state.C == 0) return {RunEnd::NotRun, {}};
-    for (int i = 1; i <= 3; ++i) {
-        if (fields.text(Text3(i)).empty()) return {RunEnd::NotRun, {}};
+FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSeparator) {
+    const std::string* const speedTexts[] = {&polar.v1Text, &polar.v2Text, &polar.v3Text};
+    const std::string* const sinkTexts[] = {&polar.w1Text, &polar.w2Text, &polar.w3Text};
+    constexpr InputField speedFields[] = {InputField::V1, InputField::V2, InputField::V3};
+    constexpr InputField sinkFields[] = {InputField::W1, InputField::W2, InputField::W3};
+    FitResult result;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (speedTexts[i]->empty()) return emptyField(speedFields[i]);
+        if (sinkTexts[i]->empty()) return emptyField(sinkFields[i]);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        result.speeds[i] = numberValue(commaToDot(*speedTexts[i]));
+        result.sinks[i] = numberValue(commaToDot(*sinkTexts[i]));
+    }
+    const auto& [V1, V2, V3] = result.speeds;
+    const auto& [W1, W2, W3] = result.sinks;
+
+    // Everything that could divide by zero or overflow is checked before any
+    // result is given.
+    const auto fit = fitPolar(V1, V2, V3, W1, W2, W3);
+    if (!fit) {
+        const bool equal = V1 == V2 || V2 == V3 || V1 == V3;
+        return NoResult{equal ? StopReason::EqualSpeeds : StopReason::CoefficientsNotFinite,
+                        std::nullopt, 0, false};
+    }
+    auto table = fittedSpeedTable(*fit, k, decimalSeparator);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
+    const double sinkAtV1 = sinkAt(*fit, V1, k);
+    const double ratioAtV1 = (V1 / 3.6) / sinkAtV1;
+    if (sinkAtV1 == 0) return NoResult{StopReason::SinkZero, {}, V1, true};
+    // An endless sink at V1 gives a ratio of 0, which the export line can show.
+    if (!std::isfinite(ratioAtV1)) {
+        const StopReason reason =
+            std::isfinite(sinkAtV1) ? StopReason::GlideRatioNotFinite : StopReason::SinkNotFinite;
+        return NoResult{reason, {}, V1, true};
     }
 
-    // A sink that shows as zero would divide the glide ratio by zero: stop
-    // before any field or file is touched.
-    const auto rows =
-        entrySpeedTable({state.a, state.b, state.c}, state.loadFactor, context.decimalSeparator);
-    if (!rows) return {RunEnd::Unsolvable, {}};
+    result.polar = *fit;
+    const double fitted[] = {fit->a, fit->b, fit->c};
+    for (std::size_t i = 0; i < 3; ++i) {
+        result.shown.values[i] = shownCoefficient(-fitted[i]);
+        result.shown.texts[i] = numberText(result.shown.values[i]);
+    }
+    result.table = tableFiles(std::move(std::get<std::vector<SpeedRow>>(table)), decimalSeparator);
 
-    for (int i = 1; i <= 3; ++i) normaliseField(fields, Text3(i));
-    const std::string table = tableFileBytes(*rows);
-    if (auto failure = replaceFile(context.directory, kTableFile, table))
-        return failedWith(std::move(failure));
-    fields.setText(FieldId::Text13, fieldTextOf(table));
-    for (int i = 1; i <= 3; ++i) normaliseField(fields, Text2(i));
-    return failedWith(replaceFile(context.directory, kSpeedSinkListFile,
-                                  speedSinkListBytes(*rows, context.decimalSeparator)));
+    const ExportTexts texts{polar.modelText,       result.shown.texts[0], result.shown.texts[1],
+                            result.shown.texts[2], polar.weightText,      polar.areaText};
+    result.exportLine =
+        composeExportLine(texts, exportRatioText(ratioAtV1, decimalSeparator), exportSpeedText(V1));
+    TextWriter exportFile;
+    exportFile.writeLine(result.exportLine);
+    result.exportBytes = exportFile.bytes();
+    return result;
+}
+
+EntryOutcome calculateFromCoefficients(std::string_view A, std::string_view B, std::string_view C,
+                                       double k, char decimalSeparator) {
+    EntryResult result;
+    result.coefficients = {numberValue(A), numberValue(B), numberValue(C)};
+    result.polar = {-result.coefficients[0], -result.coefficients[1], -result.coefficients[2]};
+    if (result.coefficients[0] == 0 && result.coefficients[1] == 0 && result.coefficients[2] == 0)
+        return NoResult{StopReason::AllCoefficientsZero, std::nullopt, 0, false};
+    if (A.empty()) return emptyField(InputField::A);
+    if (B.empty()) return emptyField(InputField::B);
+    if (C.empty()) return emptyField(InputField::C);
+
+    auto table = entrySpeedTable(result.polar, k, decimalSeparator);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
+    result.table = tableFiles(std::move(std::get<std::vector<SpeedRow>>(table)), decimalSeparator);
+    return result;
+}
+
+std::optional<double> wingLoading(std::string_view weightText, std::string_view areaText) {
+    const double loading = roundToDecimals(numberValue(weightText) / numberValue(areaText), 2);
+    if (!std::isfinite(loading)) return std::nullopt;
+    return loading;
 }
 
 std::optional<double> wingLoadFactor(double oldLoading, double newLoading) {

@@ -13,10 +13,9 @@ constexpr int kTableColumns = 25;
 // Which sink the glide ratio divides by.
 enum class RatioBy { ComputedSink, ShownSink };
 
-// Rows for 60, 70, ... km/h. Nothing when a divisor is zero or a value is not finite.
-std::optional<std::vector<SpeedRow>> speedTable(const PolarCoefficients& polar, double k,
-                                                char decimalSeparator, int rowCount,
-                                                RatioBy ratioBy) {
+// Rows for 60, 70, ... km/h, or where the first row fails.
+SpeedTableOrStop speedTable(const PolarCoefficients& polar, double k, char decimalSeparator,
+                            int rowCount, RatioBy ratioBy) {
     std::vector<SpeedRow> rows(static_cast<std::size_t>(rowCount));
     for (int i = 1; i <= rowCount; ++i) {
         const double V = 10.0 * i + 50.0;
@@ -25,9 +24,11 @@ std::optional<std::vector<SpeedRow>> speedTable(const PolarCoefficients& polar, 
         row.sinkText = formatNumber(W, "0.00", decimalSeparator);
         const double divisor =
             ratioBy == RatioBy::ShownSink ? readPatternText(row.sinkText, decimalSeparator) : W;
-        if (!std::isfinite(W) || divisor == 0 || !std::isfinite(divisor)) return std::nullopt;
+        if (!std::isfinite(W) || !std::isfinite(divisor))
+            return TableStop{TableStop::Kind::SinkNotFinite, V};
+        if (divisor == 0) return TableStop{TableStop::Kind::SinkZero, V};
         const double ratio = roundToDecimals((V / 3.6) / divisor, 1);
-        if (!std::isfinite(ratio)) return std::nullopt;
+        if (!std::isfinite(ratio)) return TableStop{TableStop::Kind::RatioNotFinite, V};
         row.speedText = numberText(V);
         row.glideRatio = ratio;
         row.ratioText = formatNumber(ratio, "0.0", decimalSeparator);
@@ -37,13 +38,11 @@ std::optional<std::vector<SpeedRow>> speedTable(const PolarCoefficients& polar, 
 
 }  // namespace
 
-std::optional<std::vector<SpeedRow>> fittedSpeedTable(const PolarCoefficients& polar, double k,
-                                                      char decimalSeparator) {
+SpeedTableOrStop fittedSpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator) {
     return speedTable(polar, k, decimalSeparator, 25, RatioBy::ComputedSink);
 }
 
-std::optional<std::vector<SpeedRow>> entrySpeedTable(const PolarCoefficients& polar, double k,
-                                                     char decimalSeparator) {
+SpeedTableOrStop entrySpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator) {
     return speedTable(polar, k, decimalSeparator, 20, RatioBy::ShownSink);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "polar_fit.h"
@@ -19,17 +20,28 @@ struct SpeedRow {
     std::string ratioText;  // the glide ratio by "0.0", locale separator
 };
 
+// Why a table has no rows: the first speed, from 60 km/h upwards, whose row
+// cannot be made.
+struct TableStop {
+    enum class Kind {
+        SinkZero,       // the divisor of the glide ratio is zero
+        SinkNotFinite,  // the sink overflows
+        RatioNotFinite  // the glide ratio overflows
+    };
+    Kind kind = Kind::SinkZero;
+    double speed = 0;  // km/h
+};
+
+using SpeedTableOrStop = std::variant<std::vector<SpeedRow>, TableStop>;
+
 // The table of a fitted polar: 25 rows from 60 to 300 km/h; the glide ratio
-// divides by the sink as computed. Nothing when a sink is zero or a value is
-// not finite.
-std::optional<std::vector<SpeedRow>> fittedSpeedTable(const PolarCoefficients& polar, double k,
-                                                      char decimalSeparator);
+// divides by the sink as computed.
+SpeedTableOrStop fittedSpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator);
 
 // The table of typed coefficients: 20 rows from 60 to 250 km/h; the glide
-// ratio divides by the sink as its text shows it. Nothing when a sink shows
-// as zero or a value is not finite.
-std::optional<std::vector<SpeedRow>> entrySpeedTable(const PolarCoefficients& polar, double k,
-                                                     char decimalSeparator);
+// ratio divides by the sink as its text shows it, so a sink that shows as
+// "0.00" stops the table.
+SpeedTableOrStop entrySpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator);
 
 // "tabtext.dat": speed, sink and ratio rows of 25 cells each, every cell at
 // its column; cells past the table's rows are empty but still padded to.

@@ -1,14 +1,13 @@
 #include "curves.h"
 
+#include <algorithm>
+
 #include "chart_frame.h"
-#include "core/calculation.h"
-#include "core/text_file.h"
 
 namespace polar {
 namespace {
 
-constexpr int kListPairs = 16;
-constexpr std::size_t kDrawnSegments = 14;
+constexpr std::size_t kDrawnPoints = 15;
 constexpr double kOffChartSink = 5.5;
 
 }  // namespace
@@ -36,36 +35,27 @@ std::vector<std::optional<ChartPoint>> curvePoints(const std::vector<SpeedSink>&
     return points;
 }
 
-void graph(DrawingSurface& surface, PolarState& state, const std::string& newWingLoading,
-           const std::filesystem::path& directory) {
-    // The list is read before anything changes, so a missing or broken list
-    // leaves the chart and the count as they are.
-    const auto bytes = readFileBytes(directory / kSpeedSinkListFile);
-    if (!bytes) return;
-    const auto pairs = readSpeedSinkList(*bytes, kListPairs);
-    if (!pairs) return;
+std::string curveLegend(const std::string& wingLoadingText, const std::string& polarName) {
+    return wingLoadingText + " kg/m\xB2   " + polarName;
+}
 
-    state.curveCount = static_cast<std::int16_t>(state.curveCount + 1);
+void graph(DrawingSurface& surface, const std::vector<SpeedSink>& pairs, int curveNumber,
+           const std::string& legend) {
+    // Kept from the window's design: the grid is drawn again over the earlier
+    // curves, so each new curve lies on a fresh grid.
     drawFrame(surface);
     surface.setLineWidth(3);
     surface.setFontName("Arial");
     surface.setFontSize(9);
-    const std::string legendName = state.polarName;
-    if (state.curveCount == 6) {
-        delgraf(surface);
-        state.curveCount = 0;
-    }
-    const auto colour = curveColour(state.curveCount);
-    if (colour) {
-        const double y = legendY(state.curveCount);
+    if (const auto colour = curveColour(curveNumber)) {
+        const double y = legendY(curveNumber);
         surface.drawLine(165, y, 170, y, *colour);
         surface.setTextPosition(172, y - 2);
-        surface.printText(newWingLoading + " kg/m\xB2   " + legendName);
+        surface.printText(legend);
 
-        // Points 1 to 15, 60 to 200 km/h; point 16 is read but not drawn.
-        const auto points = curvePoints(*pairs);
+        const auto points = curvePoints(pairs);
         surface.setLineWidth(2);
-        for (std::size_t i = 0; i < kDrawnSegments; ++i) {
+        for (std::size_t i = 0; i + 1 < std::min(points.size(), kDrawnPoints); ++i) {
             const auto& from = points[i];
             const auto& to = points[i + 1];
             if (from && to) surface.drawLine((*from)[0], (*from)[1], (*to)[0], (*to)[1], *colour);

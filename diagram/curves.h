@@ -1,15 +1,12 @@
-// Curves on the chart: each plot adds the polar of the speed and sink list
-// in the colour of its count, with a legend entry at the right; the sixth
-// plot clears the chart instead.
+// Curves on the chart: a polar drawn from its speed and sink pairs in the
+// colour of its curve number, with a legend entry at the right.
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/polar_state.h"
 #include "core/speed_table.h"
 #include "drawing_surface.h"
 
@@ -27,11 +24,14 @@ using ChartPoint = std::array<double, 2>;  // x, y in mm
 // the point before it; before the first point below 5.5 there is none.
 std::vector<std::optional<ChartPoint>> curvePoints(const std::vector<SpeedSink>& pairs);
 
-// Adds the polar in "pol.lst" of `directory` as one more curve, labelled
-// with `newWingLoading` (the text of the new wing loading field) and the
-// polar's name. Does nothing at all when the list is missing or does not
-// hold 16 lines of two numbers.
-void graph(DrawingSurface& surface, PolarState& state, const std::string& newWingLoading,
-           const std::filesystem::path& directory);
+// The legend of a curve: the wing loading text, its unit and the polar's name.
+std::string curveLegend(const std::string& wingLoadingText, const std::string& polarName);
+
+// Draws the frame again over the chart, then, for curve number 1 to 5, the
+// legend entry and the curve through the first 15 pairs (60 to 200 km/h in a
+// speed table) in the curve's colour. Any other number draws only the frame.
+// Leaves the surface with line width 1 and the font Arial at 9 points.
+void graph(DrawingSurface& surface, const std::vector<SpeedSink>& pairs, int curveNumber,
+           const std::string& legend);
 
 }  // namespace polar

@@ -7,16 +7,12 @@
 #include <string_view>
 #include <variant>
 
+#include "core/polar_texts.h"
+
 namespace polar {
 
 // The nine lines exactly as read: nothing trimmed, nothing converted.
-struct PolarRecord {
-    std::string modelText;
-    std::string v1Text, v2Text, v3Text;
-    std::string w1Text, w2Text, w3Text;
-    std::string weightText;
-    std::string areaText;
-};
+using PolarRecord = PolarTexts;
 
 enum class PolarFileProblem {
     CannotOpen,

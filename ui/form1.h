@@ -9,8 +9,8 @@
 #include <QFont>
 #include <QWidget>
 
-#include "core/window_fields.h"
 #include "key_navigation.h"
+#include "window_fields.h"
 #include "window_procedures.h"
 #include "window_start.h"
 

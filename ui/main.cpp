@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "core/version.h"
 #include "form1.h"
 #include "window_start.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));
+    QApplication::setApplicationVersion(QString::fromLatin1(polar::kVersion));
     // Message boxes in the window's font; controls created with the default
     // font then need no font of their own before they get theirs.
     QApplication::setFont(polar::windowFont());

@@ -1,8 +1,8 @@
 #include "window_procedures.h"
 
-#include <cmath>
 #include <variant>
 
+#include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "diagram/chart_frame.h"
@@ -11,6 +11,10 @@
 
 namespace polar {
 namespace {
+
+// The chart draws the first 16 pairs of the list; the 16th is read but not drawn.
+constexpr int kListPairs = 16;
+constexpr std::int16_t kCurvesOnTheChart = 5;
 
 std::string fileNameText(const std::filesystem::path& file) { return listedName(file.string()); }
 
@@ -49,7 +53,6 @@ void WindowProcedures::Einlesen() {
     selectedEntry_.reset();
     const auto index = readRememberedIndex(directory_);
     if (!index) return;
-    state_.polarIndex = *index;
     if (static_cast<std::size_t>(*index) < entries_.size()) SuchErgebnis_Click(*index);
 }
 
@@ -59,9 +62,8 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     clearEnabled_ = true;
     const CatalogueEntry& entry = entries_[static_cast<std::size_t>(index)];
     selectedEntry_ = index;
-    state_.polarIndex = static_cast<std::int16_t>(index);
     state_.polarName = entry.name;
-    note(writeRememberedIndex(directory_, state_.polarIndex));
+    note(writeRememberedIndex(directory_, static_cast<std::int16_t>(index)));
 
     const std::filesystem::path file = directory_ / entry.file;
     if (!polar::exists(file)) {
@@ -77,16 +79,14 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
         return;
     }
     const PolarRecord& record = std::get<PolarRecord>(read);
-    const double wingLoad =
-        roundToDecimals(numberValue(record.weightText) / numberValue(record.areaText), 2);
-    if (!std::isfinite(wingLoad)) {
+    const auto wingLoad = wingLoading(record.weightText, record.areaText);
+    if (!wingLoad) {
         messages_.showMessage(
             "Polar file '" + fileNameText(entry.file) +
             "': the wing loading cannot be computed from its weight and wing area");
         return;
     }
 
-    state_.modelName = record.modelText;
     fields_.setText(Text1(1), record.v1Text);
     fields_.setText(Text1(2), record.v2Text);
     fields_.setText(Text1(3), record.v3Text);
@@ -96,9 +96,9 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     fields_.setText(Text7(1), record.modelText);
     fields_.setText(Text7(2), record.weightText);
     fields_.setText(Text7(3), record.areaText);
-    state_.wingLoad = wingLoad;
-    fields_.setText(FieldId::Text12, numberText(wingLoad));
-    fields_.setText(FieldId::Text4, numberText(wingLoad));
+    state_.wingLoad = *wingLoad;
+    fields_.setText(FieldId::Text12, numberText(*wingLoad));
+    fields_.setText(FieldId::Text4, numberText(*wingLoad));
     state_.loadFactor = 1;
     note(Berechnung(fields_, state_, context()));
     plot();
@@ -108,6 +108,8 @@ void WindowProcedures::Command1_Click() {
     const FailureReport report(*this);
     state_.loadFactor = 1;
     note(Berechnung1(fields_, state_, context()));
+    // Kept from the window's design: only all-zero coefficients stop the plot;
+    // an empty field stops the table but still draws the previous list again.
     if (state_.A == 0 && state_.B == 0 && state_.C == 0) return;
     plot();
 }
@@ -146,7 +148,24 @@ void WindowProcedures::Command5_Click() {
 void WindowProcedures::Text5_Click() { helpVisible_ = false; }
 
 void WindowProcedures::plot() {
-    graph(chart_, state_, fields_.text(FieldId::Text12), directory_);
+    // The chart is drawn from the list file, so after an early stop the
+    // previous list is drawn once more. A missing or broken list draws nothing
+    // and leaves the count as it is.
+    const auto bytes = readFileBytes(directory_ / kSpeedSinkListFile);
+    const auto pairs = bytes ? readSpeedSinkList(*bytes, kListPairs) : std::nullopt;
+    if (pairs) {
+        state_.curveCount = static_cast<std::int16_t>(state_.curveCount + 1);
+        if (state_.curveCount > kCurvesOnTheChart) {
+            // The sixth plot only clears the chart; the next one starts again in red.
+            delgraf(chart_);
+            state_.curveCount = 0;
+        } else {
+            graph(chart_, *pairs, state_.curveCount,
+                  curveLegend(fields_.text(FieldId::Text12), state_.polarName));
+        }
+    }
+    // Kept from the window's design: the help panel receives the curve count
+    // after every plot, replacing the help text.
     fields_.setText(FieldId::Text5, numberText(state_.curveCount));
 }
 

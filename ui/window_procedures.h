@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calculation.h"
-#include "core/polar_state.h"
-#include "core/window_fields.h"
+#include "calculation_procedures.h"
 #include "diagram/drawing_surface.h"
 #include "library/catalogue.h"
+#include "polar_state.h"
+#include "window_fields.h"
 
 namespace polar {
 

@@ -1,193 +1,213 @@
+// The calculation as values: the results of both roads, and the reasons
+// when there are none.
 #include "core/calculation.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cmath>
-
 #include "core/number_text.h"
+#include "core/picked_polar.h"
 #include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
 using testing::fixture;
-using testing::readBytes;
-using testing::TempDir;
 
-// The window's fields with a polar's points and model texts.
-WindowFields pointFields(const std::array<const char*, 6>& points, const char* model = "Sample",
-                         const char* weight = "350", const char* area = "10.5") {
-    WindowFields fields;
-    for (int i = 1; i <= 3; ++i) {
-        fields.load(Text1(i), points[static_cast<std::size_t>(i - 1)]);
-        fields.load(Text2(i), points[static_cast<std::size_t>(i + 2)]);
-    }
-    fields.load(Text7(1), model);
-    fields.load(Text7(2), weight);
-    fields.load(Text7(3), area);
-    return fields;
+PolarTexts polarOf(const std::array<const char*, 6>& points, const char* model = "Sample",
+                   const char* weight = "350", const char* area = "10.5") {
+    return {model, points[0], points[1], points[2], points[3], points[4], points[5], weight, area};
 }
 
 const std::array<const char*, 6> kWorkedExample{"90", "130", "180", "0.62", "1.05", "2.10"};
 
-PolarState freshState() {
-    PolarState state;
-    state.loadFactor = 1;
-    return state;
+// A copy of the result, so that a temporary outcome may be passed.
+template <typename Result, typename Outcome>
+Result resultOf(const Outcome& outcome) {
+    if (const auto* stop = std::get_if<NoResult>(&outcome))
+        ADD_FAILURE() << "stopped with reason " << static_cast<int>(stop->reason);
+    return std::get<Result>(outcome);
 }
 
-class BerechnungBySeparator : public ::testing::TestWithParam<char> {};
+class PointsBySeparator : public ::testing::TestWithParam<char> {};
 
-TEST_P(BerechnungBySeparator, WorkedExampleEndToEnd) {
-    TempDir dir;
-    WindowFields fields = pointFields(kWorkedExample);
-    PolarState state = freshState();
-    const RunResult result = Berechnung(fields, state, {dir.path(), GetParam()});
-    ASSERT_EQ(result.end, RunEnd::Completed);
-
-    EXPECT_EQ(fields.text(Text3(1)), "-.00011389");
-    EXPECT_EQ(fields.text(Text3(2)), " .01430556");
-    EXPECT_EQ(fields.text(Text3(3)), "-.985");
-    EXPECT_DOUBLE_EQ(state.A, -0.00011389);
-    EXPECT_DOUBLE_EQ(state.B, 0.01430556);
-    EXPECT_DOUBLE_EQ(state.C, -0.985);
-
-    const std::string table = fixture(GetParam() == '.' ? "worked_example/tabtext.dot.dat"
-                                                        : "worked_example/tabtext.comma.dat");
-    EXPECT_EQ(readBytes(dir / "tabtext.dat"), table);
-    EXPECT_EQ(fields.text(FieldId::Text13), table + "\r\n");
-    EXPECT_EQ(readBytes(dir / "pol.lst"), fixture("worked_example/pol.lst"));
-    EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), fixture("worked_example/ferlo_line.txt"));
-    EXPECT_EQ(fields.text(FieldId::Text9), "Sample,-.00011389, .01430556,-.985,350,10.5,40.3@90");
-    EXPECT_EQ(state.exportLine, fields.text(FieldId::Text9));
+TEST_P(PointsBySeparator, WorkedExample) {
+    const FitOutcome outcome = calculateFromPoints(polarOf(kWorkedExample), 1, GetParam());
+    ASSERT_TRUE(std::holds_alternative<FitResult>(outcome));
+    const FitResult& result = std::get<FitResult>(outcome);
+    EXPECT_EQ(result.shown.texts,
+              (std::array<std::string, 3>{"-.00011389", " .01430556", "-.985"}));
+    EXPECT_DOUBLE_EQ(result.shown.values[1], 0.01430556);
+    EXPECT_NEAR(result.polar.a, 0.00011389, 1e-8);
+    EXPECT_EQ(result.speeds, (std::array<double, 3>{90, 130, 180}));
+    EXPECT_EQ(result.sinks, (std::array<double, 3>{0.62, 1.05, 2.10}));
+    EXPECT_EQ(result.table.rows.size(), 25u);
+    EXPECT_EQ(result.table.tableBytes,
+              fixture(GetParam() == '.' ? "worked_example/tabtext.dot.dat"
+                                        : "worked_example/tabtext.comma.dat"));
+    EXPECT_EQ(result.table.listBytes, fixture("worked_example/pol.lst"));
+    EXPECT_EQ(result.exportBytes, fixture("worked_example/ferlo_line.txt"));
+    EXPECT_EQ(result.exportLine + "\r\n", result.exportBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, BerechnungBySeparator, ::testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(Separators, PointsBySeparator, ::testing::Values('.', ','));
 
-TEST(Berechnung, SecondExportLineExample) {
-    TempDir dir;
-    WindowFields fields = pointFields({"50", "60", "70", "1", "1.2", "1.8"});
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
-    EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), "Sample,-.002, .2,-6,350,10.5,13.9@50\r\n");
+TEST(CalculateFromPoints, ReadsCommasAsDecimalPoints) {
+    const auto typed = resultOf<FitResult>(
+        calculateFromPoints(polarOf({"90", "130,0", "180", "0,62", "1.05", "2.10"}), 1, '.'));
+    const auto plain = resultOf<FitResult>(calculateFromPoints(polarOf(kWorkedExample), 1, '.'));
+    EXPECT_EQ(typed.speeds[1], 130);
+    EXPECT_EQ(typed.sinks[0], 0.62);
+    EXPECT_EQ(typed.table.tableBytes, plain.table.tableBytes);
+    EXPECT_EQ(typed.exportLine, plain.exportLine);
 }
 
-TEST(Berechnung, ExponentFormCoefficient) {
-    TempDir dir;
-    WindowFields fields = pointFields({"80", "120", "160", "0.6", "0.9", "1.5"});
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
-    EXPECT_EQ(fields.text(Text3(1)), "-9.375E-05");
+TEST(CalculateFromPoints, ExportLineTakesTheModelTextsAsTheyAre) {
+    const auto result = resultOf<FitResult>(
+        calculateFromPoints(polarOf({"50", "60", "70", "1", "1.2", "1.8"}), 1, '.'));
+    EXPECT_EQ(result.exportLine, "Sample,-.002, .2,-6,350,10.5,13.9@50");
+    const auto odd = resultOf<FitResult>(
+        calculateFromPoints(polarOf(kWorkedExample, "M\xE4nnl, 2", "350,5", ""), 1, ','));
+    EXPECT_EQ(odd.exportLine, "M\xE4nnl, 2,-.00011389, .01430556,-.985,350,5,,40.3@90");
 }
 
-TEST(Berechnung, ExportLineCopiesTextsUnchanged) {
-    TempDir dir;
-    // Latin-1 bytes and commas in the model name and weight go through as they are.
-    WindowFields fields = pointFields(kWorkedExample, "M\xE4nnl, 2", "350,5", "");
-    fields.load(Text1(1), "89.7");
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), ','}).end, RunEnd::Completed);
-    const std::string line = readBytes(dir / "ferlo_line.txt");
-    EXPECT_EQ(line.substr(0, 10), "M\xE4nnl, 2,-");
-    EXPECT_NE(line.find(",350,5,,"), std::string::npos) << line;
-    EXPECT_EQ(line.substr(line.size() - 5), "@89\r\n");
-    // The glide ratio carries a point under a comma locale too.
-    const std::size_t at = line.find('@');
-    EXPECT_NE(line.substr(line.rfind(',', at) + 1, at - line.rfind(',', at) - 1).find('.'),
-              std::string::npos);
-}
-
-TEST(Berechnung, AnEmptyPointFieldChangesNothing) {
-    for (int empty = 0; empty < 6; ++empty) {
-        TempDir dir;
-        auto points = kWorkedExample;
-        points[static_cast<std::size_t>(empty)] = "";
-        WindowFields fields = pointFields(points);
-        fields.load(Text1(2), empty == 1 ? "" : "130,0");
-        fields.load(FieldId::Text12, "35,5");
-        PolarState state = freshState();
-        EXPECT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::NotRun);
-        EXPECT_TRUE(fields.takeChanged().empty()) << empty;
-        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    }
-}
-
-TEST(Berechnung, NormalisesCommasOnlyWhereTheyStand) {
-    TempDir dir;
-    WindowFields fields = pointFields({"90", "130,0", "180", "0,62", "1.05", "2.10"});
-    fields.load(FieldId::Text12, "35,5");
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
-    EXPECT_EQ(fields.text(Text1(2)), "130.0");
-    EXPECT_EQ(fields.text(Text2(1)), "0.62");
-    EXPECT_EQ(fields.text(FieldId::Text12), "35.5");
-    EXPECT_DOUBLE_EQ(state.V2, 130);
-    const auto changed = fields.takeChanged();
-    for (FieldId untouched : {Text1(1), Text1(3), Text2(2), Text2(3), Text7(1)})
-        EXPECT_EQ(std::count(changed.begin(), changed.end(), untouched), 0);
-}
-
-TEST(Berechnung, UnsolvablePolarsStopBeforeAnyResult) {
-    const std::array<const char*, 6> cases[] = {
-        {"90", "90", "180", "0.6", "1", "2"},                   // equal speeds
-        {"abc", "x", "y", "0.6", "1", "2"},                     // three speeds that read as 0
-        {"64", "128", "192", "0", "0.5", "1"},                  // zero sink at V1
-        {"74", "138", "202", "0.03125", "0.53125", "1.03125"},  // zero sink at 70 km/h
-        {"90", "130", "180", "1E308", "1", "1"},                // coefficients overflow
+TEST(CalculateFromPoints, NamesWhyThereIsNoResult) {
+    struct Case {
+        std::array<const char*, 6> points;
+        StopReason reason;
+        std::optional<InputField> field;
+        double speed;
+        bool atV1;
     };
-    for (const auto& points : cases) {
-        TempDir dir;
-        WindowFields fields = pointFields(points);
-        PolarState state = freshState();
-        EXPECT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable)
-            << points[0];
-        for (FieldId id : fields.takeChanged()) {
-            EXPECT_NE(id, Text3(1));
-            EXPECT_NE(id, FieldId::Text9);
-            EXPECT_NE(id, FieldId::Text13);
-        }
-        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    const Case cases[] = {
+        {{"", "130", "180", "", "1", "2"}, StopReason::EmptyField, InputField::V1, 0, false},
+        {{"90", "130", "180", "0.6", "", "2"}, StopReason::EmptyField, InputField::W2, 0, false},
+        {{"90", "130", "", "0.6", "1", ""}, StopReason::EmptyField, InputField::V3, 0, false},
+        {{"90", "90", "180", "0.6", "1", "2"}, StopReason::EqualSpeeds, {}, 0, false},
+        {{"abc", "x", "y", "0.6", "1", "2"}, StopReason::EqualSpeeds, {}, 0, false},
+        {{"90", "130", "180", "1E308", "1", "1"}, StopReason::CoefficientsNotFinite, {}, 0, false},
+        // W = (V - 64) / 128: zero at V1, which lies between the table speeds.
+        {{"64", "128", "192", "0", "0.5", "1"}, StopReason::SinkZero, {}, 64, true},
+        // The same line moved to 70 km/h: zero at a table speed.
+        {{"74", "138", "202", "0.03125", "0.53125", "1.03125"},
+         StopReason::SinkZero,
+         {},
+         70,
+         false},
+    };
+    for (const Case& c : cases) {
+        const FitOutcome outcome = calculateFromPoints(polarOf(c.points), 1, '.');
+        const auto* stop = std::get_if<NoResult>(&outcome);
+        ASSERT_TRUE(stop) << c.points[0];
+        EXPECT_EQ(stop->reason, c.reason) << c.points[0];
+        EXPECT_EQ(stop->field, c.field) << c.points[0];
+        EXPECT_EQ(stop->speed, c.speed) << c.points[0];
+        EXPECT_EQ(stop->atV1, c.atV1) << c.points[0];
+        EXPECT_EQ(isQuietStop(*stop), c.reason == StopReason::EmptyField) << c.points[0];
     }
 }
 
-TEST(Berechnung, AFileThatCannotBeWrittenStopsTheRunAndKeepsTheOldFile) {
-    TempDir dir;
-    testing::writeBytes(dir / "pol.lst", "previous list");
-    std::filesystem::create_directory(dir / "ferlo_line.txt");
-    WindowFields fields = pointFields(kWorkedExample);
-    PolarState state = freshState();
-    const RunResult result = Berechnung(fields, state, {dir.path(), '.'});
-    ASSERT_EQ(result.end, RunEnd::FileFailed);
-    EXPECT_EQ(result.failure->fileName, "ferlo_line.txt");
-    EXPECT_EQ(fields.text(FieldId::Text9), "");
+class CoefficientsBySeparator : public ::testing::TestWithParam<char> {};
 
-    std::filesystem::remove(dir / "ferlo_line.txt");
-    std::filesystem::remove(dir / "pol.lst");
-    std::filesystem::create_directory(dir / "pol.lst");
-    testing::writeBytes(dir / "ferlo_line.txt", "previous line");
-    const RunResult second = Berechnung(fields, state, {dir.path(), '.'});
-    ASSERT_EQ(second.end, RunEnd::FileFailed);
-    EXPECT_EQ(second.failure->fileName, "pol.lst");
-    EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), "previous line");
+TEST_P(CoefficientsBySeparator, WorkedExample) {
+    const EntryOutcome outcome =
+        calculateFromCoefficients("-.00011389", " .01430556", "-.985", 1, GetParam());
+    const auto result = resultOf<EntryResult>(outcome);
+    EXPECT_EQ(result.coefficients, (std::array<double, 3>{-0.00011389, 0.01430556, -0.985}));
+    EXPECT_EQ(result.polar.c, 0.985);
+    EXPECT_EQ(result.table.rows.size(), 20u);
+    EXPECT_EQ(result.table.tableBytes,
+              fixture(GetParam() == '.' ? "worked_example/entry_tabtext.dot.dat"
+                                        : "worked_example/entry_tabtext.comma.dat"));
+    EXPECT_EQ(result.table.listBytes, fixture("worked_example/entry_pol.lst"));
 }
 
-// Qt sets the C library's locale from the environment; nothing may depend on it.
-TEST(Berechnung, IgnoresTheCLibraryLocale) {
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
-        GTEST_FAIL() << "the locale de_DE.UTF-8 is missing; the set-up script generates it";
+INSTANTIATE_TEST_SUITE_P(Separators, CoefficientsBySeparator, ::testing::Values('.', ','));
+
+TEST(CalculateFromCoefficients, ACommaEndsTheNumber) {
+    const auto typed =
+        resultOf<EntryResult>(calculateFromCoefficients("-0,0001", " .01430556", "-.985", 1, '.'));
+    EXPECT_EQ(typed.coefficients[0], 0);
+    const auto normalised =
+        resultOf<EntryResult>(calculateFromCoefficients("-0.0001", " .01430556", "-.985", 1, '.'));
+    EXPECT_EQ(normalised.coefficients[0], -0.0001);
+}
+
+TEST(CalculateFromCoefficients, TheLoadFactorMovesThePolar) {
+    // k = 2: the sink at each speed is (a/2)·V² + b·V + 2·c.
+    const auto result = resultOf<EntryResult>(
+        calculateFromCoefficients("-.00011389", " .01430556", "-.985", 2, '.'));
+    const auto pairs = readSpeedSinkList(result.table.listBytes, 20);
+    ASSERT_TRUE(pairs);
+    for (const SpeedSink& pair : *pairs) {
+        const double V = pair.speed;
+        const double expected = (0.00011389 / 2) * V * V - 0.01430556 * V + 2 * 0.985;
+        EXPECT_EQ(pair.sink, numberValue(formatNumber(expected, "0.00", '.'))) << V;
     }
-    TempDir dir;
-    WindowFields fields = pointFields(kWorkedExample);
-    PolarState state = freshState();
-    const RunResult result = Berechnung(fields, state, {dir.path(), ','});
-    std::setlocale(LC_ALL, before.c_str());
-    ASSERT_EQ(result.end, RunEnd::Completed);
-    EXPECT_EQ(fields.text(Text3(2)), " .01430556");
-    EXPECT_EQ(readBytes(dir / "pol.lst"), fixture("worked_example/pol.lst"));
-    EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), fixture("worked_example/ferlo_line.txt"));
-    EXPECT_EQ(readBytes(dir / "tabtext.dat"), fixture("worked_example/tabtext.comma.dat"));
+}
+
+TEST(CalculateFromCoefficients, NamesWhyThereIsNoResult) {
+    struct Case {
+        const char *A, *B, *C;
+        StopReason reason;
+        std::optional<InputField> field;
+        double speed;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", StopReason::AllCoefficientsZero, {}, 0},
+        {"", "", "", StopReason::AllCoefficientsZero, {}, 0},
+        {"x", "y", "z", StopReason::AllCoefficientsZero, {}, 0},
+        {"", " .01", "-.9", StopReason::EmptyField, InputField::A, 0},
+        {"-.0001", " .01", "", StopReason::EmptyField, InputField::C, 0},
+        // W = 0.001·V - 0.1 is zero at 100 km/h; 0.0001·V - 0.0101 shows as 0.00 at 60.
+        {"0", "-.001", " .1", StopReason::SinkZero, {}, 100},
+        {"0", "-.0001", " .0101", StopReason::SinkZero, {}, 60},
+        {"-1E308", "0", "0", StopReason::SinkNotFinite, {}, 60},
+    };
+    for (const Case& c : cases) {
+        const EntryOutcome outcome = calculateFromCoefficients(c.A, c.B, c.C, 1, '.');
+        const auto* stop = std::get_if<NoResult>(&outcome);
+        ASSERT_TRUE(stop) << c.A << "|" << c.B << "|" << c.C;
+        EXPECT_EQ(stop->reason, c.reason) << c.A << "|" << c.B << "|" << c.C;
+        EXPECT_EQ(stop->field, c.field) << c.A << "|" << c.B << "|" << c.C;
+        EXPECT_EQ(stop->speed, c.speed) << c.A << "|" << c.B << "|" << c.C;
+    }
+}
+
+TEST(WingLoading, RoundsToTwoDecimalsOrGivesNothing) {
+    EXPECT_EQ(wingLoading("350", "10.5"), 33.33);
+    EXPECT_EQ(wingLoading("525", "10,5"), 52.5);  // a comma ends the area: 525 / 10
+    for (const auto& [weight, area] :
+         {std::pair{"300", "0"}, {"300", ""}, {"0", "0"}, {"1E308", "1E-308"}})
+        EXPECT_FALSE(wingLoading(weight, area)) << weight << " / " << area;
+}
+
+TEST(WingLoadFactor, NeedsTwoPositiveLoadings) {
+    EXPECT_DOUBLE_EQ(*wingLoadFactor(30, 120), 2);
+    EXPECT_DOUBLE_EQ(*wingLoadFactor(30, 30), 1);
+    for (const auto& [oldLoading, newLoading] :
+         {std::pair{0.0, 30.0}, {30.0, 0.0}, {-30.0, 30.0}, {30.0, -30.0}, {1e-320, 1e308}})
+        EXPECT_FALSE(wingLoadFactor(oldLoading, newLoading)) << oldLoading << " " << newLoading;
+}
+
+TEST(PickedPolar, StopsWhereTheWindowStops) {
+    const auto picked = pickPolar(polarOf(kWorkedExample, "Zero", "300", "0"), '.');
+    ASSERT_TRUE(std::holds_alternative<NoResult>(picked));
+    EXPECT_EQ(std::get<NoResult>(picked).reason, StopReason::WingLoadingUnknown);
+
+    for (const char* newLoading : {"0", "", "-4,5"}) {
+        const auto rescaled = rescalePickedPolar(polarOf(kWorkedExample), newLoading, '.');
+        ASSERT_TRUE(std::holds_alternative<NoResult>(rescaled)) << newLoading;
+        EXPECT_EQ(std::get<NoResult>(rescaled).reason, StopReason::WingLoadingUnusable);
+        EXPECT_EQ(std::get<NoResult>(rescaled).field, InputField::NewWingLoading);
+    }
+}
+
+TEST(PickedPolar, RescaleUsesTheShownCoefficients) {
+    // 350 / 10.5 shows as 33.33; four times that doubles the load factor.
+    const auto rescaled = rescalePickedPolar(polarOf(kWorkedExample), "133,32", '.');
+    const auto direct = calculateFromCoefficients("-.00011389", " .01430556", "-.985", 2, '.');
+    EXPECT_EQ(resultOf<EntryResult>(rescaled).table.listBytes,
+              resultOf<EntryResult>(direct).table.listBytes);
 }
 
 }  // namespace

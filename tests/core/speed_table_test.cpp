@@ -19,7 +19,8 @@ class TableBySeparator : public ::testing::TestWithParam<char> {};
 
 TEST_P(TableBySeparator, FittedTableOfTheWorkedExample) {
     const char separator = GetParam();
-    const auto rows = fittedSpeedTable(*fitPolar(90, 130, 180, 0.62, 1.05, 2.10), 1, separator);
+    const auto made = fittedSpeedTable(*fitPolar(90, 130, 180, 0.62, 1.05, 2.10), 1, separator);
+    const auto* rows = std::get_if<std::vector<SpeedRow>>(&made);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 25u);
     const std::string table = tableFileBytes(*rows);
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, TableBySeparator, ::testing::Values('.', ',
 
 TEST(SpeedTable, NegativeSinksAreNotClipped) {
     // Rises at 60 km/h: W = 0.0001·V² - 0.02·V + 0.1 is -0.74 there.
-    const auto rows = fittedSpeedTable({0.0001, -0.02, 0.1}, 1, '.');
+    const auto made = fittedSpeedTable({0.0001, -0.02, 0.1}, 1, '.');
+    const auto* rows = std::get_if<std::vector<SpeedRow>>(&made);
     ASSERT_TRUE(rows);
     EXPECT_EQ((*rows)[0].sinkText, "-0.74");
     EXPECT_LT((*rows)[0].glideRatio, 0);
@@ -61,11 +63,22 @@ TEST(SpeedTable, NegativeSinksAreNotClipped) {
 }
 
 TEST(SpeedTable, AZeroSinkStopsTheTable) {
+    auto stopOf = [](const SpeedTableOrStop& made) { return std::get_if<TableStop>(&made); };
     // W = (V - 100) / 1000 is zero at 100 km/h.
-    EXPECT_FALSE(fittedSpeedTable({0, 0.001, -0.1}, 1, '.'));
-    // In the entry table a sink that shows as 0.00 is zero.
-    EXPECT_FALSE(entrySpeedTable({0, 0.0001, -0.0101}, 1, '.'));
-    EXPECT_TRUE(fittedSpeedTable({0, 0.0001, -0.0101}, 1, '.'));
+    const auto fitted = fittedSpeedTable({0, 0.001, -0.1}, 1, '.');
+    ASSERT_TRUE(stopOf(fitted));
+    EXPECT_EQ(stopOf(fitted)->kind, TableStop::Kind::SinkZero);
+    EXPECT_EQ(stopOf(fitted)->speed, 100);
+    // In the entry table a sink that shows as 0.00 is zero: -0.0041 at 60 km/h.
+    const auto entry = entrySpeedTable({0, 0.0001, -0.0101}, 1, '.');
+    ASSERT_TRUE(stopOf(entry));
+    EXPECT_EQ(stopOf(entry)->speed, 60);
+    EXPECT_FALSE(stopOf(fittedSpeedTable({0, 0.0001, -0.0101}, 1, '.')));
+    // An overflowing sink is told apart from a zero one.
+    const auto huge = fittedSpeedTable({1e308, 0, 0}, 1, '.');
+    ASSERT_TRUE(stopOf(huge));
+    EXPECT_EQ(stopOf(huge)->kind, TableStop::Kind::SinkNotFinite);
+    EXPECT_EQ(stopOf(huge)->speed, 60);
 }
 
 TEST(SpeedTable, ALongSinkTextPushesTheNextCellOntoANewLine) {

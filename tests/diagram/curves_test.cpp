@@ -1,7 +1,4 @@
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <fstream>
 
 #include "core/number_text.h"
 #include "diagram/chart_frame.h"
@@ -36,43 +33,38 @@ private slots:
     void init();
 
     void fivePlotsInTheirColours();
-    void sixthPlotClearsAndSeventhStartsAgain();
-    void clearingKeepsTheCount();
+    void curvesAtTheirPixels_data();
+    void curvesAtTheirPixels();
+    void anyOtherNumberDrawsOnlyTheFrame();
     void sinksFromFiveAndAHalfAreNotDrawn();
     void aFirstPointOffTheChartDoesNotStartAtTheCorner();
-    void aBrokenListDrawsNothing_data();
-    void aBrokenListDrawsNothing();
+    void aShortListDrawsWhatItHas();
     void legendText();
 
 private:
-    void writeList(const std::string& bytes);
+    void drawList(const std::string& bytes, int curveNumber);
     void plot(double shift);
 
-    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<DrawingSurface> surface_;
-    PolarState state_;
+    int count_ = 0;
 };
 
 void CurvesTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
     surface_ = std::make_unique<DrawingSurface>(kChartSize);
-    state_ = PolarState();
-    state_.polarName = "Demo";
+    count_ = 0;
 }
 
-void CurvesTest::writeList(const std::string& bytes) {
-    std::ofstream(dir_->filePath("pol.lst").toStdString(), std::ios::binary) << bytes;
+void CurvesTest::drawList(const std::string& bytes, int curveNumber) {
+    const auto pairs = readSpeedSinkList(bytes, 16);
+    QVERIFY(pairs);
+    graph(*surface_, *pairs, curveNumber, curveLegend(" 30", "Demo"));
 }
 
-void CurvesTest::plot(double shift) {
-    writeList(speedSinkList(shift));
-    graph(*surface_, state_, " 30", dir_->path().toStdString());
-}
+void CurvesTest::plot(double shift) { drawList(speedSinkList(shift), ++count_); }
 
 void CurvesTest::fivePlotsInTheirColours() {
     const double shifts[] = {0, 0.4, 0.8, 1.2, 1.6};
     for (double shift : shifts) plot(shift);
-    QCOMPARE(state_.curveCount, std::int16_t{5});
     const QImage& image = surface_->image();
     for (int count = 1; count <= 5; ++count) {
         const QColor colour = toColor(*curveColour(count));
@@ -91,38 +83,42 @@ void CurvesTest::fivePlotsInTheirColours() {
     QVERIFY(allWhite(image, QRectF(161, 20, 3, 50)));
 }
 
-void CurvesTest::sixthPlotClearsAndSeventhStartsAgain() {
-    for (int i = 0; i < 5; ++i) plot(0.3 * i);
-    plot(0);
-    QCOMPARE(state_.curveCount, std::int16_t{0});
-    const QImage& image = surface_->image();
-    for (int count = 1; count <= 5; ++count) {
-        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
-        const QColor colour = toColor(*curveColour(count));
-        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), colour), 0);
-    }
-    QVERIFY(colourNear(image, 100, 30, Qt::black));  // the frame is there
-
-    plot(0);
-    QCOMPARE(state_.curveCount, std::int16_t{1});
-    QVERIFY(colourNear(surface_->image(), 167.5, legendY(1), toColor(*curveColour(1))));
-    QVERIFY(
-        colourNear(surface_->image(), chartX(95), chartY(sinkOf(95, 0)), toColor(*curveColour(1))));
+// Literal pixels at the window's scale (3.78 pixels to the mm), so a curve
+// or legend drawn in the wrong place fails whatever the mapping functions say.
+void CurvesTest::curvesAtTheirPixels_data() {
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("legendRow");  // the pixel row of the legend line
+    QTest::newRow("1 red") << 1 << QColor(255, 0, 0) << 189;
+    QTest::newRow("2 green") << 2 << QColor(0, 128, 0) << 208;
+    QTest::newRow("3 blue") << 3 << QColor(0, 0, 255) << 227;
+    QTest::newRow("4 orange") << 4 << QColor(255, 128, 0) << 246;
+    QTest::newRow("5 purple") << 5 << QColor(128, 0, 128) << 265;
 }
 
-void CurvesTest::clearingKeepsTheCount() {
-    plot(0);
-    plot(0.4);
-    delgraf(*surface_);
-    plot(0.8);
-    QCOMPARE(state_.curveCount, std::int16_t{3});
+void CurvesTest::curvesAtTheirPixels() {
+    QFETCH(int, curve);
+    QFETCH(QColor, colour);
+    QFETCH(int, legendRow);
+    // A flat polar at 1 m/s: y = 30 mm, pixel row 113; 95 km/h is x = 55 mm, column 208.
+    std::string list;
+    for (int V = 60; V <= 300; V += 10) list += numberText(double(V)) + ", 1\r\n";
+    drawList(list, curve);
     const QImage& image = surface_->image();
-    const QColor blue = toColor(*curveColour(3));
-    QVERIFY(colourNear(image, chartX(95), chartY(sinkOf(95, 0.8)), blue));
-    QVERIFY(colourNear(image, 167.5, legendY(3), blue));
-    for (int count : {1, 2}) {
-        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
-        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+    for (int column : {208, 300, 400}) QCOMPARE(image.pixelColor(column, 113), colour);
+    QCOMPARE(image.pixelColor(208, 117), QColor(Qt::white));
+    // The legend line runs from x = 165 to 170 mm: columns 624 to 642.
+    for (int column : {626, 633, 640}) QCOMPARE(image.pixelColor(column, legendRow), colour);
+    QCOMPARE(image.pixelColor(650, legendRow), QColor(Qt::white));
+}
+
+void CurvesTest::anyOtherNumberDrawsOnlyTheFrame() {
+    DrawingSurface frameOnly(kChartSize);
+    drawFrame(frameOnly);
+    for (int number : {0, 6}) {
+        surface_ = std::make_unique<DrawingSurface>(kChartSize);
+        drawList(speedSinkList(0), number);
+        QCOMPARE(surface_->image(), frameOnly.image());
     }
 }
 
@@ -130,8 +126,7 @@ void CurvesTest::sinksFromFiveAndAHalfAreNotDrawn() {
     // A tall surface shows the whole grid down to 5 m/s and below.
     surface_ = std::make_unique<DrawingSurface>(QSize(839, 600));
     // 0.5 m/s at 60 km/h, 0.5 more per 10 km/h: 5.0 at 150, 5.5 at 160 km/h.
-    writeList(speedSinkList(0, 0.5));
-    graph(*surface_, state_, " 30", dir_->path().toStdString());
+    drawList(speedSinkList(0, 0.5), 1);
     const QImage& image = surface_->image();
     const QColor red = toColor(*curveColour(1));
     QVERIFY(colourNear(image, chartX(145), chartY(sinkOf(145, 0, 0.5)), red));
@@ -144,38 +139,21 @@ void CurvesTest::aFirstPointOffTheChartDoesNotStartAtTheCorner() {
     // 6 m/s at 60 and 70 km/h, then 1 m/s.
     std::string list = " 60, 6\r\n 70, 6\r\n";
     for (int V = 80; V <= 300; V += 10) list += numberText(double(V)) + ", 1\r\n";
-    writeList(list);
-    graph(*surface_, state_, " 30", dir_->path().toStdString());
+    drawList(list, 1);
     const QImage& image = surface_->image();
     const QColor red = toColor(*curveColour(1));
     QCOMPARE(countColour(image, QRectF(0, 0, chartX(79), 158), red), 0);
     QVERIFY(colourNear(image, chartX(95), chartY(1), red));
 }
 
-void CurvesTest::aBrokenListDrawsNothing_data() {
-    QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<bool>("present");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("empty") << QByteArray("") << true;
-    QTest::newRow("fifteen lines") << QByteArray::fromStdString(speedSinkList(0, 0.1, 15)) << true;
-    QTest::newRow("a line without a sink")
-        << QByteArray::fromStdString(speedSinkList(0, 0.1, 5) + " 110\r\n" +
-                                     speedSinkList(0, 0.1, 20))
-        << true;
-    QTest::newRow("letters") << QByteArray::fromStdString(std::string(" a, b\r\n") +
-                                                          speedSinkList(0))
-                             << true;
-}
-
-void CurvesTest::aBrokenListDrawsNothing() {
-    QFETCH(QByteArray, list);
-    QFETCH(bool, present);
-    if (present) writeList(list.toStdString());
-    state_.curveCount = 2;
-    const QImage before = surface_->image();
-    graph(*surface_, state_, " 30", dir_->path().toStdString());
-    QCOMPARE(state_.curveCount, std::int16_t{2});
-    QCOMPARE(surface_->image(), before);
+void CurvesTest::aShortListDrawsWhatItHas() {
+    const auto pairs = readSpeedSinkList(speedSinkList(0, 0.1, 5), 5);
+    QVERIFY(pairs);
+    graph(*surface_, *pairs, 1, "");
+    const QImage& image = surface_->image();
+    const QColor red = toColor(*curveColour(1));
+    QVERIFY(colourNear(image, chartX(95), chartY(sinkOf(95, 0)), red));
+    QCOMPARE(countColour(image, QRectF(chartX(102), 0, 160 - chartX(102), 80), red), 0);
 }
 
 void CurvesTest::legendText() {
@@ -186,8 +164,9 @@ void CurvesTest::legendText() {
     byHand.setFontSize(9);
     byHand.setTextPosition(172, 48);
     byHand.printText(" 32.5 kg/m\xB2   Demo");
-    writeList(speedSinkList(0));
-    graph(*surface_, state_, " 32.5", dir_->path().toStdString());
+    const auto pairs = readSpeedSinkList(speedSinkList(0), 16);
+    QVERIFY(pairs);
+    graph(*surface_, *pairs, 1, curveLegend(" 32.5", "Demo"));
     const QRectF legend(171, 46, 52, 6);
     QCOMPARE(surface_->image().copy(QRect(646, 173, 196, 23)),
              byHand.image().copy(QRect(646, 173, 196, 23)));

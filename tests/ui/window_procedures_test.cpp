@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/number_text.h"
+#include "diagram/chart_frame.h"
 #include "diagram/chart_pixels.h"
 #include "diagram/curves.h"
 #include "procedure_support.h"
@@ -31,8 +32,23 @@ struct Window {
         procedures.fields().load(Text3(2), B);
         procedures.fields().load(Text3(3), C);
     }
+    void setWorkedExamplePoints() {
+        const char* const speeds[] = {"90", "130", "180"};
+        const char* const sinks[] = {"0.62", "1.05", "2.10"};
+        for (int i = 1; i <= 3; ++i) {
+            procedures.fields().load(Text1(i), speeds[i - 1]);
+            procedures.fields().load(Text2(i), sinks[i - 1]);
+        }
+    }
     std::filesystem::path file(const char* name) const {
         return std::filesystem::path(dir.path().toStdString()) / name;
+    }
+    // Draws `list` as "pol.lst" through "Set a, b, c" with an empty
+    // coefficient, which stops the table but still plots the list file.
+    void plotList(const std::string& list) {
+        std::ofstream(file("pol.lst"), std::ios::binary) << list;
+        setCoefficients("", " .01", "-.9");
+        procedures.Command1_Click();
     }
     bool showsCurve(int count) const {
         return colourNear(surface.image(), 167.5, legendY(count), toColor(*curveColour(count)));
@@ -64,7 +80,27 @@ private slots:
     void aFileThatCannotBeWrittenIsReportedOnce_data();
     void aFileThatCannotBeWrittenIsReportedOnce();
     void aRemovedWorkingDirectoryIsReportedOnce();
+    void sixthPlotClearsAndSeventhStartsAgain();
+    void clearingKeepsTheCount();
+    void aBrokenListDrawsNothing_data();
+    void aBrokenListDrawsNothing();
 };
+
+namespace {
+
+// A straight polar 0.5 m/s + `rise` per 10 km/h above 60 km/h, plus `shift`.
+std::string speedSinkList(double shift, double rise = 0.1, int lines = 25) {
+    std::string bytes;
+    for (int i = 0; i < lines; ++i) {
+        const double V = 60 + 10 * i;
+        bytes += numberText(V) + "," + numberText(0.5 + shift + rise * i) + "\r\n";
+    }
+    return bytes;
+}
+
+double sinkOf(double V, double shift) { return 0.5 + shift + 0.1 * (V - 60) / 10; }
+
+}  // namespace
 
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
     Window window;
@@ -221,12 +257,7 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
         std::ios::binary)
         << readWhole(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
                      "tests/data/worked_example/pol.lst");
-    for (int i = 1; i <= 3; ++i) {
-        window.procedures.fields().load(Text1(i),
-                                        std::vector<const char*>{"90", "130", "180"}[i - 1]);
-        window.procedures.fields().load(Text2(i),
-                                        std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
-    }
+    window.setWorkedExamplePoints();
     if (command == 1) window.procedures.Command1_Click();
     if (command == 2) window.procedures.Command2_Click();
     if (command == 4) window.procedures.Command4_Click();
@@ -246,12 +277,7 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
 
 void WindowProceduresTest::aRemovedWorkingDirectoryIsReportedOnce() {
     Window window;
-    for (int i = 1; i <= 3; ++i) {
-        window.procedures.fields().load(Text1(i),
-                                        std::vector<const char*>{"90", "130", "180"}[i - 1]);
-        window.procedures.fields().load(Text2(i),
-                                        std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
-    }
+    window.setWorkedExamplePoints();
     window.procedures.Command2_Click();
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
     QVERIFY(window.dir.remove());
@@ -264,6 +290,78 @@ void WindowProceduresTest::aRemovedWorkingDirectoryIsReportedOnce() {
                  text.c_str());
     // Nothing to draw any more: the chart keeps its one curve.
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+}
+
+void WindowProceduresTest::sixthPlotClearsAndSeventhStartsAgain() {
+    Window window;
+    for (int i = 0; i < 5; ++i) window.plotList(speedSinkList(0.3 * i));
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{5});
+    window.plotList(speedSinkList(0));
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{0});
+    QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 0"));
+    const QImage& image = window.surface.image();
+    for (int count = 1; count <= 5; ++count) {
+        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
+        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+    }
+    QVERIFY(colourNear(image, 100, 30, Qt::black));  // the frame is there
+
+    window.plotList(speedSinkList(0));
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+    QVERIFY(window.showsCurve(1));
+    QVERIFY(colourNear(window.surface.image(), chartX(95), chartY(sinkOf(95, 0)),
+                       toColor(*curveColour(1))));
+}
+
+void WindowProceduresTest::clearingKeepsTheCount() {
+    Window window;
+    window.plotList(speedSinkList(0));
+    window.plotList(speedSinkList(0.4));
+    window.procedures.Command3_Click();
+    window.plotList(speedSinkList(0.8));
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
+    const QImage& image = window.surface.image();
+    const QColor blue = toColor(*curveColour(3));
+    QVERIFY(colourNear(image, chartX(95), chartY(sinkOf(95, 0.8)), blue));
+    QVERIFY(window.showsCurve(3));
+    for (int count : {1, 2}) {
+        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
+        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+    }
+}
+
+void WindowProceduresTest::aBrokenListDrawsNothing_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << true;
+    QTest::newRow("fifteen lines") << QByteArray::fromStdString(speedSinkList(0, 0.1, 15)) << true;
+    QTest::newRow("a line without a sink")
+        << QByteArray::fromStdString(speedSinkList(0, 0.1, 5) + " 110\r\n" +
+                                     speedSinkList(0, 0.1, 20))
+        << true;
+    QTest::newRow("letters") << QByteArray::fromStdString(std::string(" a, b\r\n") +
+                                                          speedSinkList(0))
+                             << true;
+}
+
+void WindowProceduresTest::aBrokenListDrawsNothing() {
+    QFETCH(QByteArray, list);
+    QFETCH(bool, present);
+    Window window;
+    window.plotList(speedSinkList(0));
+    window.plotList(speedSinkList(0.4));
+    const QImage before = window.surface.image();
+    if (present) {
+        window.plotList(list.toStdString());
+    } else {
+        std::filesystem::remove(window.file("pol.lst"));
+        window.setCoefficients("", " .01", "-.9");
+        window.procedures.Command1_Click();
+    }
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{2});
+    QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 2"));
+    QCOMPARE(window.surface.image(), before);
 }
 
 QTEST_MAIN(WindowProceduresTest)

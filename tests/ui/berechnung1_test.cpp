@@ -1,12 +1,14 @@
+// Berechnung1 on the window's fields: the coefficient road of "Set a, b, c"
+// and "Set Wing Loading".
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/speed_table.h"
 #include "core/text_file.h"
 #include "support/temp_dir.h"
+#include "ui/calculation_procedures.h"
 
 namespace polar {
 namespace {
@@ -123,14 +125,6 @@ TEST(Berechnung1, ASinkShownAsZeroStopsBeforeAnyFieldOrFile) {
     EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable);
     EXPECT_TRUE(fields.takeChanged().empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-}
-
-TEST(WingLoadFactor, NeedsTwoPositiveLoadings) {
-    EXPECT_DOUBLE_EQ(*wingLoadFactor(30, 120), 2);
-    EXPECT_DOUBLE_EQ(*wingLoadFactor(30, 30), 1);
-    for (const auto& [oldLoading, newLoading] :
-         {std::pair{0.0, 30.0}, {30.0, 0.0}, {-30.0, 30.0}, {30.0, -30.0}, {1e-320, 1e308}})
-        EXPECT_FALSE(wingLoadFactor(oldLoading, newLoading)) << oldLoading << " " << newLoading;
 }
 
 }  // namespace

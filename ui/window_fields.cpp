@@ -1,6 +1,6 @@
 #include "window_fields.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace polar {
 namespace {

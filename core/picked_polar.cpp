@@ -1,0 +1,29 @@
+#include "picked_polar.h"
+
+#include "number_text.h"
+
+namespace polar {
+
+FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator) {
+    if (!wingLoading(polar.weightText, polar.areaText))
+        return NoResult{StopReason::WingLoadingUnknown, InputField::Area, 0, false};
+    return calculateFromPoints(polar, 1, decimalSeparator);
+}
+
+EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWingLoading,
+                                char decimalSeparator) {
+    const FitOutcome picked = pickPolar(polar, decimalSeparator);
+    if (const auto* stop = std::get_if<NoResult>(&picked)) return *stop;
+    const auto& shown = std::get<FitResult>(picked).shown;
+    // The own wing loading as its field shows it, read back.
+    const double own = numberValue(numberText(*wingLoading(polar.weightText, polar.areaText)));
+    const auto k = wingLoadFactor(own, numberValue(commaToDot(newWingLoading)));
+    if (!k) {
+        return NoResult{StopReason::WingLoadingUnusable,
+                        own > 0 ? InputField::NewWingLoading : InputField::Weight, 0, false};
+    }
+    return calculateFromCoefficients(shown.texts[0], shown.texts[1], shown.texts[2], *k,
+                                     decimalSeparator);
+}
+
+}  // namespace polar
