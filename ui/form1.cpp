@@ -162,7 +162,6 @@ void Form1::buildControls() {
     picture3->setLineWidth(kBorder);
     picture3->setGeometry(twipsRect(0, 0, 13140, 9165));
     picture3->setFont(fontOf("MS Sans Serif", 8.25));
-    picture3_ = picture3;
     // Children of a bordered panel are placed from the inner corner.
     auto in3 = [](int left, int top, int width, int height) {
         return twipsRect(left, top, width, height).translated(kBorder, kBorder);
@@ -171,7 +170,9 @@ void Form1::buildControls() {
     const QFont pointFont = fontOf("MS Sans Serif", 8.25);
     const QFont buttonFont = fontOf("Arial", 8.25, true);
 
-    // Labels and the line lie behind every other control of the panel.
+    // Labels and the line lie behind every other control of the panel. The
+    // captions keep the window's own spellings and runs of blanks, which
+    // line the texts up as the window has always shown them.
     struct LabelPlace {
         int left, top, width, height;
         const char* caption;
@@ -239,6 +240,7 @@ void Form1::buildControls() {
                         SLOT(_q_editingFinished()));
     command2_ = makeButton(picture3, in3(3975, 1500, 1365, 320), "Set Vx / Wx", buttonFont);
     command4_ = makeButton(picture3, in3(8475, 1500, 1725, 320), "Set Wing Loading", buttonFont);
+    // The tool tip's spelling is the window's own; users know it so.
     command4_->setToolTip(QStringLiteral("Calkulate new Wing loading"));
     command1_ = makeButton(picture3, in3(11550, 1500, 1365, 320), "Set a, b, c", buttonFont);
 
@@ -256,6 +258,7 @@ void Form1::buildControls() {
     text5_->hide();
     text5_->viewport()->installEventFilter(this);
     fieldWidgets_[static_cast<std::size_t>(FieldId::Text5)] = text5_;
+    // Two blanks in the caption, as the window has always shown it.
     command3_ = makeButton(picture3, in3(10650, 2250, 1785, 360), "Clear  Polar (s)", buttonFont);
     command3_->raise();
 
@@ -342,7 +345,9 @@ void Form1::buildControls() {
 }
 
 void Form1::setTabOrder() {
-    // In the order of the tab places; labels and panels take no focus.
+    // In the order of the tab places; labels and panels take no focus. The
+    // speeds go Text1(1), Text1(3), Text1(2) by Tab as the window always has;
+    // Enter and the arrow keys go down the column in order.
     const QWidget* const order[] = {
         lineEdit(FieldId::Text4),
         command4_,

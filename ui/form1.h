@@ -62,7 +62,6 @@ private:
 
     std::unique_ptr<WindowStart> start_;
     std::array<QWidget*, kFieldCount> fieldWidgets_{};
-    QWidget* picture3_ = nullptr;
     ChartWidget* picture1_ = nullptr;
     QPlainTextEdit* text13_ = nullptr;
     QPlainTextEdit* text5_ = nullptr;

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
+#include "core/calculation.h"
 #include "diagram/chart_pixels.h"
 #include "procedure_support.h"
 #include "ui/window_procedures.h"
@@ -122,10 +124,22 @@ void HostileFolderTest::everyCommandOnEveryFile() {
         }
     };
 
+    // The files that hold the sound polar 90/130/180 km/h, 0.62/1.05/2.1 m/s.
+    const std::set<std::string> goodFiles{"lf only.pol", "cr only.pol", "UPPER.POL",
+                                          "not utf8 \xFF\xFE.pol", "long line.pol"};
+    const auto goodList = std::get<FitResult>(
+        calculateFromPoints({"", "90", "130", "180", "0.62", "1.05", "2.1", "", ""}, 1, ','));
+    int plotted = 0;
     for (std::size_t i = 0; i < procedures.entries().size(); ++i) {
         const QString entry = QString::fromLatin1(procedures.entries()[i].name.c_str());
+        const std::int16_t countBefore = procedures.state().curveCount;
         procedures.SuchErgebnis_Click(static_cast<int>(i));
         check("select " + entry);
+        if (goodFiles.count(procedures.entries()[i].file.filename().string()) != 0) {
+            ++plotted;
+            QCOMPARE(readWhole(dir / "pol.lst"), goodList.table.listBytes);
+            QCOMPARE(procedures.state().curveCount, std::int16_t((countBefore + 1) % 6));
+        }
         procedures.Command2_Click();
         check("Set Vx / Wx " + entry);
         procedures.Command1_Click();
@@ -158,7 +172,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
 
     // The program never changes a polar file.
     for (const auto& [name, bytes] : files) QVERIFY2(readWhole(dir / name) == bytes, name.c_str());
-    // The good files among them were plotted.
+    QCOMPARE(plotted, int(goodFiles.size()));
     QVERIFY(messages.texts.size() >= 4);  // the broken files were named
     QVERIFY(procedures.state().curveCount >= 0 && procedures.state().curveCount <= 5);
 }
