@@ -1,11 +1,11 @@
-// A fresh directory for one test, removed afterwards, and small file helpers.
+// A fresh directory for one test, removed afterwards, and the fixture files.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
+
+#include "files.h"
 
 namespace polar::testing {
 
@@ -30,16 +30,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-inline std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // A fixture file committed with the tests.
 inline std::string fixture(const std::string& relativePath) {

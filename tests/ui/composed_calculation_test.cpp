@@ -60,9 +60,9 @@ void ComposedCalculationTest::sameBytesAsTheWindow() {
     const FitOutcome picked = pickPolar(record, separator);
     QVERIFY(std::holds_alternative<FitResult>(picked));
     const FitResult& fit = std::get<FitResult>(picked);
-    QCOMPARE(readWhole(folder / "tabtext.dat"), fit.table.tableBytes);
-    QCOMPARE(readWhole(folder / "pol.lst"), fit.table.listBytes);
-    QCOMPARE(readWhole(folder / "ferlo_line.txt"), fit.exportBytes);
+    QCOMPARE(readBytes(folder / "tabtext.dat"), fit.table.tableBytes);
+    QCOMPARE(readBytes(folder / "pol.lst"), fit.table.listBytes);
+    QCOMPARE(readBytes(folder / "ferlo_line.txt"), fit.exportBytes);
     QCOMPARE(procedures.fields().text(FieldId::Text9), fit.exportLine);
 
     // Then "Set Wing Loading" with a new wing loading typed in.
@@ -73,14 +73,14 @@ void ComposedCalculationTest::sameBytesAsTheWindow() {
     if (const auto* stop = std::get_if<NoResult>(&rescaled)) {
         QCOMPARE(stop->reason, StopReason::WingLoadingUnusable);
         // The window changed nothing: the files are still those of the pick.
-        QCOMPARE(readWhole(folder / "tabtext.dat"), fit.table.tableBytes);
-        QCOMPARE(readWhole(folder / "pol.lst"), fit.table.listBytes);
+        QCOMPARE(readBytes(folder / "tabtext.dat"), fit.table.tableBytes);
+        QCOMPARE(readBytes(folder / "pol.lst"), fit.table.listBytes);
         return;
     }
     const EntryResult& entry = std::get<EntryResult>(rescaled);
     QVERIFY(entry.table.listBytes != fit.table.listBytes);
-    QCOMPARE(readWhole(folder / "tabtext.dat"), entry.table.tableBytes);
-    QCOMPARE(readWhole(folder / "pol.lst"), entry.table.listBytes);
+    QCOMPARE(readBytes(folder / "tabtext.dat"), entry.table.tableBytes);
+    QCOMPARE(readBytes(folder / "pol.lst"), entry.table.listBytes);
     QVERIFY(messages.texts.empty());
 }
 

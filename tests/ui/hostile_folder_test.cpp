@@ -114,7 +114,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
 
     auto check = [&](const QString& step) {
         for (const char* output : {"tabtext.dat", "pol.lst", "ferlo_line.txt", "frsmark1.dat"}) {
-            QVERIFY2(!holdsInfOrNan(readWhole(dir / output)), qPrintable(step + ": " + output));
+            QVERIFY2(!holdsInfOrNan(readBytes(dir / output)), qPrintable(step + ": " + output));
         }
         for (int id = 0; id < kFieldCount; ++id) {
             if (static_cast<FieldId>(id) == FieldId::Text5)
@@ -137,7 +137,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
         check("select " + entry);
         if (goodFiles.count(procedures.entries()[i].file.filename().string()) != 0) {
             ++plotted;
-            QCOMPARE(readWhole(dir / "pol.lst"), goodList.table.listBytes);
+            QCOMPARE(readBytes(dir / "pol.lst"), goodList.table.listBytes);
             QCOMPARE(procedures.state().curveCount, std::int16_t((countBefore + 1) % 6));
         }
         procedures.Command2_Click();
@@ -171,7 +171,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
     }
 
     // The program never changes a polar file.
-    for (const auto& [name, bytes] : files) QVERIFY2(readWhole(dir / name) == bytes, name.c_str());
+    for (const auto& [name, bytes] : files) QVERIFY2(readBytes(dir / name) == bytes, name.c_str());
     QCOMPARE(plotted, int(goodFiles.size()));
     QVERIFY(messages.texts.size() >= 4);  // the broken files were named
     QVERIFY(procedures.state().curveCount >= 0 && procedures.state().curveCount <= 5);

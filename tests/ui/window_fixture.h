@@ -3,37 +3,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-#include <fstream>
 #include <string>
+
+#include "support/files.h"
 
 namespace polar::testing {
 
-inline std::string polarFileBytes(const std::string& model, const std::string& points,
-                                  const std::string& weight, const std::string& area) {
-    // `points` holds V1 V2 V3 W1 W2 W3 separated by blanks.
-    std::string bytes = model + "\r\n";
-    std::size_t start = 0;
-    while (start < points.size()) {
-        const std::size_t end = std::min(points.find(' ', start), points.size());
-        bytes += points.substr(start, end - start) + "\r\n";
-        start = end + 1;
-    }
-    return bytes + weight + "\r\n" + area + "\r\n";
-}
-
+// Files of the working directory by their Qt names.
 inline void writeFile(const QString& name, const std::string& bytes) {
-    std::ofstream(QFile::encodeName(name).toStdString(), std::ios::binary) << bytes;
+    writeBytes(QFile::encodeName(name).toStdString(), bytes);
 }
 
 inline std::string readFile(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll().toStdString();
+    if (!QFileInfo(name).isFile()) return "<missing>";
+    return readBytes(QFile::encodeName(name).toStdString());
 }
 
 // Moves into a fresh directory for one test and back out after it.

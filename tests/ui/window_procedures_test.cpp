@@ -105,7 +105,7 @@ double sinkOf(double V, double shift) { return 0.5 + shift + 0.1 * (V - 60) / 10
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
     Window window;
     window.procedures.Command1_Click();
-    QCOMPARE(readWhole(window.file("pol.lst")).substr(0, 10), std::string(" 60, .54\r\n"));
+    QCOMPARE(readBytes(window.file("pol.lst")).substr(0, 10), std::string(" 60, .54\r\n"));
     QVERIFY(window.showsCurve(1));
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 1"));
     QVERIFY(!window.procedures.clearEnabled());
@@ -114,24 +114,24 @@ void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
 void WindowProceduresTest::aWingLoadingEqualToTheOwnGivesTheSameTable() {
     Window window;
     window.procedures.Command1_Click();
-    const std::string table = readWhole(window.file("tabtext.dat"));
+    const std::string table = readBytes(window.file("tabtext.dat"));
     window.procedures.Command4_Click();
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
-    QCOMPARE(readWhole(window.file("tabtext.dat")), table);
+    QCOMPARE(readBytes(window.file("tabtext.dat")), table);
 }
 
 void WindowProceduresTest::setCoefficientsAfterARescaleDrawsTheUnscaledPolar() {
     Window window;
     window.procedures.Command1_Click();
-    const std::string list = readWhole(window.file("pol.lst"));
+    const std::string list = readBytes(window.file("pol.lst"));
     window.procedures.fields().load(FieldId::Text12, "120");
     window.procedures.Command4_Click();
     QCOMPARE(window.procedures.state().loadFactor, 2.0);
     QCOMPARE(window.procedures.state().wingLoad, 30.0);
-    QVERIFY(readWhole(window.file("pol.lst")) != list);
+    QVERIFY(readBytes(window.file("pol.lst")) != list);
     window.procedures.Command1_Click();
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
-    QCOMPARE(readWhole(window.file("pol.lst")), list);
+    QCOMPARE(readBytes(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
 }
 
@@ -156,7 +156,7 @@ void WindowProceduresTest::noCoefficients() {
     QFETCH(QString, coefficient);
     Window window;
     window.procedures.Command1_Click();  // a first list and curve
-    const std::string list = readWhole(window.file("pol.lst"));
+    const std::string list = readBytes(window.file("pol.lst"));
     const auto c = coefficient.toStdString();
     window.setCoefficients(c.c_str(), c.c_str(), c.c_str());
     window.procedures.fields().load(FieldId::Text5, "help text");
@@ -170,7 +170,7 @@ void WindowProceduresTest::noCoefficients() {
     std::filesystem::remove(window.file("tabtext.dat"));
     window.procedures.Command4_Click();
     QVERIFY(!std::filesystem::exists(window.file("tabtext.dat")));
-    QCOMPARE(readWhole(window.file("pol.lst")), list);
+    QCOMPARE(readBytes(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{2});
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 2"));
     QVERIFY(window.showsCurve(2));
@@ -179,11 +179,11 @@ void WindowProceduresTest::noCoefficients() {
 void WindowProceduresTest::oneEmptyCoefficientDrawsThePreviousList() {
     Window window;
     window.procedures.Command1_Click();
-    const std::string list = readWhole(window.file("pol.lst"));
+    const std::string list = readBytes(window.file("pol.lst"));
     window.setCoefficients("-.0002", "", "-.985");
     window.procedures.Command1_Click();
     window.procedures.Command4_Click();
-    QCOMPARE(readWhole(window.file("pol.lst")), list);
+    QCOMPARE(readBytes(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
 }
 
@@ -208,7 +208,7 @@ void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     Window window;
     window.procedures.Command1_Click();
     window.procedures.fields().takeChanged();
-    const std::string table = readWhole(window.file("tabtext.dat"));
+    const std::string table = readBytes(window.file("tabtext.dat"));
     window.procedures.fields().load(FieldId::Text4, oldLoading.toStdString());
     window.procedures.fields().load(FieldId::Text12, newLoading.toStdString());
     const QImage chart = window.surface.image();
@@ -216,7 +216,7 @@ void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
     QVERIFY(window.procedures.fields().takeChanged().empty());
-    QCOMPARE(readWhole(window.file("tabtext.dat")), table);
+    QCOMPARE(readBytes(window.file("tabtext.dat")), table);
     QCOMPARE(window.surface.image(), chart);
 }
 
@@ -255,7 +255,7 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
     std::ofstream(
         window.file("pol.lst") == blockedFile ? window.file("unused") : window.file("pol.lst"),
         std::ios::binary)
-        << readWhole(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
+        << readBytes(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
                      "tests/data/worked_example/pol.lst");
     window.setWorkedExamplePoints();
     if (command == 1) window.procedures.Command1_Click();
@@ -268,7 +268,7 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
     QVERIFY(std::filesystem::is_directory(blockedFile));
     for (const char* name : {"tabtext.dat", "pol.lst", "ferlo_line.txt"}) {
         if (blocked != name && std::filesystem::exists(window.file(name))) {
-            const std::string bytes = readWhole(window.file(name));
+            const std::string bytes = readBytes(window.file(name));
             QVERIFY(bytes.find("inf") == std::string::npos &&
                     bytes.find("nan") == std::string::npos);
         }
