@@ -12,8 +12,8 @@ constexpr double kOffChartSink = 5.5;
 
 }  // namespace
 
-std::optional<Rgb> curveColour(int curveCount) {
-    switch (curveCount) {
+std::optional<Rgb> curveColour(int curveNumber) {
+    switch (curveNumber) {
         case 1: return Rgb{255, 0, 0};
         case 2: return Rgb{0, 128, 0};
         case 3: return Rgb{0, 0, 255};

@@ -13,10 +13,10 @@
 namespace polar {
 
 // The colour of curve 1 to 5; nothing for any other count.
-std::optional<Rgb> curveColour(int curveCount);
+std::optional<Rgb> curveColour(int curveNumber);
 
 // The y in mm of the right-hand legend entry of curve 1 to 5: 50, 55, ... 70.
-inline double legendY(int curveCount) { return 45 + 5 * curveCount; }
+inline double legendY(int curveNumber) { return 45 + 5 * curveNumber; }
 
 using ChartPoint = std::array<double, 2>;  // x, y in mm
 
