@@ -40,7 +40,7 @@ void graph(DrawingSurface& surface, PolarState& state, const std::string& newWin
            const std::filesystem::path& directory) {
     // The list is read before anything changes, so a missing or broken list
     // leaves the chart and the count as they are.
-    const auto bytes = readFileBytes(directory / kSpeedSinkListFile);
+    const auto bytes = readFileBytes(directory / kSpeedSinkListFile, kSpeedSinkListLimit);
     if (!bytes) return;
     const auto pairs = readSpeedSinkList(*bytes, kListPairs);
     if (!pairs) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ using ChartPoint = std::array<double, 2>;  // x, y in mm
 // Chart points of list pairs. A sink of 5.5 m/s or more takes the place of
 // the point before it; before the first point below 5.5 there is none.
 std::vector<std::optional<ChartPoint>> curvePoints(const std::vector<SpeedSink>& pairs);
+
+// The most of "pol.lst" that is read: its pairs fill a few hundred bytes.
+inline constexpr std::size_t kSpeedSinkListLimit = 64 * 1024;
 
 // Adds the polar in "pol.lst" of `directory` as one more curve, labelled
 // with `newWingLoading` (the text of the new wing loading field) and the

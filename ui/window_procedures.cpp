@@ -70,10 +70,12 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     }
     const auto read = readPolarFile(file);
     if (std::holds_alternative<PolarFileProblem>(read)) {
-        messages_.showMessage(std::get<PolarFileProblem>(read) == PolarFileProblem::Incomplete
-                                  ? "Polar file '" + fileNameText(entry.file) +
-                                        "' is incomplete: 9 lines expected"
-                                  : std::string(kFileNotFound));
+        messages_.showMessage(
+            std::get<PolarFileProblem>(read) == PolarFileProblem::Incomplete
+                ? "Polar file '" + fileNameText(entry.file) + "' is incomplete: 9 lines expected"
+            : std::get<PolarFileProblem>(read) == PolarFileProblem::NotRegular
+                ? "Polar file '" + fileNameText(entry.file) + "' is not a regular file"
+                : std::string(kFileNotFound));
         return;
     }
     const PolarRecord& record = std::get<PolarRecord>(read);
@@ -139,7 +141,7 @@ void WindowProcedures::Command4_Click() {
 
 void WindowProcedures::Command5_Click() {
     helpVisible_ = true;
-    const auto bytes = readFileBytes(directory_ / kHelpFile);
+    const auto bytes = readFileBytes(directory_ / kHelpFile, kHelpFileLimit);
     fields_.setText(FieldId::Text5, fieldTextOf(bytes ? *bytes : builtInHelp_()));
 }
 
