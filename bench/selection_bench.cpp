@@ -16,6 +16,7 @@
 #include "library/catalogue.h"
 #include "library/polar_file.h"
 #include "ui/calculation_procedures.h"
+#include "ui/window_procedures.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ void plot(benchmark::State& state) {
     polar::Berechnung(fields, polarState, {folder, '.'});
     polar::DrawingSurface surface(QSize(839, 302));
     for (auto _ : state) {
-        const auto pairs =
-            polar::readSpeedSinkList(*polar::readFileBytes(folder / polar::kSpeedSinkListFile), 16);
+        const auto pairs = polar::readSpeedSinkList(
+            *polar::readFileBytes(folder / polar::kSpeedSinkListFile, polar::kSpeedSinkListLimit),
+            16);
         polar::graph(surface, *pairs, 1, polar::curveLegend(" 50", ""));
     }
 }

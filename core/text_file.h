@@ -2,15 +2,15 @@
 //
 // Files hold one byte per character and end their lines with CR LF. A file
 // is written whole into memory first and then replaces the file on disk
-// through a temporary name in the same directory, so a failed write never
-// leaves a truncated file behind.
+// (file_access.h), so a failed write never leaves a truncated file behind.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/file_access.h"
 
 namespace polar {
 
@@ -34,22 +34,6 @@ private:
     std::string bytes_;
     long long column_ = 1;
 };
-
-// Why a file could not be written.
-struct FileFailure {
-    std::string fileName;
-    std::string reason;
-};
-
-// Writes the bytes to the file `name` in `directory`, replacing it whole.
-// Gives the failure when it could not be done; an earlier file of that name
-// is then left as it was.
-std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
-                                       const std::string& name, std::string_view bytes);
-
-// The whole content of a file, or nothing when it cannot be opened and read
-// (missing, a directory, no permission).
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Where a line may end when reading.
 enum class LineEnds {

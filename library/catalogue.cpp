@@ -65,7 +65,7 @@ std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes) {
 }
 
 std::optional<std::int16_t> readRememberedIndex(const std::filesystem::path& directory) {
-    const auto bytes = readFileBytes(directory / kRememberedIndexFile);
+    const auto bytes = readFileBytes(directory / kRememberedIndexFile, kRememberedIndexLimit);
     if (!bytes) return std::nullopt;
     return parseRememberedIndex(*bytes);
 }

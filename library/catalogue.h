@@ -1,6 +1,7 @@
 // The catalogue of polar files in a folder, and the remembered selection.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,8 @@
 namespace polar {
 
 inline constexpr const char* kRememberedIndexFile = "frsmark1.dat";
+// The most of it that is read: the index is its first value.
+inline constexpr std::size_t kRememberedIndexLimit = 4 * 1024;
 
 struct CatalogueEntry {
     std::string name;            // the polar's name as listed (Latin-1)

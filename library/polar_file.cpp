@@ -1,17 +1,32 @@
 #include "polar_file.h"
 
 #include <array>
-#include <fstream>
 
+#include "core/file_access.h"
 #include "core/text_file.h"
 
 namespace polar {
 
+namespace {
+
+// True once the bytes hold nine line ends (CR LF, CR or LF): the record is whole.
+bool holdsNineLines(std::string_view bytes) {
+    int ends = 0;
+    for (std::size_t i = 0; i < bytes.size() && ends < 9; ++i) {
+        if (bytes[i] == '\r' || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++ends;
+    }
+    return ends >= 9;
+}
+
+}  // namespace
+
 bool exists(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    std::ifstream file(path, std::ios::binary);
-    return file.is_open();
+    const auto probe = readRegularFile(path, 0);
+    if (const auto* problem = std::get_if<ReadProblem>(&probe)) {
+        std::error_code error;
+        return *problem == ReadProblem::NotRegular && !std::filesystem::is_directory(path, error);
+    }
+    return true;
 }
 
 std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view bytes) {
@@ -26,9 +41,12 @@ std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view byte
 }
 
 std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) return PolarFileProblem::CannotOpen;
-    return parsePolarFile(*bytes);
+    const auto read = readRegularFile(path, kPolarFileLimit, holdsNineLines);
+    if (const auto* problem = std::get_if<ReadProblem>(&read)) {
+        return *problem == ReadProblem::NotRegular ? PolarFileProblem::NotRegular
+                                                   : PolarFileProblem::CannotOpen;
+    }
+    return parsePolarFile(std::get<std::string>(read));
 }
 
 }  // namespace polar

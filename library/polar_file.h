@@ -2,6 +2,7 @@
 // weight and wing area. The program only ever reads these files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,17 +18,23 @@ using PolarRecord = PolarTexts;
 enum class PolarFileProblem {
     CannotOpen,
     Incomplete,  // fewer than nine lines
+    NotRegular,  // a FIFO, device, socket or directory under the name
 };
 
-// True when the file opens for reading; false for anything else, a
-// directory included. Leaves nothing open.
+// The most of a polar file that is read: its nine lines end well before.
+inline constexpr std::size_t kPolarFileLimit = 1024 * 1024;
+
+// True when the file opens for reading, and for a FIFO, device or socket,
+// whose reading then says what it is; false for anything else, a directory
+// included. Never waits and leaves nothing open.
 bool exists(const std::filesystem::path& path);
 
 // The record of the first nine lines of polar file bytes. A line ends at
 // CR LF, CR or LF, so files from any system read alike.
 std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view bytes);
 
-// Reads the polar file at `path` (the caller names the file, ".pol" included).
+// Reads the polar file at `path` (the caller names the file, ".pol" included)
+// up to the end of its ninth line, and never more than kPolarFileLimit bytes.
 std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path);
 
 }  // namespace polar

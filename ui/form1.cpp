@@ -393,6 +393,8 @@ void Form1::run(Procedure procedure) {
 void Form1::pullFields() {
     for (int i = 0; i < kFieldCount; ++i) {
         const auto id = static_cast<FieldId>(i);
+        // No procedure reads the help panel, whose text may be a whole file.
+        if (id == FieldId::Text5) continue;
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(i)];
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             start_->procedures.fields().load(id, toLatin1(edit->text()));

@@ -72,10 +72,12 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     }
     const auto read = readPolarFile(file);
     if (std::holds_alternative<PolarFileProblem>(read)) {
-        messages_.showMessage(std::get<PolarFileProblem>(read) == PolarFileProblem::Incomplete
-                                  ? "Polar file '" + fileNameText(entry.file) +
-                                        "' is incomplete: 9 lines expected"
-                                  : std::string(kFileNotFound));
+        messages_.showMessage(
+            std::get<PolarFileProblem>(read) == PolarFileProblem::Incomplete
+                ? "Polar file '" + fileNameText(entry.file) + "' is incomplete: 9 lines expected"
+            : std::get<PolarFileProblem>(read) == PolarFileProblem::NotRegular
+                ? "Polar file '" + fileNameText(entry.file) + "' is not a regular file"
+                : std::string(kFileNotFound));
         return;
     }
     const PolarRecord& record = std::get<PolarRecord>(read);
@@ -141,7 +143,7 @@ void WindowProcedures::Command4_Click() {
 
 void WindowProcedures::Command5_Click() {
     helpVisible_ = true;
-    const auto bytes = readFileBytes(directory_ / kHelpFile);
+    const auto bytes = readFileBytes(directory_ / kHelpFile, kHelpFileLimit);
     fields_.setText(FieldId::Text5, fieldTextOf(bytes ? *bytes : builtInHelp_()));
 }
 
@@ -151,7 +153,7 @@ void WindowProcedures::plot() {
     // The chart is drawn from the list file, so after an early stop the
     // previous list is drawn once more. A missing or broken list draws nothing
     // and leaves the count as it is.
-    const auto bytes = readFileBytes(directory_ / kSpeedSinkListFile);
+    const auto bytes = readFileBytes(directory_ / kSpeedSinkListFile, kSpeedSinkListLimit);
     const auto pairs = bytes ? readSpeedSinkList(*bytes, kListPairs) : std::nullopt;
     if (pairs) {
         state_.curveCount = static_cast<std::int16_t>(state_.curveCount + 1);

@@ -18,6 +18,10 @@
 namespace polar {
 
 inline constexpr const char* kHelpFile = "polarhelp.txt";
+// A longer help file shows this much of its start.
+inline constexpr std::size_t kHelpFileLimit = 1024 * 1024;
+// The most of "pol.lst" that is read: its pairs fill a few hundred bytes.
+inline constexpr std::size_t kSpeedSinkListLimit = 64 * 1024;
 inline constexpr const char* kFileNotFound = "File not found !";
 
 // How the procedures show the user a short message; the window shows a

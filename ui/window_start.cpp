@@ -1,5 +1,7 @@
 #include "window_start.h"
 
+#include "core/calculation.h"
+#include "core/file_access.h"
 #include "diagram/latin1_text.h"
 
 namespace polar {
@@ -25,6 +27,9 @@ WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
 }
 
 std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
+    // What a crash left of earlier writes of the program's own files.
+    removeLeftoverTemporaries(
+        directory, {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});
     auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
     start->procedures.Form_Load();
     const std::vector<CatalogueEntry>& entries = start->procedures.entries();

@@ -126,10 +126,10 @@ TEST(ReplaceFile, AMissingDirectoryIsReported) {
 
 TEST(ReadFileBytes, GivesNothingForMissingFilesAndDirectories) {
     TempDir dir;
-    EXPECT_FALSE(readFileBytes(dir / "missing"));
-    EXPECT_FALSE(readFileBytes(dir.path()));
+    EXPECT_FALSE(readFileBytes(dir / "missing", 16));
+    EXPECT_FALSE(readFileBytes(dir.path(), 16));
     writeBytes(dir / "f", "");
-    EXPECT_EQ(readFileBytes(dir / "f"), std::string());
+    EXPECT_EQ(readFileBytes(dir / "f", 16), std::string());
 }
 
 }  // namespace

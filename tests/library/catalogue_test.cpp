@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "support/guarded_child.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
 using testing::readBytes;
+using testing::Special;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -74,6 +77,27 @@ TEST(RememberedIndex, ReadsOnlyAnIndexItCouldHaveWritten) {
     };
     for (const auto& [bytes, index] : cases) EXPECT_EQ(parseRememberedIndex(bytes), index) << bytes;
     TempDir dir;
+    EXPECT_FALSE(readRememberedIndex(dir.path()));
+}
+
+TEST(RememberedIndex, WhatIsNotARegularFileCountsAsMissing) {
+    for (Special kind :
+         {Special::Fifo, Special::Socket, Special::Directory, Special::LinkToDevZero}) {
+        TempDir dir;
+        ASSERT_TRUE(makeSpecial(kind, dir / kRememberedIndexFile)) << nameOf(kind);
+        // In a child with a deadline: a start-up that waits fails instead of hanging.
+        const testing::ChildEnd end =
+            testing::runInChild([&] { return readRememberedIndex(dir.path()) ? 1 : 0; });
+        EXPECT_TRUE(end.exited && end.code == 0) << nameOf(kind) << ": " << end.describe();
+    }
+}
+
+TEST(RememberedIndex, OnlyTheStartOfALongFileIsRead) {
+    TempDir dir;
+    writeBytes(dir / kRememberedIndexFile, " 2 \r\n" + std::string(10 << 20, '7'));
+    EXPECT_EQ(readRememberedIndex(dir.path()), std::int16_t{2});
+    // What lies past the bound is not read.
+    writeBytes(dir / kRememberedIndexFile, std::string(kRememberedIndexLimit + 10, ' ') + "3");
     EXPECT_FALSE(readRememberedIndex(dir.path()));
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/guarded_child.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
+using testing::Special;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -70,6 +73,57 @@ TEST(PolarFile, ExistsOnlyForFilesThatOpen) {
     EXPECT_TRUE(std::holds_alternative<PolarRecord>(readPolarFile(dir / "a.pol")));
     EXPECT_EQ(std::get<PolarFileProblem>(readPolarFile(dir / "missing.pol")),
               PolarFileProblem::CannotOpen);
+}
+
+TEST(PolarFile, WhatIsNotARegularFileIsNamedWithoutWaiting) {
+    for (Special kind :
+         {Special::Fifo, Special::LinkToFifo, Special::Socket, Special::LinkToDevZero}) {
+        TempDir dir;
+        const auto path = dir / "X.pol";
+        ASSERT_TRUE(makeSpecial(kind, path)) << nameOf(kind);
+        // In a child with a deadline: a read that waits fails instead of hanging.
+        const testing::ChildEnd end = testing::runInChild([&] {
+            const auto read = readPolarFile(path);
+            const auto* problem = std::get_if<PolarFileProblem>(&read);
+            return polar::exists(path) && problem && *problem == PolarFileProblem::NotRegular ? 0
+                                                                                              : 1;
+        });
+        EXPECT_TRUE(end.exited && end.code == 0) << nameOf(kind) << ": " << end.describe();
+    }
+}
+
+TEST(PolarFile, ReadsNoMoreThanTheRecordOrTheBound) {
+    TempDir dir;
+    // Nine lines and then far more than the bound.
+    writeBytes(dir / "long tail.pol",
+               joined(kLines, "\r\n") + std::string(3 * kPolarFileLimit, 'x'));
+    // The ninth line ends past the bound.
+    writeBytes(dir / "long name.pol",
+               std::string(kPolarFileLimit, 'M') + "\r\n" + joined(kLines, "\r\n"));
+    const auto tail = readPolarFile(dir / "long tail.pol");
+    ASSERT_TRUE(std::holds_alternative<PolarRecord>(tail));
+    EXPECT_EQ(std::get<PolarRecord>(tail).areaText, "0.15");
+    const auto name = readPolarFile(dir / "long name.pol");
+    ASSERT_TRUE(std::holds_alternative<PolarFileProblem>(name));
+    EXPECT_EQ(std::get<PolarFileProblem>(name), PolarFileProblem::Incomplete);
+}
+
+TEST(PolarFile, AFileFarLargerThanMemoryIsIncomplete) {
+    if (testing::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs more address space";
+    TempDir dir;
+    const auto path = dir / "huge.pol";
+    writeBytes(path, joined({"Huge", "90", "130"}, "\r\n"));
+    std::error_code error;
+    std::filesystem::resize_file(path, std::uintmax_t{64} << 30, error);  // sparse: no disk used
+    if (error) GTEST_SKIP() << "no sparse file of 64 GiB here: " << error.message();
+    const testing::ChildEnd end = testing::runInChild(
+        [&] {
+            const auto read = readPolarFile(path);
+            const auto* problem = std::get_if<PolarFileProblem>(&read);
+            return problem && *problem == PolarFileProblem::Incomplete ? 0 : 1;
+        },
+        std::chrono::seconds(60), rlim_t{512} << 20);
+    EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
 }
 
 }  // namespace

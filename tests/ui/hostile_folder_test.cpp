@@ -124,9 +124,10 @@ void HostileFolderTest::everyCommandOnEveryFile() {
         }
     };
 
-    // The files that hold the sound polar 90/130/180 km/h, 0.62/1.05/2.1 m/s.
+    // The files that hold the sound polar 90/130/180 km/h, 0.62/1.05/2.1 m/s
+    // within the read bound ("long line.pol" ends its ninth line past 1 MiB).
     const std::set<std::string> goodFiles{"lf only.pol", "cr only.pol", "UPPER.POL",
-                                          "not utf8 \xFF\xFE.pol", "long line.pol"};
+                                          "not utf8 \xFF\xFE.pol"};
     const auto goodList = std::get<FitResult>(
         calculateFromPoints({"", "90", "130", "180", "0.62", "1.05", "2.1", "", ""}, 1, ','));
     int plotted = 0;

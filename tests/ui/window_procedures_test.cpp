@@ -9,7 +9,10 @@
 #include "diagram/chart_pixels.h"
 #include "diagram/curves.h"
 #include "procedure_support.h"
+#include "support/guarded_child.h"
+#include "support/special_files.h"
 #include "ui/window_procedures.h"
+#include "ui/window_start.h"
 
 using namespace polar;
 using namespace polar::testing;
@@ -84,6 +87,10 @@ private slots:
     void clearingKeepsTheCount();
     void aBrokenListDrawsNothing_data();
     void aBrokenListDrawsNothing();
+    void aHostileFileNeverHoldsTheWindow_data();
+    void aHostileFileNeverHoldsTheWindow();
+    void aLongHelpFileShowsItsFirstMebibyte();
+    void startUpRemovesOldLeftoversOnly();
 };
 
 namespace {
@@ -362,6 +369,119 @@ void WindowProceduresTest::aBrokenListDrawsNothing() {
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{2});
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 2"));
     QCOMPARE(window.surface.image(), before);
+}
+
+namespace {
+
+// What the hostile-file test does once the file is in place.
+enum class Step { PickAfterStartUp, StartUp, SetPointsWithAnEmptyField, Help };
+
+const std::string kGoodPolar = "Demo\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n300\r\n10\r\n";
+
+}  // namespace
+
+void WindowProceduresTest::aHostileFileNeverHoldsTheWindow_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("message");
+    const QString notRegular = "Polar file 'X.pol' is not a regular file";
+    const auto row = [](const char* name, const char* file, Special kind, Step step,
+                        const QString& message) {
+        QTest::newRow(name) << file << static_cast<int>(kind) << static_cast<int>(step) << message;
+    };
+    row("FIFO as a polar picked after start-up", "X.pol", Special::Fifo, Step::PickAfterStartUp,
+        notRegular);
+    row("socket as a polar", "X.pol", Special::Socket, Step::PickAfterStartUp, notRegular);
+    row("link to /dev/zero as a polar", "X.pol", Special::LinkToDevZero, Step::PickAfterStartUp,
+        notRegular);
+    row("FIFO as frsmark1.dat", "frsmark1.dat", Special::Fifo, Step::StartUp, "");
+    row("link to /dev/zero as frsmark1.dat", "frsmark1.dat", Special::LinkToDevZero, Step::StartUp,
+        "");
+    row("FIFO as pol.lst", "pol.lst", Special::Fifo, Step::SetPointsWithAnEmptyField, "");
+    row("link to /dev/zero as pol.lst", "pol.lst", Special::LinkToDevZero,
+        Step::SetPointsWithAnEmptyField, "");
+    row("FIFO as polarhelp.txt", "polarhelp.txt", Special::Fifo, Step::Help, "");
+    row("link to /dev/zero as polarhelp.txt", "polarhelp.txt", Special::LinkToDevZero, Step::Help,
+        "");
+}
+
+void WindowProceduresTest::aHostileFileNeverHoldsTheWindow() {
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    QFETCH(int, step);
+    QFETCH(QString, message);
+    QTemporaryDir temp;
+    const std::filesystem::path dir = temp.path().toStdString();
+    std::ofstream(dir / "X.pol", std::ios::binary) << kGoodPolar;
+    const std::filesystem::path hostile = dir / file.toStdString();
+    if (static_cast<Step>(step) != Step::PickAfterStartUp)
+        QVERIFY(makeSpecial(static_cast<Special>(kind), hostile));
+
+    // In a child with a deadline: a command that waits fails instead of hanging.
+    const ChildEnd end = runInChild([&] {
+        RecordedMessages messages;
+        DrawingSurface surface(kChartSize);
+        WindowProcedures procedures(surface, messages, dir, '.',
+                                    [] { return std::string("help"); });
+        procedures.Form_Load();
+        switch (static_cast<Step>(step)) {
+            case Step::PickAfterStartUp:
+                std::filesystem::remove(hostile);
+                if (!makeSpecial(static_cast<Special>(kind), hostile)) return 10;
+                procedures.SuchErgebnis_Click(0);
+                if (!procedures.fields().text(Text1(1)).empty()) return 11;
+                break;
+            case Step::StartUp:
+                if (procedures.selectedEntry()) return 12;
+                break;
+            case Step::SetPointsWithAnEmptyField:
+                procedures.Command2_Click();
+                if (procedures.state().curveCount != 0) return 13;
+                break;
+            case Step::Help:
+                procedures.Command5_Click();
+                if (procedures.fields().text(FieldId::Text5) != "help\r\n") return 14;
+                break;
+        }
+        const std::vector<std::string> expected =
+            message.isEmpty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{message.toStdString()};
+        return messages.texts == expected ? 0 : 15;
+    });
+    QVERIFY2(end.exited && end.code == 0, end.describe().c_str());
+}
+
+void WindowProceduresTest::aLongHelpFileShowsItsFirstMebibyte() {
+    Window window;
+    std::string help;
+    for (int line = 0; help.size() < 3 * kHelpFileLimit; ++line)
+        help += "Help line " + std::to_string(line) + "\r\n";
+    std::ofstream(window.file(kHelpFile), std::ios::binary) << help;
+    window.procedures.Command5_Click();
+    QVERIFY(window.procedures.helpVisible());
+    QCOMPARE(window.procedures.fields().text(FieldId::Text5),
+             fieldTextOf(std::string_view(help).substr(0, kHelpFileLimit)));
+}
+
+void WindowProceduresTest::startUpRemovesOldLeftoversOnly() {
+    QTemporaryDir temp;
+    const std::filesystem::path dir = temp.path().toStdString();
+    const char* const old[] = {".tabtext.dat.tmp0", ".pol.lst.tmp12", ".frsmark1.dat.tmp3",
+                               ".ferlo_line.txt.glimra-0123456789abcdef.tmp"};
+    const char* const kept[] = {".pol.lst.tmp1", "notes.tmp", ".other.dat.tmp0"};
+    for (const char* name : old) {
+        std::ofstream(dir / name) << "x";
+        std::filesystem::last_write_time(
+            dir / name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    for (const char* name : kept) std::ofstream(dir / name) << "x";
+    std::filesystem::last_write_time(
+        dir / "notes.tmp", std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+
+    const auto start = loadWindow(dir, '.');
+    for (const char* name : old) QVERIFY2(!std::filesystem::exists(dir / name), name);
+    for (const char* name : kept) QVERIFY2(std::filesystem::exists(dir / name), name);
 }
 
 QTEST_MAIN(WindowProceduresTest)

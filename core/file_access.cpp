@@ -1,0 +1,215 @@
+#include "file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <exception>
+#include <random>
+#include <system_error>
+
+namespace polar {
+namespace {
+
+constexpr std::size_t kReadPiece = 64 * 1024;
+constexpr const char* kTemporaryMark = ".glimra-";
+constexpr const char* kTemporaryEnd = ".tmp";
+constexpr std::size_t kRandomDigits = 16;
+
+// Closes the descriptor it holds when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, giving the error number of a failed close, or 0.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+std::string reasonOf(int error) { return std::generic_category().message(error); }
+
+ReadProblem problemOfFailedOpen(const std::filesystem::path& path, int error) {
+    // A socket does not open at all; say what it is rather than that it is missing.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return ReadProblem::NotRegular;
+    return error == ENOENT || error == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable;
+}
+
+std::uint64_t randomNumber() {
+    try {
+        std::random_device device;
+        return (std::uint64_t{device()} << 32) ^ device();
+    } catch (const std::exception&) {
+        // No entropy source: the clock and the process still make names
+        // that a leftover is unlikely to hold; a taken one is skipped anyway.
+        return static_cast<std::uint64_t>(
+                   std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               (static_cast<std::uint64_t>(::getpid()) << 40);
+    }
+}
+
+std::string temporaryNameFor(const std::string& name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::uint64_t number = randomNumber();
+    std::string digits(kRandomDigits, '0');
+    for (char& digit : digits) {
+        digit = kHex[number & 0xF];
+        number >>= 4;
+    }
+    return "." + name + kTemporaryMark + digits + kTemporaryEnd;
+}
+
+bool allOf(std::string_view text, int (*test)(int)) {
+    return std::all_of(text.begin(), text.end(),
+                       [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+}
+
+int isLowerHex(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+int isDecimal(int c) { return c >= '0' && c <= '9'; }
+
+// Writes every byte, going on after a partial write or an interruption.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Makes the folder's new entry for the file durable too. Folders that cannot
+// be synced (some file systems refuse) are left to the system.
+void syncFolder(const std::filesystem::path& directory) {
+    const Descriptor folder(
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) ::fsync(folder.get());
+}
+
+}  // namespace
+
+std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
+                                                       std::size_t limit,
+                                                       const EnoughRead& enough) {
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid()) return problemOfFailedOpen(path, errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return ReadProblem::Unreadable;
+    if (!S_ISREG(status.st_mode)) return ReadProblem::NotRegular;
+
+    std::string bytes;
+    while (bytes.size() < limit) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + std::min(kReadPiece, limit - start));
+        const ssize_t got = ::read(file.get(), bytes.data() + start, bytes.size() - start);
+        if (got < 0) {
+            bytes.resize(start);
+            if (errno == EINTR) continue;
+            return ReadProblem::Unreadable;
+        }
+        bytes.resize(start + static_cast<std::size_t>(got));
+        if (got == 0 || (enough && enough(bytes))) break;
+    }
+    return bytes;
+}
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    auto read = readRegularFile(path, limit);
+    if (auto* bytes = std::get_if<std::string>(&read)) return std::move(*bytes);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
+                                       const std::string& name, std::string_view bytes) {
+    const std::filesystem::path target = directory / name;
+    struct stat targetStatus {};
+    // lstat: a link under the name is replaced, never followed.
+    const bool replacesRegular =
+        ::lstat(target.c_str(), &targetStatus) == 0 && S_ISREG(targetStatus.st_mode);
+    // Asked with the effective user, so root may replace what it cannot write.
+    if (replacesRegular && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        errno == EACCES)
+        return FileFailure{name, kReadOnlyReason};
+
+    // A name with a random part: leftovers of earlier runs cannot block it,
+    // and one that is taken all the same is passed over.
+    std::filesystem::path temporary;
+    int openError = EEXIST;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0 && openError == EEXIST; ++attempt) {
+        temporary = directory / temporaryNameFor(name);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) openError = errno;
+    }
+    if (fd < 0) return FileFailure{name, reasonOf(openError)};
+    Descriptor file(fd);
+
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+    if (error == 0 && replacesRegular && ::fchmod(file.get(), targetStatus.st_mode & 07777) != 0)
+        error = errno;
+    if (const int closeError = file.close(); error == 0) error = closeError;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return FileFailure{name, reasonOf(error)};
+    }
+    syncFolder(directory);
+    return std::nullopt;
+}
+
+bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+        const std::string start = "." + target;
+        if (fileName.substr(0, start.size()) != start) continue;
+        const std::string_view rest = fileName.substr(start.size());
+        const std::string_view mark(kTemporaryMark);
+        const std::string_view end(kTemporaryEnd);
+        if (rest.size() == mark.size() + kRandomDigits + end.size() &&
+            rest.substr(0, mark.size()) == mark && rest.substr(rest.size() - end.size()) == end &&
+            allOf(rest.substr(mark.size(), kRandomDigits), isLowerHex))
+            return true;
+        if (rest.size() > end.size() && rest.substr(0, end.size()) == end &&
+            allOf(rest.substr(end.size()), isDecimal))
+            return true;
+    }
+    return false;
+}
+
+void removeLeftoverTemporaries(const std::filesystem::path& directory,
+                               const std::vector<std::string>& targets, std::chrono::seconds age) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(directory, error);
+    if (error) return;
+    const auto latest = std::filesystem::file_time_type::clock::now() - age;
+    for (const std::filesystem::directory_entry& entry : it) {
+        if (!isTemporaryNameOf(entry.path().filename().string(), targets)) continue;
+        std::error_code entryError;
+        if (!std::filesystem::is_regular_file(entry.symlink_status(entryError))) continue;
+        const auto changed = std::filesystem::last_write_time(entry.path(), entryError);
+        if (entryError || changed > latest) continue;
+        std::filesystem::remove(entry.path(), entryError);
+    }
+}
+
+}  // namespace polar

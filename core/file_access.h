@@ -1,0 +1,75 @@
+// Reading and replacing files safely in a folder the user may share with others.
+//
+// Reads never block and never take more than a bound: only regular files are
+// read (links are followed), so a FIFO, device, socket or directory under a
+// file's name is reported instead of waited on, and a file of any size costs
+// at most the bound in memory.
+//
+// A file is replaced whole: the bytes go to a fresh temporary file of the
+// program's own in the same folder, reach the disk, and then take the
+// target's name, so after a crash or power cut the target is the old file or
+// the new one, never a part of one.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace polar {
+
+// Why a file could not be read.
+enum class ReadProblem {
+    Missing,     // nothing under the name
+    NotRegular,  // a FIFO, device, socket or directory
+    Unreadable,  // there, but it does not open or read (e.g. no permission)
+};
+
+// Tells from the bytes read so far that nothing more is needed.
+using EnoughRead = std::function<bool(std::string_view bytes)>;
+
+// The first `limit` bytes of the regular file at `path`, or fewer when the
+// file is shorter or `enough` says so after a piece has been read.
+std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
+                                                       std::size_t limit,
+                                                       const EnoughRead& enough = {});
+
+// The first `limit` bytes of a regular file; nothing when it is missing, not
+// a regular file or cannot be read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit);
+
+// Why a file could not be written.
+struct FileFailure {
+    std::string fileName;
+    std::string reason;
+};
+
+// The reason given for a file its owner made read-only.
+inline constexpr const char* kReadOnlyReason = "it is read-only";
+
+// Writes the bytes to the file `name` in `directory`, replacing it whole.
+// An existing file keeps its permission bits; one the running user may not
+// write to (root may) is left alone and reported, and so is any failure, with
+// the earlier file left as it was. A symbolic link under the name is
+// replaced by a regular file; what it points to is never written.
+std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
+                                       const std::string& name, std::string_view bytes);
+
+// True for the name of a temporary file that replacing one of `targets`
+// makes or made: ".NAME.glimra-<16 hex digits>.tmp", or the earlier
+// ".NAME.tmp<digits>".
+bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>& targets);
+
+// Removes the regular files in `directory` whose names are temporary names
+// of `targets` and that were last changed longer than `age` ago: what a
+// crash left behind. A younger one may belong to a write under way.
+void removeLeftoverTemporaries(const std::filesystem::path& directory,
+                               const std::vector<std::string>& targets,
+                               std::chrono::seconds age = std::chrono::minutes(1));
+
+}  // namespace polar
