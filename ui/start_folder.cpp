@@ -42,6 +42,8 @@ fs::path startFolder(std::string_view programPath, bool hasArguments, const fs::
     std::error_code error;
     if (fs::is_directory(folder, error)) return folder;
     if (fs::exists(folder, error)) return current;  // a file of that name: leave it alone
+    // Without its examples (a program not installed) the folder would stay empty for good.
+    if (!fs::is_directory(examples, error)) return current;
     return makeMenuFolder(folder, examples) ? folder : current;
 }
 

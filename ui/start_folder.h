@@ -15,8 +15,8 @@ inline constexpr const char* kMenuFolderName = "Glimra";
 // With arguments, or under any other name, it is the current folder ".".
 // Otherwise it is `documents`/Glimra: when missing, it is made (`documents`
 // too) and every file of `examples` is copied in; when present, nothing in
-// it changes. Without a documents folder, or should the folder not be made,
-// the current folder is used.
+// it changes. Without a documents folder, without `examples` (before the
+// folder exists), or should the folder not be made, the current folder is used.
 std::filesystem::path startFolder(std::string_view programPath, bool hasArguments,
                                   const std::filesystem::path& documents,
                                   const std::filesystem::path& examples);

@@ -508,6 +508,12 @@ void DesktopWindowTest::theFirstMenuStartMakesTheFolderAndLaterOnesKeepIt() {
     QCOMPARE(startFolder("glimra-home", false, other, GLIMRA_EXAMPLES), std::filesystem::path("."));
     QCOMPARE(readFile(QFile::decodeName((other / "Glimra").string().c_str())),
              std::string("a file"));
+
+    // A program that is not installed has no examples: no folder is made.
+    const auto bare = localPath(dir_->path()) / "bare";
+    QCOMPARE(startFolder("glimra-home", false, bare, bare / "no examples"),
+             std::filesystem::path("."));
+    QVERIFY(!std::filesystem::exists(bare));
 }
 
 QTEST_MAIN(DesktopWindowTest)
