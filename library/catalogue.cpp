@@ -1,8 +1,10 @@
 #include "catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
+#include "name_order.h"
 
 namespace polar {
 
@@ -52,6 +54,10 @@ std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& director
         entries.push_back({listedName(std::string_view(fileName).substr(0, fileName.size() - 4)),
                            entry.path().filename()});
     }
+    std::sort(entries.begin(), entries.end(), [](const CatalogueEntry& x, const CatalogueEntry& y) {
+        if (x.name != y.name) return listedBefore(x.name, y.name);
+        return x.file.native() < y.file.native();
+    });
     return entries;
 }
 

@@ -30,7 +30,7 @@ bool isPolarFileName(std::string_view fileName);
 // fit in Latin-1 are converted to it, any other name shows its bytes as they are.
 std::string listedName(std::string_view stem);
 
-// The polar files of a folder, in the order the folder lists them.
+// The polar files of a folder, sorted by name (see listedBefore).
 std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory);
 
 // The remembered index: one whole number from 0 to 32767 as the first value

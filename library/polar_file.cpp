@@ -4,6 +4,7 @@
 
 #include "core/file_access.h"
 #include "core/text_file.h"
+#include "polar_text.h"
 
 namespace polar {
 
@@ -30,7 +31,8 @@ bool exists(const std::filesystem::path& path) {
 }
 
 std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view bytes) {
-    TextReader reader(bytes, LineEnds::Any);
+    const std::string text = polarFileText(bytes);
+    TextReader reader(text, LineEnds::Any);
     std::array<std::string, 9> lines;
     for (std::string& line : lines) {
         if (reader.atEnd()) return PolarFileProblem::Incomplete;

@@ -30,7 +30,8 @@ inline constexpr std::size_t kPolarFileLimit = 1024 * 1024;
 bool exists(const std::filesystem::path& path);
 
 // The record of the first nine lines of polar file bytes. A line ends at
-// CR LF, CR or LF, so files from any system read alike.
+// CR LF, CR or LF, so files from any system read alike. UTF-8 text is
+// taken as Latin-1 where it fits (see polarFileText).
 std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view bytes);
 
 // Reads the polar file at `path` (the caller names the file, ".pol" included)

@@ -15,9 +15,14 @@
 #include <QScreen>
 #include <QStringListModel>
 
+#include "accessible_names.h"
 #include "app_icon.h"
+#include "caption_frame.h"
 #include "chart_widget.h"
+#include "copy_menus.h"
 #include "diagram/latin1_text.h"
+#include "fixed_colours.h"
+#include "window_keys.h"
 
 // The help text is compiled into this static library; its resources must be
 // registered by name from outside any namespace.
@@ -50,8 +55,7 @@ QFont fontOf(const char* family, double points, bool bold = false) {
 
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Window, colour);
+    setFixedBackground(palette, colour);
     widget->setPalette(palette);
 }
 
@@ -133,6 +137,18 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     setFixedSize(px(13155), px(9180));
     buildControls();
     setTabOrder();
+    nameControls(*this);
+    addCopyLineMenu(lineEdit(FieldId::Text9)->parentWidget(), lineEdit(FieldId::Text9));
+    addChartMenu(picture1_);
+    addWindowKeys({this,
+                   {command1_, command2_, command3_, command4_, command5_, cmdEnde_},
+                   {text13_, text5_},
+                   command5_,
+                   [this] { run([this] { start_->procedures.Text5_Click(); }); }});
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        shownCurves_.clear();
+        picture1_->setAccessibleDescription(shownCurves_.description());
+    });
     start_->procedures.setBuiltInHelp(builtInHelpText);
 
     // Start-up has run: show what it left in the fields, and its messages.
@@ -263,7 +279,7 @@ void Form1::buildControls() {
     command3_->raise();
 
     // The export line.
-    auto* frame1 = new QGroupBox(
+    auto* frame1 = new CaptionFrame(
         QStringLiteral("ASCII text line for FERLO_polarlist.dat  ( Trackshow Program)  "),
         picture3);
     frame1->setGeometry(in3(225, 6600, 10740, 765));
@@ -272,16 +288,20 @@ void Form1::buildControls() {
                                     fontOf("Courier New", 9.75, true), &kLightCyan);
     QPalette text9Palette = text9->palette();
     text9Palette.setColor(QPalette::Disabled, QPalette::Base, kLightCyan);
+    text9Palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledLineText);
     text9->setPalette(text9Palette);
     text9->setEnabled(false);
     fieldWidgets_[static_cast<std::size_t>(FieldId::Text9)] = text9;
 
     // The speed table.
-    auto* frame4 = new QGroupBox(QStringLiteral("V Sink and Glide Ratio Table  "), picture3);
+    auto* frame4 = new CaptionFrame(QStringLiteral("V Sink and Glide Ratio Table  "), picture3);
     frame4->setGeometry(in3(225, 7350, 10770, 1335));
     frame4->setFont(fontOf("Arial", 9));
     QPalette frame4Palette = frame4->palette();
-    frame4Palette.setColor(QPalette::WindowText, Qt::black);
+    // Black where it reads: a dark theme's background keeps the theme's text.
+    frame4Palette.setColor(QPalette::WindowText,
+                           readableOr(Qt::black, frame4Palette.color(QPalette::Window),
+                                      frame4Palette.color(QPalette::WindowText)));
     frame4->setPalette(frame4Palette);
     text13_ = new QPlainTextEdit(frame4);
     text13_->setGeometry(twipsRect(300, 225, 9135, 990));
@@ -384,10 +404,15 @@ QLineEdit* Form1::lineEdit(FieldId id) const {
 
 template <typename Procedure>
 void Form1::run(Procedure procedure) {
+    const int countBefore = start_->procedures.state().curveCount;
     pullFields();
     procedure();
     pushFields();
     showState();
+    const PolarState& state = start_->procedures.state();
+    shownCurves_.afterCommand(countBefore, state.curveCount, state.polarName,
+                              start_->procedures.fields().text(FieldId::Text12));
+    picture1_->setAccessibleDescription(shownCurves_.description());
 }
 
 void Form1::pullFields() {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "accessible_names.h"
 #include "key_navigation.h"
 #include "window_fields.h"
 #include "window_procedures.h"
@@ -72,6 +73,7 @@ private:
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
     QPushButton* cmdEnde_ = nullptr;
+    ShownCurves shownCurves_;  // for the chart's description
 };
 
 // The font of the window's background and captions; the program's dialogs use

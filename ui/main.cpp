@@ -6,6 +6,7 @@
 
 #include "core/version.h"
 #include "form1.h"
+#include "start_folder.h"
 #include "window_start.h"
 
 int main(int argc, char* argv[]) {
@@ -13,9 +14,10 @@ int main(int argc, char* argv[]) {
     // and run the window's start-up: list the folder, restore the remembered polar.
     std::thread fontWarmUp([] { FcInit(); });
     const char decimalSeparator = polar::localeDecimalSeparator();
-    // The working directory holds the polar files and receives the result files.
-    auto start = std::async(std::launch::async, polar::loadWindow, std::filesystem::path("."),
-                            decimalSeparator);
+    // The working folder holds the polar files and receives the result files.
+    const auto folder = polar::startFolder(argv[0], argc > 1, polar::documentsFolder(),
+                                           polar::installedExamplesFolder());
+    auto start = std::async(std::launch::async, polar::loadWindow, folder, decimalSeparator);
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));

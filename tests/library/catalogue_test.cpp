@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "library/name_order.h"
 #include "support/guarded_child.h"
 #include "support/special_files.h"
 #include "support/temp_dir.h"
@@ -58,6 +59,37 @@ TEST(Catalogue, NamesThatAreNotUtf8AreListedAndKeepTheirBytes) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "Kr\xE4he");
     EXPECT_EQ(readBytes(dir.path() / entries[0].file), "x");
+}
+
+TEST(Catalogue, ListsPolarsByNameWhateverTheCase) {
+    TempDir dir;
+    // Created in an order unlike the sorted one, so the folder's own order cannot pass.
+    for (const char* name : {"zeta.pol", "Alpha.pol", "beta.POL", "\xC4sop.pol", "alpha.pol",
+                             "Beta2.pol", "\xE4sop.pol", "10m.pol"})
+        writeBytes(dir / name, "");
+    std::vector<std::string> names;
+    for (const CatalogueEntry& entry : listPolarFiles(dir.path())) names.push_back(entry.name);
+    const std::vector<std::string> expected{"10m",   "Alpha", "alpha",   "beta",
+                                            "Beta2", "zeta",  "\xC4sop", "\xE4sop"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(Catalogue, NamesCompareWithLettersFoldedThenByBytes) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool before;
+    };
+    const Case cases[] = {
+        {"apple", "Banana", true},     {"Banana", "apple", false},
+        {"ABC", "abc", true},          {"abc", "ABC", false},
+        {"abc", "abc", false},         {"ab", "AB c", true},
+        {"Glider", "glider 2", true},  {"\xC9lan", "\xE9lan", true},
+        {"\xE9lan", "\xC9lanz", true}, {"\xD7", "\xF7", true},  // no case: bytes decide
+        {"\xDE", "\xFE", true},        {"\xFEx", "\xDEy", true},
+        {"z", "\xE0", true},           {"", "a", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(listedBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
 }
 
 TEST(RememberedIndex, IsWrittenAsAnIntegerLine) {

@@ -126,5 +126,35 @@ TEST(PolarFile, AFileFarLargerThanMemoryIsIncomplete) {
     EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
 }
 
+TEST(PolarFile, Utf8TextIsReadAsLatin1WhereItFits) {
+    struct Case {
+        std::string model;  // line 1 of the file as bytes
+        std::string read;   // the model text that reaches the record
+    };
+    const Case cases[] = {
+        {"K\xC3\xBCken", "K\xFCken"},                                // UTF-8 ü
+        {"\xEF\xBB\xBFK\xC3\xBCken", "K\xFCken"},                    // with a byte-order mark
+        {"\xEF\xBB\xBFPlain", "Plain"},                              // a mark before ASCII alone
+        {"K\xFCken", "K\xFCken"},                                    // Latin-1 stays
+        {"K\xC3\xBCken \xE2\x82\xAC", "K\xC3\xBCken \xE2\x82\xAC"},  // beyond Latin-1: bytes stay
+        {"K\xC3", "K\xC3"},                                          // a cut sequence: bytes stay
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = kLines;
+        lines[0] = c.model;
+        const auto read = parsePolarFile(joined(lines, "\n"));
+        ASSERT_TRUE(std::holds_alternative<PolarRecord>(read)) << c.model;
+        EXPECT_EQ(std::get<PolarRecord>(read).modelText, c.read) << c.model;
+        EXPECT_EQ(std::get<PolarRecord>(read).areaText, "0.15") << c.model;
+    }
+    // One decision for the whole file: Latin-1 in a later line keeps the UTF-8 of the first.
+    std::vector<std::string> lines = kLines;
+    lines[0] = "K\xC3\xBCken";
+    lines[8] = "0.15 \xB2";
+    const auto mixed = parsePolarFile(joined(lines, "\r\n"));
+    ASSERT_TRUE(std::holds_alternative<PolarRecord>(mixed));
+    EXPECT_EQ(std::get<PolarRecord>(mixed).modelText, "K\xC3\xBCken");
+}
+
 }  // namespace
 }  // namespace polar

@@ -19,7 +19,7 @@ const std::string kAlpha = polarFileBytes("Alpha", "90 130 180 0.62 1.05 2.10", 
 const std::string kBeta = polarFileBytes("Beta", "95 140 180 0.66 1.25 2.2", "580", "17.8");
 const std::string kGamma = polarFileBytes("Gamma", "100 150 200 0.64 1.26 2.55", "525", "10.5");
 
-// Where a polar is in the list, which keeps the folder's own order.
+// Where a polar is in the list, as the catalogue orders it.
 int indexOf(const QString& name) {
     const auto entries = listPolarFiles(".");
     for (std::size_t i = 0; i < entries.size(); ++i) {

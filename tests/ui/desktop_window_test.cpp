@@ -1,0 +1,520 @@
+// The window as a desktop user meets it: keys, screen-reader names, colours
+// under a dark theme, copying results, the sorted list, UTF-8 polar files,
+// the frames, the examples and the first start from the desktop menu.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+
+#include <map>
+
+#include "core/polar_fit.h"
+#include "diagram/chart_pixels.h"
+#include "diagram/drawing_surface.h"
+#include "library/polar_file.h"
+#include "ui/caption_frame.h"
+#include "ui/chart_widget.h"
+#include "ui/copy_menus.h"
+#include "ui/fixed_colours.h"
+#include "ui/form1.h"
+#include "ui/start_folder.h"
+#include "window_fixture.h"
+
+using namespace polar;
+using namespace polar::testing;
+
+namespace {
+
+const std::string kAlpha = polarFileBytes("Alpha", "90 130 180 0.62 1.05 2.10", "4.5", "0.15");
+const std::string kBeta = polarFileBytes("Beta", "95 140 180 0.66 1.25 2.2", "580", "17.8");
+
+// The most frequent colour of an image: a field's background.
+QColor mostFrequentColour(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    auto most = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it->second > most->second) most = it;
+    }
+    return QColor::fromRgb(most->first);
+}
+
+// The contrast of the pixel that stands out most against the background:
+// the cores of the glyphs.
+double textContrast(const QImage& image) {
+    const QColor background = mostFrequentColour(image);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, contrastRatio(image.pixelColor(x, y), background));
+    }
+    return best;
+}
+
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return palette;
+}
+
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The file names and bytes of a folder, to see that nothing in it changed.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] =
+            readFile(QFile::decodeName(entry.path().string().c_str()));
+    }
+    return contents;
+}
+
+}  // namespace
+
+class DesktopWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabLeavesTheMultiLineFields_data();
+    void tabLeavesTheMultiLineFields();
+    void enterAndSpacePressAFocusedButton_data();
+    void enterAndSpacePressAFocusedButton();
+    void helpAndQuitKeys();
+    void everyFieldHasAnAccessibleName_data();
+    void everyFieldHasAnAccessibleName();
+    void theChartDescribesItsCurves();
+    void colouredFieldsReadUnderAnyPalette_data();
+    void colouredFieldsReadUnderAnyPalette();
+    void theFramesCaptionSitsOnAVisibleLine();
+    void theListIsSortedByName();
+    void aUtf8ModelNameReachesTheExportLineAsLatin1();
+    void theExportLineCanBeCopiedFromItsFrame();
+    void theChartCanBeCopiedAndSaved();
+    void everyExampleShowsAFullCurve();
+    void startFolderFollowsTheProgramName_data();
+    void startFolderFollowsTheProgramName();
+    void theFirstMenuStartMakesTheFolderAndLaterOnesKeepIt();
+
+private:
+    std::unique_ptr<Form1> openWindow();
+
+    std::unique_ptr<WorkingDirectory> dir_;
+};
+
+void DesktopWindowTest::init() {
+    dir_ = std::make_unique<WorkingDirectory>();
+    writeFile("Alpha.pol", kAlpha);
+    writeFile("Beta.pol", kBeta);
+}
+
+void DesktopWindowTest::cleanup() { dir_.reset(); }
+
+std::unique_ptr<Form1> DesktopWindowTest::openWindow() {
+    auto form = std::make_unique<Form1>(".", '.');
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+    return form;
+}
+
+void DesktopWindowTest::tabLeavesTheMultiLineFields_data() {
+    QTest::addColumn<bool>("help");  // the help panel, else the speed table
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("table, Tab") << false << false;
+    QTest::newRow("table, Shift+Tab") << false << true;
+    QTest::newRow("help, Tab") << true << false;
+    QTest::newRow("help, Shift+Tab") << true << true;
+}
+
+void DesktopWindowTest::tabLeavesTheMultiLineFields() {
+    QFETCH(bool, help);
+    QFETCH(bool, backwards);
+    auto form = openWindow();
+    QVERIFY(form);
+    QPlainTextEdit* field = help ? form->Text5() : form->Text13();
+    if (help) QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    QVERIFY(field->isVisible());
+    const QString before = field->toPlainText();
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+
+    // The next control in the tab order that can take the focus now.
+    QWidget* expected = field;
+    do {
+        expected = backwards ? expected->previousInFocusChain() : expected->nextInFocusChain();
+    } while (!(expected->focusPolicy() & Qt::TabFocus) || !expected->isVisible() ||
+             !expected->isEnabled());
+    if (!help) {
+        QCOMPARE(expected, backwards ? static_cast<QWidget*>(form->lineEdit(FieldId::Text12))
+                                     : static_cast<QWidget*>(form->Command2()));
+    }
+
+    QTest::keyClick(field, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(field->toPlainText(), before);  // no tab typed into it
+}
+
+void DesktopWindowTest::enterAndSpacePressAFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : {"Set Vx / Wx", "Set Wing Loading", "Set a, b, c", "Clear  Polar (s)",
+                               "Help", "Exit Program"}) {
+        for (const auto& [keyName, key] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+              std::pair{"Space", Qt::Key_Space}}) {
+            QTest::addRow("%s, %s", button, keyName) << QString(button) << int(key);
+        }
+    }
+}
+
+void DesktopWindowTest::enterAndSpacePressAFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    writeFile("frsmark1.dat", " 0 \r\n");  // a restored polar enables clearing
+    auto form = openWindow();
+    QVERIFY(form);
+    QPushButton* target = nullptr;
+    for (QPushButton* candidate : form->findChildren<QPushButton*>()) {
+        if (candidate->text() == button) target = candidate;
+    }
+    QVERIFY(target);
+    QVERIFY(target->isEnabled());
+    QSignalSpy pressed(target, &QPushButton::clicked);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(pressed.count(), 1);
+    // What the press did, for the buttons whose effect shows at once.
+    if (button == "Help") QVERIFY(form->Text5()->isVisible());
+    if (button == "Exit Program") QVERIFY(!form->isVisible());
+    if (button == "Set Vx / Wx") QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+}
+
+void DesktopWindowTest::helpAndQuitKeys() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->lineEdit(Text1(1))->setFocus();
+    QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_F1);
+    QVERIFY(form->Text5()->isVisible());
+    QVERIFY(form->Text5()->toPlainText().contains("QUICK HELP"));
+    QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_Escape);
+    QVERIFY(form->Text5()->isHidden());
+    QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+}
+
+void DesktopWindowTest::everyFieldHasAnAccessibleName_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("labelled");  // a caption beside it is tied to it
+    const auto f = [](FieldId id) { return static_cast<int>(id); };
+    QTest::newRow("model") << f(Text7(1)) << "FS Model" << true;
+    QTest::newRow("weight") << f(Text7(2)) << "Weight, kg" << true;
+    QTest::newRow("area") << f(Text7(3)) << QString::fromUtf8("Wing Area, m²") << true;
+    QTest::newRow("V1") << f(Text1(1)) << "Airspeed at best L/D (V1), km/h" << true;
+    QTest::newRow("V2") << f(Text1(2)) << "Airspeed at halfway point (V2), km/h" << true;
+    QTest::newRow("V3") << f(Text1(3)) << "Airspeed at maximum point (V3), km/h" << true;
+    QTest::newRow("W1") << f(Text2(1)) << "Vertical speed at best L/D (W1), m/s" << true;
+    QTest::newRow("W2") << f(Text2(2)) << "Vertical speed at halfway point (W2), m/s" << true;
+    QTest::newRow("W3") << f(Text2(3)) << "Vertical speed at max point (W3), m/s" << true;
+    QTest::newRow("a") << f(Text3(1)) << "Coeff. a" << true;
+    QTest::newRow("b") << f(Text3(2)) << "Coeff. b" << true;
+    QTest::newRow("c") << f(Text3(3)) << "Coeff. c" << true;
+    QTest::newRow("wing loading") << f(FieldId::Text4) << QString::fromUtf8("Wingloading, kg/m²")
+                                  << true;
+    QTest::newRow("new wing loading")
+        << f(FieldId::Text12) << QString::fromUtf8("New Wingloading, kg/m²") << true;
+    QTest::newRow("export line") << f(FieldId::Text9) << "ASCII text line for FERLO_polarlist.dat"
+                                 << false;
+    QTest::newRow("table") << f(FieldId::Text13) << "V Sink and Glide Ratio Table" << true;
+    QTest::newRow("help") << f(FieldId::Text5) << "Help" << false;
+}
+
+void DesktopWindowTest::everyFieldHasAnAccessibleName() {
+    QFETCH(int, field);
+    QFETCH(QString, name);
+    QFETCH(bool, labelled);
+    auto form = openWindow();
+    QVERIFY(form);
+    const auto id = static_cast<FieldId>(field);
+    QWidget* widget = id == FieldId::Text13  ? static_cast<QWidget*>(form->Text13())
+                      : id == FieldId::Text5 ? static_cast<QWidget*>(form->Text5())
+                                             : static_cast<QWidget*>(form->lineEdit(id));
+    QCOMPARE(widget->accessibleName(), name);
+    bool tied = false;
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        tied = tied || label->buddy() == widget;
+    QCOMPARE(tied, labelled);
+    QVERIFY(!form->SuchErgebnis()->accessibleName().isEmpty());
+    QVERIFY(!form->Picture1()->accessibleName().isEmpty());
+}
+
+void DesktopWindowTest::theChartDescribesItsCurves() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->Picture1()->accessibleDescription(), QString("No curves shown."));
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
+    form->lineEdit(FieldId::Text12)->setText("120");
+    QTest::mouseClick(form->Command4(), Qt::LeftButton);
+    QCOMPARE(form->Picture1()->accessibleDescription(),
+             QString::fromUtf8("Curves shown: red, Alpha, 30 kg/m²; green, Alpha, 120 kg/m²."));
+    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    QCOMPARE(form->Picture1()->accessibleDescription(), QString("No curves shown."));
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Beta"));
+    QVERIFY(form->Picture1()->accessibleDescription().startsWith("Curves shown: blue, Beta, "));
+}
+
+void DesktopWindowTest::colouredFieldsReadUnderAnyPalette_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("dark");
+    const auto f = [](FieldId id) { return static_cast<int>(id); };
+    const std::pair<const char*, FieldId> fields[] = {
+        {"V1", Text1(1)},
+        {"W3", Text2(3)},
+        {"a", Text3(1)},
+        {"loading", FieldId::Text4},
+        {"new loading", FieldId::Text12},
+        {"export line", FieldId::Text9},
+        {"table", FieldId::Text13},
+        {"help", FieldId::Text5},
+    };
+    for (const auto& [name, id] : fields) {
+        QTest::addRow("%s, dark", name) << f(id) << true;
+        QTest::addRow("%s, default", name) << f(id) << false;
+    }
+}
+
+void DesktopWindowTest::colouredFieldsReadUnderAnyPalette() {
+    QFETCH(int, field);
+    QFETCH(bool, dark);
+    const QPalette previous = QApplication::palette();
+    if (dark) QApplication::setPalette(darkPalette());
+    auto form = openWindow();
+    QApplication::setPalette(previous);
+    QVERIFY(form);
+    const auto id = static_cast<FieldId>(field);
+    QWidget* widget = nullptr;
+    if (id == FieldId::Text13 || id == FieldId::Text5) {
+        QPlainTextEdit* text = id == FieldId::Text13 ? form->Text13() : form->Text5();
+        if (id == FieldId::Text5) QTest::mouseClick(form->Command5(), Qt::LeftButton);
+        text->setPlainText("V 60 70 80\nW 0.55 0.62 0.71");
+        widget = text->viewport();
+    } else {
+        form->lineEdit(id)->setText("0.885 88");
+        widget = form->lineEdit(id);
+    }
+    form->Command5()->setFocus();  // no text cursor in the picture
+    const QImage shown = widget->grab().toImage();
+    const double contrast = textContrast(shown);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString("contrast %1:1").arg(contrast)));
+}
+
+void DesktopWindowTest::theFramesCaptionSitsOnAVisibleLine() {
+    auto form = openWindow();
+    QVERIFY(form);
+    const auto frames = form->findChildren<CaptionFrame*>();
+    QCOMPARE(frames.size(), 2);
+    for (CaptionFrame* frame : frames) {
+        const int line = frame->topLineY();
+        // The caption's middle lies on the line, and every child lies below it.
+        QCOMPARE(line, frame->fontMetrics().height() / 2);
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(child->y() > line, qPrintable(frame->title()));
+        const QImage shown = frame->grab().toImage();
+        const QColor background = frame->palette().color(QPalette::Window);
+        const QColor onLine = shown.pixelColor(shown.width() - 20, line);
+        QVERIFY2(contrastRatio(onLine, background) >= 2.0, qPrintable(onLine.name()));
+    }
+    // The children keep their places.
+    QCOMPARE(form->Text13()->pos(), QPoint(20, 15));
+    QCOMPARE(form->lineEdit(FieldId::Text9)->pos(), QPoint(30, 25));
+}
+
+void DesktopWindowTest::theListIsSortedByName() {
+    for (const char* name : {"zulu.pol", "charlie.pol", "Bravo.pol", "alpha2.pol", "ECHO.pol"})
+        writeFile(name, kAlpha);
+    auto form = openWindow();
+    QVERIFY(form);
+    QStringList shown;
+    for (int i = 0; i < form->SuchErgebnis()->count(); ++i)
+        shown.append(form->SuchErgebnis()->itemText(i));
+    QCOMPARE(shown, QStringList({"Alpha", "alpha2", "Beta", "Bravo", "charlie", "ECHO", "zulu"}));
+    // The remembered index counts in the sorted list.
+    form->SuchErgebnis()->setCurrentIndex(4);
+    QCOMPARE(readFile("frsmark1.dat"), std::string(" 4 \r\n"));
+    form.reset();
+    form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->lineEdit(Text7(1))->text(), QString("Alpha"));
+    QCOMPARE(form->SuchErgebnis()->currentText(), QString("charlie"));
+}
+
+void DesktopWindowTest::aUtf8ModelNameReachesTheExportLineAsLatin1() {
+    writeFile("Kueken.pol",
+              "\xEF\xBB\xBF" +
+                  polarFileBytes("K\xC3\xBCken", "90 130 180 0.62 1.05 2.10", "4.5", "0.15"));
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Kueken"));
+    QCOMPARE(form->lineEdit(Text7(1))->text(), QString::fromUtf8("Küken"));
+    QCOMPARE(readFile("ferlo_line.txt").substr(0, 7), std::string("K\xFCken,-"));
+}
+
+void DesktopWindowTest::theExportLineCanBeCopiedFromItsFrame() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
+    QLineEdit* line = form->lineEdit(FieldId::Text9);
+    QVERIFY(!line->isEnabled());
+
+    // A right click on the disabled line opens its frame's menu.
+    QString offered;
+    QTimer::singleShot(50, this, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) offered += action->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &click);
+    QCOMPARE(offered, QString(kCopyLine));
+
+    QGuiApplication::clipboard()->clear();
+    for (QAction* action : line->parentWidget()->actions()) action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90"));
+}
+
+void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
+    ChartWidget* chart = form->Picture1();
+    const QImage shown = chart->surface().image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(chart->surface().image().devicePixelRatio(), chart->devicePixelRatio());
+
+    QStringList offered;
+    for (QAction* action : chart->actions()) {
+        offered.append(action->text());
+        if (action->text() == kCopyChart) action->trigger();
+    }
+    QCOMPARE(offered, QStringList({kCopyChart, QString::fromUtf8(kSaveChart)}));
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+
+    QVERIFY(saveChartPicture(*chart, "chart.png"));
+    QImage saved("chart.png");
+    QCOMPARE(saved.format() == QImage::Format_Invalid, false);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
+    QVERIFY(!saveChartPicture(*chart, "no such folder/chart.png"));
+}
+
+void DesktopWindowTest::everyExampleShowsAFullCurve() {
+    // The chart shows 60 to 200 km/h and sinks from 0 to the top of its area.
+    const double topSink = (kChartSize.height() / kPixelsPerMm - chartY(0)) / 20;
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
+        if (entry.path().extension() != ".pol") continue;
+        ++examples;
+        const auto read = readPolarFile(entry.path());
+        QVERIFY(std::holds_alternative<PolarRecord>(read));
+        const PolarRecord& record = std::get<PolarRecord>(read);
+        const auto fit =
+            fitPolar(std::stod(record.v1Text), std::stod(record.v2Text), std::stod(record.v3Text),
+                     std::stod(record.w1Text), std::stod(record.w2Text), std::stod(record.w3Text));
+        QVERIFY(fit);
+        for (int speed = 60; speed <= 200; speed += 10) {
+            const double sink = sinkAt(*fit, speed, 1);
+            QVERIFY2(sink > 0 && sink < topSink,
+                     qPrintable(QString("%1 at %2 km/h: %3 m/s")
+                                    .arg(QString::fromStdString(record.modelText))
+                                    .arg(speed)
+                                    .arg(sink)));
+        }
+    }
+    QVERIFY(examples >= 5);
+}
+
+void DesktopWindowTest::startFolderFollowsTheProgramName_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("arguments");
+    QTest::addColumn<bool>("documents");  // else the current folder
+    QTest::newRow("menu entry") << "/usr/bin/glimra-home" << false << true;
+    QTest::newRow("menu entry by its bare name") << "glimra-home" << false << true;
+    QTest::newRow("menu entry with a file") << "/usr/bin/glimra-home" << true << false;
+    QTest::newRow("terminal") << "/usr/bin/glimra" << false << false;
+    QTest::newRow("terminal with a file") << "glimra" << true << false;
+    QTest::newRow("a name that only contains it") << "/opt/glimra-home-2" << false << false;
+}
+
+void DesktopWindowTest::startFolderFollowsTheProgramName() {
+    QFETCH(QString, program);
+    QFETCH(bool, arguments);
+    QFETCH(bool, documents);
+    const auto home = localPath(dir_->path()) / "Documents";
+    const auto folder = startFolder(program.toStdString(), arguments, home, GLIMRA_EXAMPLES);
+    QCOMPARE(folder == home / "Glimra", documents);
+    QCOMPARE(folder == ".", !documents);
+    QCOMPARE(std::filesystem::exists(home), documents);
+}
+
+void DesktopWindowTest::theFirstMenuStartMakesTheFolderAndLaterOnesKeepIt() {
+    // No documents folder yet: it is made too.
+    const auto documents = localPath(dir_->path()) / "home" / "Documents";
+    const auto folder = startFolder("glimra-home", false, documents, GLIMRA_EXAMPLES);
+    QCOMPARE(folder, documents / "Glimra");
+    const auto copied = folderContents(folder);
+    QCOMPARE(copied, folderContents(GLIMRA_EXAMPLES));
+    QVERIFY(copied.count("polarhelp.txt"));
+    QCOMPARE(folderContents(documents).size(), std::size_t{1});  // nothing left beside it
+
+    // The user removes one example and changes another; the next start keeps that.
+    std::filesystem::remove(folder / "Racer 15m.pol");
+    writeFile(QFile::decodeName((folder / "Twin Trainer.pol").string().c_str()), "mine");
+    const auto before = folderContents(folder);
+    QCOMPARE(startFolder("/usr/bin/glimra-home", false, documents, GLIMRA_EXAMPLES), folder);
+    QCOMPARE(folderContents(folder), before);
+
+    // A file where the folder would go is left alone; the program works where it was started.
+    const auto other = localPath(dir_->path()) / "other";
+    std::filesystem::create_directories(other);
+    writeFile(QFile::decodeName((other / "Glimra").string().c_str()), "a file");
+    QCOMPARE(startFolder("glimra-home", false, other, GLIMRA_EXAMPLES), std::filesystem::path("."));
+    QCOMPARE(readFile(QFile::decodeName((other / "Glimra").string().c_str())),
+             std::string("a file"));
+
+    // A program that is not installed has no examples: no folder is made.
+    const auto bare = localPath(dir_->path()) / "bare";
+    QCOMPARE(startFolder("glimra-home", false, bare, bare / "no examples"),
+             std::filesystem::path("."));
+    QVERIFY(!std::filesystem::exists(bare));
+}
+
+QTEST_MAIN(DesktopWindowTest)
+#include "desktop_window_test.moc"

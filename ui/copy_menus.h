@@ -1,0 +1,33 @@
+// Context menus for taking results out of the window: the export line's
+// frame copies the line (the field itself stays disabled), and the chart
+// copies its picture or saves it as a PNG file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace polar {
+
+class ChartWidget;
+
+inline constexpr const char* kCopyLine = "Copy Line";
+inline constexpr const char* kCopyChart = "Copy Chart";
+inline constexpr const char* kSaveChart = "Save Chart as PNG\u2026";
+
+// Gives `frame` a menu whose one entry copies the text of `line`.
+void addCopyLineMenu(QWidget* frame, const QLineEdit* line);
+
+// Gives the chart its menu: "Copy Chart" and "Save Chart as PNG…".
+void addChartMenu(ChartWidget* chart);
+
+// The chart's picture as shown, at the screen's pixel ratio.
+QImage chartPicture(ChartWidget& chart);
+
+// Writes the chart's picture to `fileName` as PNG, replacing the file whole;
+// false when it cannot be written.
+bool saveChartPicture(ChartWidget& chart, const QString& fileName);
+
+}  // namespace polar
