@@ -21,6 +21,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth locales
   clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev desktop-file-utils
+  librsvg2-bin lintian appstream shared-mime-info
 )
 missing=()
 for package in "${packages[@]}"; do
