@@ -37,20 +37,27 @@ private slots:
 
 void AppIconTest::installedPictureMatchesTheWindowIcon_data() {
     QTest::addColumn<int>("size");
+    QTest::addColumn<double>("allowed");
+    // Smoothing alone differs by about 0.5 at 64 pixels and more; moving the
+    // curve by a thirty-second of the icon, thinning it by a sixth or greying
+    // the grid costs 1.9 to 4.4. At 32 pixels the pixel grid adds about 1.
     // 16 pixels is left out: the window paints it without smoothing and with a
     // thicker curve, so that it stays legible.
-    for (int size : {32, 64, 128}) QTest::addRow("%d px", size) << size;
+    QTest::newRow("32 px") << 32 << 2.0;
+    QTest::newRow("64 px") << 64 << 1.0;
+    QTest::newRow("128 px") << 128 << 1.0;
 }
 
 void AppIconTest::installedPictureMatchesTheWindowIcon() {
     QFETCH(int, size);
+    QFETCH(double, allowed);
     const QString file = QStringLiteral(GLIMRA_ICON_DIR "/org.glimra.Glimra-%1.png").arg(size);
     const QImage installed(file);
     QVERIFY2(!installed.isNull(), qPrintable(file + " cannot be read"));
     QCOMPARE(installed.size(), QSize(size, size));
     const double difference =
         meanChannelDifference(installed, polar::appIconPixmap(size).toImage());
-    QVERIFY2(difference < 2.0, qPrintable(QString("mean difference %1").arg(difference)));
+    QVERIFY2(difference < allowed, qPrintable(QString("mean difference %1").arg(difference)));
 }
 
 QTEST_MAIN(AppIconTest)
