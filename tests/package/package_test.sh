@@ -76,6 +76,8 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s glimra >/dev/null 2
   [ -x /usr/bin/glimra ] || fail "the installed program is missing"
   installed="$(dpkg -L glimra)"
   appstreamcli validate --no-net "/usr/share/metainfo/$app.metainfo.xml"
+  grep -q ':application/x-glimra-polar:\*\.pol$' /usr/share/mime/globs2 ||
+    fail "installing did not register the polar file type"
 
   # The desktop entry's command, as a launcher runs it without a file: it
   # finds the program on the path and stays up.
@@ -89,8 +91,13 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s glimra >/dev/null 2
 
   dpkg -r glimra >/dev/null
   while IFS= read -r path; do
-    if [ -e "$path" ] && [ ! -d "$path" ]; then fail "$path is still there after removing"; fi
+    if [ -L "$path" ] || { [ -e "$path" ] && [ ! -d "$path" ]; }; then
+      fail "$path is still there after removing"
+    fi
   done <<<"$installed"
+  if grep -q 'application/x-glimra-polar' /usr/share/mime/globs2; then
+    fail "the polar file type is still registered after removing"
+  fi
   echo "installed, started from the desktop entry and removed the package"
 fi
 echo "package checked"
