@@ -54,6 +54,8 @@ cp "$work/root/usr/share/mime/packages/$app.xml" "$work/mime/packages/"
 update-mime-database "$work/mime"
 grep -q ':application/x-glimra-polar:\*\.pol$' "$work/mime/globs2" ||
   fail "the MIME database does not map *.pol to application/x-glimra-polar"
+grep -qx 'MimeType=\(.*;\)\?application/x-glimra-polar;.*' "$work/root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry does not open application/x-glimra-polar"
 
 # Started with a remembered polar in `folder`, the program restores it
 # (writing its files there) and stays up until stopped.
