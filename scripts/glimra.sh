@@ -22,6 +22,7 @@ packages=(
   fonts-liberation xvfb xauth locales
   clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev desktop-file-utils
   strace
+  librsvg2-bin lintian appstream shared-mime-info
 )
 missing=()
 for package in "${packages[@]}"; do

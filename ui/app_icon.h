@@ -1,4 +1,6 @@
-// The window's icon: a polar curve on a small grid, drawn at any size.
+// The window's icon: a polar curve on a small grid, drawn at any size. The
+// installed icon, packaging/org.glimra.Glimra.svg, draws the same picture; a
+// test compares the two.
 #pragma once
 
 #include <QIcon>

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks its files, its declared dependencies,
-# that the program in it starts, and (on CI, as root) that it installs.
+# what lintian and the desktop's validators say of it, that the program in it
+# starts, and (on CI, as root) that it installs, starts from its desktop entry
+# and uninstalls without leaving a file behind.
 set -euo pipefail
 build="$1"
 source_dir="$2"
@@ -13,11 +15,19 @@ echo "built $(basename "$deb")"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+app=org.glimra.Glimra
 contents="$(dpkg-deb -c "$deb")"
-for file in ./usr/bin/glimra ./usr/bin/glimra-home ./usr/share/applications/glimra.desktop \
-            ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128}/apps/glimra.png; do
-  grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
+for file in ./usr/bin/glimra ./usr/share/applications/$app.desktop \
+            ./usr/share/metainfo/$app.metainfo.xml ./usr/share/mime/packages/$app.xml \
+            ./usr/share/icons/hicolor/scalable/apps/$app.svg \
+            ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app.png \
+            ./usr/share/man/man1/glimra.1.gz ./usr/share/man/man1/glimra-home.1.gz \
+            ./usr/share/doc/glimra/{copyright,changelog.gz,changelog.Debian.gz} \
+            ./usr/share/glimra/examples/polarhelp.txt "./usr/share/glimra/examples/Racer 15m.pol"; do
+  grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
+grep -qF " ./usr/bin/glimra-home -> glimra" <<<"$contents" ||
+  fail "glimra-home is not a link to glimra: $(grep glimra-home <<<"$contents")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 declared="$(tr ',' '\n' <<<"$depends" | awk '{print $1}')"
@@ -25,13 +35,27 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-pl
   grep -qxF "$package" <<<"$declared" || fail "no dependency on $package in: $depends"
 done
 
+# Every tag is printed; an error or a warning fails. Overrides, each with its
+# reason, are only those the package itself ships.
+lintian --profile debian --fail-on error,warning --display-info --info "$deb" ||
+  fail "lintian reports errors or warnings (above)"
+
 dpkg-deb -x "$deb" "$work/root"
 if ldd "$work/root/usr/bin/glimra" | grep -q "not found"; then
   fail "unresolved libraries: $(ldd "$work/root/usr/bin/glimra" | grep 'not found')"
 fi
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$work/root/usr/share/applications/glimra.desktop"
-fi
+desktop-file-validate "$work/root/usr/share/applications/$app.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app.metainfo.xml"
+
+# The file type is read by the desktop's MIME database: "*.pol" gets the type
+# that the desktop entry opens.
+mkdir -p "$work/mime/packages"
+cp "$work/root/usr/share/mime/packages/$app.xml" "$work/mime/packages/"
+update-mime-database "$work/mime"
+grep -q ':application/x-glimra-polar:\*\.pol$' "$work/mime/globs2" ||
+  fail "the MIME database does not map *.pol to application/x-glimra-polar"
+grep -qx 'MimeType=\(.*;\)\?application/x-glimra-polar;.*' "$work/root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry does not open application/x-glimra-polar"
 
 # Started with a remembered polar in `folder`, the program restores it
 # (writing its files there) and stays up until stopped.
@@ -52,10 +76,30 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s glimra >/dev/null 2
   dpkg -i "$deb" >/dev/null
   trap 'dpkg -r glimra >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
   [ -x /usr/bin/glimra ] || fail "the installed program is missing"
-  # From the desktop entry it works in the home folder.
-  HOME="$work/home" starts_in "$work/home" "$work" glimra-home
+  installed="$(dpkg -L glimra)"
+  appstreamcli validate --no-net "/usr/share/metainfo/$app.metainfo.xml"
+  grep -q ':application/x-glimra-polar:\*\.pol$' /usr/share/mime/globs2 ||
+    fail "installing did not register the polar file type"
+
+  # The desktop entry's command, as a launcher runs it without a file: it
+  # finds the program on the path and stays up.
+  command="$(sed -n 's/^Exec=//p' "/usr/share/applications/$app.desktop" | sed 's/ *%[fFuU]//g')"
+  [ -n "$command" ] || fail "the desktop entry has no command"
+  mkdir -p "$work/home" "$work/launcher"
+  status=0
+  (cd "$work/launcher" && HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 3 $command) ||
+    status=$?
+  [ "$status" -eq 124 ] || fail "the desktop entry's $command ended with status $status"
+
   dpkg -r glimra >/dev/null
-  [ ! -e /usr/bin/glimra ] || fail "the program is still there after removing the package"
-  echo "installed and removed the package"
+  while IFS= read -r path; do
+    if [ -L "$path" ] || { [ -e "$path" ] && [ ! -d "$path" ]; }; then
+      fail "$path is still there after removing"
+    fi
+  done <<<"$installed"
+  if grep -q 'application/x-glimra-polar' /usr/share/mime/globs2; then
+    fail "the polar file type is still registered after removing"
+  fi
+  echo "installed, started from the desktop entry and removed the package"
 fi
 echo "package checked"
