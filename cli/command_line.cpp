@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include "glimra_version.h"
+#include "core/version.h"
 
 namespace polar {
 namespace {
@@ -117,6 +117,6 @@ std::string usageText() {
            "failed, 2 on a usage error.\n";
 }
 
-std::string versionText() { return std::string("glimra ") + kGlimraVersion + "\n"; }
+std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }
 
 }  // namespace polar

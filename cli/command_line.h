@@ -9,6 +9,7 @@
 //   glimra --import FILE.plr...
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ enum class Mode { Window, Help, Version, ExportLine, Table, Summary, Import, Usa
 struct Command {
     Mode mode = Mode::Window;
     std::vector<std::string> files;  // as given, in the system's file name encoding
-    std::string wingLoading;         // the text after --wing-loading, empty when not given
+    std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
     std::string usageError;  // with Mode::UsageError: what is wrong, one line
 };

@@ -1,27 +1,72 @@
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <future>
+#include <iostream>
 #include <thread>
 
+#include "cli/batch_modes.h"
+#include "cli/command_line.h"
+#include "core/version.h"
 #include "form1.h"
+#include "window_place.h"
 #include "window_start.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int usageError(const std::string& text) {
+    std::cerr << "glimra: " << text << "\nTry 'glimra --help' for more information.\n";
+    return polar::kUsageError;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const polar::Command command = polar::parseCommandLine(argumentsOf(argc, argv));
+    // Every mode but the window runs without the toolkit's application, and
+    // so without a display.
+    if (command.mode != polar::Mode::Window)
+        return polar::runBatch(command, std::cout, std::cerr, polar::localeDecimalSeparator());
+
+    const auto place = polar::windowPlace(command.files);
+    if (const auto* problem = std::get_if<std::string>(&place)) return usageError(*problem);
+    // Checked before anything is read or written: the window's start-up
+    // writes files, and without a display it could never be shown.
+    if (!polar::displayAvailable()) {
+        std::cerr << "glimra: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "see 'glimra --help' for the modes that need none\n";
+        return 1;
+    }
+    const polar::WindowPlace& where = std::get<polar::WindowPlace>(place);
+    // The window works in its folder as if started there.
+    if (::chdir(where.folder.c_str()) != 0)
+        return usageError("cannot work in '" + where.folder.string() + "': " + std::strerror(errno));
+
     // While the toolkit connects to the display, read the font configuration
     // and run the window's start-up: list the folder, restore the remembered polar.
     std::thread fontWarmUp([] { FcInit(); });
     const char decimalSeparator = polar::localeDecimalSeparator();
-    // The working directory holds the polar files and receives the result files.
     auto start = std::async(std::launch::async, polar::loadWindow, std::filesystem::path("."),
                             decimalSeparator);
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));
+    QApplication::setApplicationVersion(QString::fromLatin1(polar::kVersion));
     // Message boxes in the window's font; controls created with the default
     // font then need no font of their own before they get theirs.
     QApplication::setFont(polar::windowFont());
     polar::Form1 window(start.get());
     window.show();
+    // A polar named on the command line is picked as a click on its entry would.
+    if (where.polarFile) window.pickPolarFile(*where.polarFile);
     return QApplication::exec();
 }
