@@ -108,6 +108,22 @@ int keyCodeOf(int qtKey) {
 
 QFont windowFont() { return fontOf("Arial", 8.25); }
 
+bool Form1::pickPolarFile(const std::filesystem::path& fileName) {
+    const auto& entries = start_->procedures.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].file != fileName) continue;
+        const int index = static_cast<int>(i);
+        // Picking the entry already shown raises no change of selection.
+        if (suchErgebnis_->currentIndex() == index) {
+            run([this, index] { start_->procedures.SuchErgebnis_Click(index); });
+        } else {
+            suchErgebnis_->setCurrentIndex(index);
+        }
+        return true;
+    }
+    return false;
+}
+
 char localeDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() > 0x20 && point.at(0).unicode() <= 0xFF)

@@ -46,6 +46,10 @@ public:
     ChartWidget* Picture1() const { return picture1_; }
     const WindowProcedures& procedures() const { return start_->procedures; }
 
+    // Picks the polar file `fileName` of the list as a click on its entry
+    // does; false when the list has no such file.
+    bool pickPolarFile(const std::filesystem::path& fileName);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

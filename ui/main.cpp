@@ -1,23 +1,69 @@
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <future>
+#include <iostream>
 #include <thread>
 
+#include "cli/batch_modes.h"
+#include "cli/command_line.h"
 #include "core/version.h"
 #include "form1.h"
 #include "start_folder.h"
+#include "window_place.h"
 #include "window_start.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int usageError(const std::string& text) {
+    std::cerr << "glimra: " << text << "\nTry 'glimra --help' for more information.\n";
+    return polar::kUsageError;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const polar::Command command = polar::parseCommandLine(argumentsOf(argc, argv));
+    // Every mode but the window runs without the toolkit's application, and
+    // so without a display.
+    if (command.mode != polar::Mode::Window)
+        return polar::runBatch(command, std::cout, std::cerr, polar::localeDecimalSeparator());
+
+    const auto place = polar::windowPlace(command.files);
+    if (const auto* problem = std::get_if<std::string>(&place)) return usageError(*problem);
+    // Checked before anything is read or written: the window's start-up
+    // writes files, and without a display it could never be shown.
+    if (!polar::displayAvailable()) {
+        std::cerr << "glimra: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "see 'glimra --help' for the modes that need none\n";
+        return 1;
+    }
+    const polar::WindowPlace& where = std::get<polar::WindowPlace>(place);
+    // Started from the desktop menu without a file, it works in the user's
+    // documents; otherwise in the folder named, or the current one.
+    const std::filesystem::path folder =
+        command.files.empty() ? polar::startFolder(argv[0], false, polar::documentsFolder(),
+                                                   polar::installedExamplesFolder())
+                              : where.folder;
+    // The window works in its folder as if started there.
+    if (::chdir(folder.c_str()) != 0)
+        return usageError("cannot work in '" + folder.string() + "': " + std::strerror(errno));
+
     // While the toolkit connects to the display, read the font configuration
     // and run the window's start-up: list the folder, restore the remembered polar.
     std::thread fontWarmUp([] { FcInit(); });
     const char decimalSeparator = polar::localeDecimalSeparator();
-    // The working folder holds the polar files and receives the result files.
-    const auto folder = polar::startFolder(argv[0], argc > 1, polar::documentsFolder(),
-                                           polar::installedExamplesFolder());
-    auto start = std::async(std::launch::async, polar::loadWindow, folder, decimalSeparator);
+    auto start = std::async(std::launch::async, polar::loadWindow, std::filesystem::path("."),
+                            decimalSeparator);
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));
@@ -27,5 +73,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(polar::windowFont());
     polar::Form1 window(start.get());
     window.show();
+    // A polar named on the command line is picked as a click on its entry would.
+    if (where.polarFile) window.pickPolarFile(*where.polarFile);
     return QApplication::exec();
 }

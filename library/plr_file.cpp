@@ -1,0 +1,130 @@
+#include "plr_file.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/text_file.h"
+
+namespace polar {
+namespace {
+
+constexpr std::size_t kNeededNumbers = 9;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The line of numbers: the first line that is neither blank nor a comment.
+std::optional<std::string> numberLine(std::string_view bytes) {
+    TextReader reader(bytes, LineEnds::Any);
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        const std::string_view content = trimmed(line);
+        if (content.empty() || content.front() == '*') continue;
+        return std::string(content);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> fieldsOf(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        fields.emplace_back(trimmed(line.substr(start, comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return fields;
+}
+
+// A text that is one number and nothing else: [+-]digits[.digits][(E|e)[+-]digits].
+std::optional<double> wholeNumber(const std::string& text) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissaDigits = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    return parseNumber(text);
+}
+
+}  // namespace
+
+std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
+    const auto line = numberLine(bytes);
+    if (!line) return PlrProblem{"no line of numbers"};
+    std::vector<std::string> fields = fieldsOf(*line);
+    std::vector<double> values;
+    for (const std::string& field : fields) {
+        const auto value = wholeNumber(field);
+        if (!value) break;
+        values.push_back(*value);
+        if (values.size() == kNeededNumbers) break;
+    }
+    if (values.size() < 8) {
+        if (values.size() < fields.size() && !fields[values.size()].empty())
+            return PlrProblem{"'" + fields[values.size()] + "' is not a number"};
+        return PlrProblem{"fewer than eight numbers"};
+    }
+    if (values.size() < kNeededNumbers) return PlrProblem{"no wing area"};
+
+    PlrPolar plr{fields[0],
+                 fields[1],
+                 {fields[2], fields[4], fields[6]},
+                 {fields[3], fields[5], fields[7]},
+                 fields[8]};
+    for (int i = 0; i < 3; ++i) {
+        if (!(values[static_cast<std::size_t>(2 + 2 * i)] > 0))
+            return PlrProblem{"speed " + plr.speedText[i] + " is not above 0"};
+        if (!(values[static_cast<std::size_t>(3 + 2 * i)] < 0))
+            return PlrProblem{"sink rate " + plr.sinkText[i] + " is not negative"};
+    }
+    if (!(values[8] > 0)) return PlrProblem{"wing area " + plr.areaText + " is not above 0"};
+    return plr;
+}
+
+PolarRecord polarRecordOf(const PlrPolar& plr, const std::string& modelName) {
+    // The sink is negative, so its text starts with the "-" that goes.
+    auto positive = [](const std::string& sink) {
+        return sink.empty() || sink.front() != '-' ? sink : sink.substr(1);
+    };
+    return PolarRecord{modelName,
+                       plr.speedText[0],
+                       plr.speedText[1],
+                       plr.speedText[2],
+                       positive(plr.sinkText[0]),
+                       positive(plr.sinkText[1]),
+                       positive(plr.sinkText[2]),
+                       plr.massText,
+                       plr.areaText};
+}
+
+std::string polarFileBytes(const PolarRecord& record) {
+    TextWriter writer;
+    for (const std::string* line :
+         {&record.modelText, &record.v1Text, &record.v2Text, &record.v3Text, &record.w1Text,
+          &record.w2Text, &record.w3Text, &record.weightText, &record.areaText})
+        writer.writeLine(*line);
+    return writer.bytes();
+}
+
+}  // namespace polar

@@ -1,0 +1,248 @@
+// The program on the command line, run as a process without a display.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::fixture;
+using testing::readBytes;
+using testing::runProgram;
+using testing::TempDir;
+using testing::writeBytes;
+
+const std::string kSample = "Sample\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
+// Every file of a folder with its bytes, to show that a run wrote nothing.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = readBytes(entry.path());
+    return files;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeBytes(dir / "Sample.pol", kSample);
+        // A folder the program works in: none of these may change.
+        writeBytes(dir / "frsmark1.dat", " 0 \r\n");
+        writeBytes(dir / "tabtext.dat", "old table\r\n");
+        writeBytes(dir / "pol.lst", "old list\r\n");
+        writeBytes(dir / "ferlo_line.txt", "old line\r\n");
+        writeBytes(dir / "Short.pol", "Short\r\n90\r\n");
+        writeBytes(dir / "Level.pol",
+                   "Level\r\n90\r\n90\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n");
+        before = snapshot(dir.path());
+    }
+    void expectNothingWritten() const { EXPECT_EQ(snapshot(dir.path()), before); }
+
+    TempDir dir;
+    std::map<std::string, std::string> before;
+};
+
+TEST_F(CommandLine, ExportLineIsTheWindowsRecordWithCrLf) {
+    for (const char* locale : {"C.UTF-8", kCommaLocale}) {
+        const auto run =
+            runProgram({"--export-line", "Sample.pol", "Sample.pol"}, dir.path(), locale);
+        EXPECT_EQ(run.exitCode, 0) << locale << run.err;
+        const std::string line = fixture("worked_example/ferlo_line.txt");
+        EXPECT_EQ(run.out, line + line) << locale;
+        EXPECT_EQ(run.err, "");
+    }
+    expectNothingWritten();
+}
+
+TEST_F(CommandLine, ExportLineGoesOnPastFilesThatGiveNoLine) {
+    const auto run = runProgram(
+        {"--export-line", "Short.pol", "Sample.pol", "Missing.pol", "Level.pol"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, fixture("worked_example/ferlo_line.txt"));
+    // One line on standard error per failed file, naming it.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = run.err.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(run.err.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 3u) << run.err;
+    EXPECT_NE(lines[0].find("Short.pol"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Missing.pol"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Level.pol"), std::string::npos) << lines[2];
+    expectNothingWritten();
+}
+
+TEST_F(CommandLine, TableIsTheWindowsTableInTheLocalesSeparator) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* locale;
+        const char* fixture;
+    };
+    const Case cases[] = {
+        {{"--table", "Sample.pol"}, "C.UTF-8", "worked_example/tabtext.dot.dat"},
+        {{"--table", "Sample.pol"}, kCommaLocale, "worked_example/tabtext.comma.dat"},
+        {{"--table", "--wing-loading", "40", "Sample.pol"},
+         "C.UTF-8",
+         "worked_example/rescaled_40_tabtext.dot.dat"},
+        {{"--table", "--wing-loading", "40,0", "Sample.pol"},
+         kCommaLocale,
+         "worked_example/rescaled_40_tabtext.comma.dat"},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram(c.arguments, dir.path(), c.locale);
+        EXPECT_EQ(run.exitCode, 0) << c.fixture << run.err;
+        EXPECT_EQ(run.out, fixture(c.fixture)) << c.fixture;
+    }
+    expectNothingWritten();
+}
+
+TEST_F(CommandLine, SummaryFiguresWorkedOutByHand) {
+    // a = 41/360000, b = -103/7200, c = 0.985: best glide (V = sqrt(c/a) =
+    // 93.0 km/h) 40.39; minimum sink (V = -b/2a = 62.8 km/h) 0.5358 m/s;
+    // 350 kg on 10.5 m² is 33.33 kg/m².
+    const auto csv = runProgram({"--summary", "--csv", "Sample.pol"}, dir.path(), kCommaLocale);
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "name,wing_loading,a,b,c,best_glide,best_glide_speed,min_sink,min_sink_speed\r\n"
+              "Sample,33.33,-.00011389,.01430556,-.985,40.4,93.0,0.536,62.8\r\n");
+
+    const auto text = runProgram({"--summary", "Sample.pol", "Short.pol"}, dir.path());
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_NE(text.out.find("Sample"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("33.33"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("40.4"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("0.536"), std::string::npos) << text.out;
+    EXPECT_NE(text.err.find("Short.pol"), std::string::npos) << text.err;
+    expectNothingWritten();
+}
+
+TEST_F(CommandLine, CsvQuotesNamesWithCommas) {
+    writeBytes(dir / "Comma.pol",
+               "Demo, \"15m\"\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n");
+    const auto run = runProgram({"--summary", "--csv", "Comma.pol"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\r\n\"Demo, \"\"15m\"\"\",33.33,"), std::string::npos) << run.out;
+}
+
+TEST_F(CommandLine, ExitCodes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{"-h"}, 0},
+        {{"--version"}, 0},
+        {{"-v"}, 0},
+        {{"--export-line", "Sample.pol"}, 0},
+        {{"--summary", "Sample.pol"}, 0},
+        {{"--export-line", "Sample.pol", "Missing.pol"}, 1},
+        {{"--table", "Short.pol"}, 1},
+        {{"--bogus"}, 2},
+        {{"--export-line"}, 2},
+        {{"--summary", "--csv"}, 2},
+        {{"--import"}, 2},
+        {{"--table"}, 2},
+        {{"--table", "Sample.pol", "Sample.pol"}, 2},
+        {{"--csv", "--export-line", "Sample.pol"}, 2},
+        {{"--wing-loading", "40", "Sample.pol"}, 2},
+        {{"--table", "--wing-loading", "0", "Sample.pol"}, 2},
+        {{"--table", "--wing-loading", "-3", "Sample.pol"}, 2},
+        {{"--table", "--wing-loading", "abc", "Sample.pol"}, 2},
+        {{"--table", "--wing-loading"}, 2},
+        {{"--export-line", "--summary", "Sample.pol"}, 2},
+        {{"--help", "--version"}, 2},
+        {{"No such folder"}, 2},
+        {{"Missing.pol"}, 2},
+        {{"Sample.pol", "Sample.pol"}, 2},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram(c.arguments, dir.path());
+        std::string words;
+        for (const std::string& argument : c.arguments) words += argument + " ";
+        EXPECT_EQ(run.exitCode, c.exitCode) << words << "\n" << run.err;
+        if (c.exitCode == 2) {
+            EXPECT_NE(run.err, "") << words;
+            EXPECT_EQ(run.out, "") << words;
+        }
+    }
+    expectNothingWritten();
+}
+
+TEST_F(CommandLine, HelpAndVersion) {
+    const auto help = runProgram({"--help"}, dir.path());
+    for (const char* usage :
+         {"glimra [FOLDER | FILE.pol]", "glimra -h | --help", "glimra -v | --version",
+          "glimra --export-line FILE.pol...", "glimra --table [--wing-loading X] FILE.pol",
+          "glimra --summary [--csv] FILE.pol...", "glimra --import FILE.plr..."})
+        EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+    const auto version = runProgram({"--version"}, dir.path());
+    EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT + "\n");
+    expectNothingWritten();
+}
+
+TEST_F(CommandLine, WindowWithoutADisplayStopsBeforeAnyFile) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"."}, {"Sample.pol"}}) {
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    expectNothingWritten();
+}
+
+TEST(CommandLineImport, WritesAPolarFileBesideEachPlr) {
+    struct Case {
+        const char* what;
+        std::string plr;
+        std::string pol;  // empty: refused
+    };
+    const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n";
+    const Case cases[] = {
+        {"comments and LF", "* comment\n\n325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n",
+         "Glider" + polar},
+        {"CR LF and more numbers", "*x\r\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5,1,2\r\n",
+         "Glider" + polar},
+        {"missing area", "325,100,90,-0.62,130,-1.05,180,-2.10\n", ""},
+        {"positive sink", "325,100,90,0.62,130,-1.05,180,-2.10,10.5\n", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "Glider.plr", c.plr);
+        const auto run = runProgram({"--import", "Glider.plr"}, dir.path());
+        if (c.pol.empty()) {
+            EXPECT_EQ(run.exitCode, 1) << c.what;
+            EXPECT_NE(run.err.find("Glider.plr"), std::string::npos) << c.what << run.err;
+            EXPECT_FALSE(std::filesystem::exists(dir / "Glider.pol")) << c.what;
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << c.what << run.err;
+            EXPECT_EQ(readBytes(dir / "Glider.pol"), c.pol) << c.what;
+            EXPECT_EQ(run.out, "Glider.pol\n") << c.what;
+        }
+        // Nothing but the new polar file.
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            ++files;
+        EXPECT_EQ(files, c.pol.empty() ? 1u : 2u) << c.what;
+    }
+}
+
+TEST(CommandLineImport, NeverOverwritesAnExistingPolarFile) {
+    TempDir dir;
+    writeBytes(dir / "A.plr", "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n");
+    writeBytes(dir / "B.plr", "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n");
+    writeBytes(dir / "A.pol", "mine\r\n");
+    const auto run = runProgram({"--import", "A.plr", "B.plr"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(readBytes(dir / "A.pol"), "mine\r\n");
+    EXPECT_NE(run.err.find("A.pol"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "B.pol\n");
+    EXPECT_TRUE(std::filesystem::exists(dir / "B.pol"));
+}
+
+}  // namespace
+}  // namespace polar

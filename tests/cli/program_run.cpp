@@ -1,0 +1,96 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+extern char** environ;
+
+namespace polar::testing {
+namespace {
+
+std::vector<std::string> environmentWithout(const std::vector<std::string>& names,
+                                            const std::string& locale) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        const std::string name = text.substr(0, text.find('='));
+        bool dropped = name.rfind("LC_", 0) == 0 || name == "LANG" || name == "LANGUAGE";
+        for (const std::string& drop : names) dropped = dropped || name == drop;
+        if (!dropped) result.push_back(text);
+    }
+    result.push_back("LC_ALL=" + locale);
+    return result;
+}
+
+void readAvailable(int fd, std::string& into, bool& open) {
+    char buffer[4096];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+        into.append(buffer, static_cast<std::size_t>(count));
+    } else {
+        open = false;
+    }
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::vector<std::string>& arguments,
+                      const std::filesystem::path& folder, const std::string& locale) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    std::vector<std::string> argumentTexts{GLIMRA_PROGRAM};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    const std::vector<std::string> environment =
+        environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, locale);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const std::string& text : argumentTexts)
+            argv.push_back(const_cast<char*>(text.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& text : environment) envp.push_back(const_cast<char*>(text.c_str()));
+        envp.push_back(nullptr);
+        const int devNull = open("/dev/null", O_RDONLY);
+        dup2(devNull, 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]);
+        close(err[0]);
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+
+    ProgramRun run;
+    bool outOpen = true;
+    bool errOpen = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((outOpen || errOpen) && std::chrono::steady_clock::now() < deadline) {
+        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        if (poll(fds, 2, 100) <= 0) continue;
+        if (outOpen && (fds[0].revents & (POLLIN | POLLHUP)))
+            readAvailable(out[0], run.out, outOpen);
+        if (errOpen && (fds[1].revents & (POLLIN | POLLHUP)))
+            readAvailable(err[0], run.err, errOpen);
+    }
+    if (outOpen || errOpen) kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(out[0]);
+    close(err[0]);
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+}  // namespace polar::testing

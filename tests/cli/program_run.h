@@ -1,0 +1,22 @@
+// Runs the built program as a user would from a shell without a display:
+// no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM in its environment.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace polar::testing {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when it did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` in `folder`, with the locale `locale`
+// (LC_ALL) and nothing on standard input; ends it after ten seconds.
+ProgramRun runProgram(const std::vector<std::string>& arguments,
+                      const std::filesystem::path& folder, const std::string& locale = "C.UTF-8");
+
+}  // namespace polar::testing
