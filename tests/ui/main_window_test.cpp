@@ -266,8 +266,10 @@ void MainWindowTest::keyNavigation() {
     QLineEdit* start = form->lineEdit(static_cast<FieldId>(from));
     start->setFocus();
     start->setText("12");
-    const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
-    QTest::keyClick(start, Qt::Key(key & ~Qt::KeyboardModifierMask), modifiers);
+    const auto modifiers =
+        Qt::KeyboardModifiers(static_cast<unsigned>(key) & Qt::KeyboardModifierMask);
+    QTest::keyClick(start, Qt::Key(static_cast<unsigned>(key) & ~Qt::KeyboardModifierMask),
+                    modifiers);
     QWidget* expected = to < 0 ? static_cast<QWidget*>(form->Command4())
                                : static_cast<QWidget*>(form->lineEdit(static_cast<FieldId>(to)));
     QCOMPARE(QApplication::focusWidget(), expected);

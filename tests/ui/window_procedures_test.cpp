@@ -222,10 +222,12 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
         << readWhole(std::filesystem::path(GLIMRA_EXAMPLES).parent_path() /
                      "tests/data/worked_example/pol.lst");
     for (int i = 1; i <= 3; ++i) {
-        window.procedures.fields().load(Text1(i),
-                                        std::vector<const char*>{"90", "130", "180"}[i - 1]);
-        window.procedures.fields().load(Text2(i),
-                                        std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
+        window.procedures.fields().load(
+            Text1(i),
+            std::vector<const char*>{"90", "130", "180"}[static_cast<std::size_t>(i - 1)]);
+        window.procedures.fields().load(
+            Text2(i),
+            std::vector<const char*>{"0.62", "1.05", "2.10"}[static_cast<std::size_t>(i - 1)]);
     }
     if (command == 1) window.procedures.Command1_Click();
     if (command == 2) window.procedures.Command2_Click();
@@ -247,10 +249,12 @@ void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce() {
 void WindowProceduresTest::aRemovedWorkingDirectoryIsReportedOnce() {
     Window window;
     for (int i = 1; i <= 3; ++i) {
-        window.procedures.fields().load(Text1(i),
-                                        std::vector<const char*>{"90", "130", "180"}[i - 1]);
-        window.procedures.fields().load(Text2(i),
-                                        std::vector<const char*>{"0.62", "1.05", "2.10"}[i - 1]);
+        window.procedures.fields().load(
+            Text1(i),
+            std::vector<const char*>{"90", "130", "180"}[static_cast<std::size_t>(i - 1)]);
+        window.procedures.fields().load(
+            Text2(i),
+            std::vector<const char*>{"0.62", "1.05", "2.10"}[static_cast<std::size_t>(i - 1)]);
     }
     window.procedures.Command2_Click();
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
