@@ -1,7 +1,5 @@
 #include "window_start.h"
 
-#include "diagram/latin1_text.h"
-
 namespace polar {
 
 void HeldMessages::showMessage(const std::string& latin1Text) {
@@ -27,9 +25,6 @@ WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
 std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
     auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
     start->procedures.Form_Load();
-    const std::vector<CatalogueEntry>& entries = start->procedures.entries();
-    start->entryNames.reserve(static_cast<qsizetype>(entries.size()));
-    for (const CatalogueEntry& entry : entries) start->entryNames.append(fromLatin1(entry.name));
     return start;
 }
 
