@@ -58,7 +58,7 @@ std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& director
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         entries.push_back(
-            {listedName(fileName.substr(0, fileName.size() - 4)), std::filesystem::path(fileName)});
+            {listedName(fileName.substr(0, fileName.size() - 4)), std::string(fileName)});
     }
     return entries;
 }

@@ -1,6 +1,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <future>
 #include <thread>
 
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     // Message boxes in the window's font; controls created with the default
     // font then need no font of their own before they get theirs.
     QApplication::setFont(polar::windowFont());
+    // A large folder may still be being listed: meanwhile read the font list
+    // and set up the window's font, which the first frame needs anyway.
+    QFontMetrics(QApplication::font()).height();
     polar::Form1 window(start.get());
     window.show();
     return QApplication::exec();
