@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from process start until the window is mapped on
-# the X server, for the program (with a remembered polar, in folders of 1,
-# 1,000 and 10,000 polar files) and for a bare Qt window of the same size,
-# alternating the two. Then the selection and plot benchmarks.
-# Run after the set-up: ./scripts/glimra.sh test (or run) builds everything.
+# Start-up benchmark, measured from outside the program on a virtual X server
+# with a private session bus, as on a desktop:
+# - the program with its remembered polar restored, against the layout floor
+#   (the same window with the same texts, built by the same code, doing
+#   nothing else): time to the first complete frame and to the map, and the
+#   instructions to the first frame under callgrind;
+# - the program in folders of 10,000 and 100,000 polar files against the
+#   folder of one.
+# Each round runs every case once, so a slow spell of the machine weighs on
+# all figures alike; the figures are medians. Then the selection and plot
+# benchmarks. Run after the set-up (./scripts/glimra.sh run builds everything).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${GLIMRA_BUILD:-$here/build}"
 runs="${GLIMRA_BENCH_RUNS:-31}"
+counts=(1 10000 100000)
 
 if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
-  cmake --build "$build" --target glimra map_watcher bare_window selection_bench >/dev/null
+  cmake --build "$build" --target glimra layout_floor glimra_first_frame layout_floor_first_frame \
+    map_watcher selection_bench >/dev/null
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
-  for count in 1 1000 10000; do
+  for count in "${counts[@]}"; do
     folder="$work/polars-$count"
     mkdir -p "$folder"
     for ((i = 0; i < count; i++)); do
-      printf 'Polar %05d\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n' "$i" \
-        >"$folder/Polar $(printf %05d "$i").pol"
+      printf -v name 'Polar %05d' "$i"
+      printf '%s\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n' "$name" \
+        >"$folder/$name.pol"
     done
     printf ' 0 \r\n' >"$folder/frsmark1.dat"
   done
-  XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}" GLIMRA_BENCH_INSIDE_X=1 GLIMRA_BENCH_WORK="$work" \
+  mkdir -m 700 "$work/runtime"
+  # Tables with "." in every case, as the floor shows them.
+  LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" GLIMRA_BENCH_INSIDE_X=1 GLIMRA_BENCH_WORK="$work" \
     xvfb-run -a -s "-screen 0 1280x1024x24" "$0"
   echo
   echo "One selection's work and one plot:"
@@ -31,30 +42,51 @@ if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
   exit 0
 fi
 
+work="$GLIMRA_BENCH_WORK"
+# A private session bus for both programs alike: the toolkit's accessibility
+# bridge looks for one before the window maps.
+bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+trap 'kill "$(sed -n 2p <<<"$bus")"' EXIT
+
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+# Runs a program in a folder and appends "first-frame map" in milliseconds to a file.
+watch() { (cd "$work/polars-$2" && "$build/bench/map_watcher" "$1") >>"$work/$3"; }
+column() { awk -v c="$1" '{ print $c }' <"$work/$2" | median; }
 
 # Warm the file cache and the font cache once.
-"$build/bench/map_watcher" "$build/bench/bare_window" >/dev/null
-(cd "$GLIMRA_BENCH_WORK/polars-1" && "$build/bench/map_watcher" "$build/ui/glimra" >/dev/null)
+for count in "${counts[@]}"; do watch "$build/ui/glimra" "$count" warm-up; done
+watch "$build/bench/layout_floor" 1 warm-up
 
-echo "Start-up until the window is mapped, median of $runs runs each:"
-counts=(1 1000 10000)
-for count in "${counts[@]}"; do
-  : >"$GLIMRA_BENCH_WORK/bare-$count"
-  : >"$GLIMRA_BENCH_WORK/program-$count"
-done
-# Every round runs each folder once, each right after a bare window, so a
-# slow spell of the machine weighs on all figures alike.
+cases=(floor program-1 program-10000 program-100000)
+for name in "${cases[@]}"; do : >"$work/$name"; done
 for ((run = 0; run < runs; run++)); do
-  for count in "${counts[@]}"; do
-    "$build/bench/map_watcher" "$build/bench/bare_window" >>"$GLIMRA_BENCH_WORK/bare-$count"
-    (cd "$GLIMRA_BENCH_WORK/polars-$count" && "$build/bench/map_watcher" "$build/ui/glimra") \
-      >>"$GLIMRA_BENCH_WORK/program-$count"
-  done
+  watch "$build/bench/layout_floor" 1 floor
+  for count in "${counts[@]}"; do watch "$build/ui/glimra" "$count" "program-$count"; done
 done
-for count in "${counts[@]}"; do
-  bare_ms="$(median <"$GLIMRA_BENCH_WORK/bare-$count")"
-  program_ms="$(median <"$GLIMRA_BENCH_WORK/program-$count")"
-  awk -v n="$count" -v b="$bare_ms" -v p="$program_ms" \
-    'BEGIN { printf "  %5d polar files: ratio %.2f (program %.1f ms, bare Qt window %.1f ms)\n", n, p / b, p, b }'
-done
+
+# Instructions to the first frame: copies of both programs that end right
+# after it; callgrind counts every thread.
+instructions() {
+  (cd "$work/polars-$2" && GLIMRA_EXIT_AFTER_FIRST_FRAME=1 valgrind --tool=callgrind \
+    --callgrind-out-file=/dev/null "$1" 2>&1 | awk '/Collected/ { print $NF }')
+}
+floor_ir="$(instructions "$build/bench/layout_floor_first_frame" 1)"
+program_ir="$(instructions "$build/bench/glimra_first_frame" 1)"
+program_10000_ir="$(instructions "$build/bench/glimra_first_frame" 10000)"
+program_100000_ir="$(instructions "$build/bench/glimra_first_frame" 100000)"
+
+awk -v runs="$runs" \
+  -v ff="$(column 1 floor)" -v fm="$(column 2 floor)" \
+  -v pf="$(column 1 program-1)" -v pm="$(column 2 program-1)" \
+  -v tf="$(column 1 program-10000)" -v hf="$(column 1 program-100000)" \
+  -v fi="$floor_ir" -v pi="$program_ir" -v ti="$program_10000_ir" -v hi="$program_100000_ir" '
+BEGIN {
+  printf "Program / layout floor (target 1.00 for the frame, 1.02 for instructions):\n"
+  printf "  first frame   %.3f   (program %.1f ms, floor %.1f ms, median of %d)\n", pf / ff, pf, ff, runs
+  printf "  map           %.3f   (program %.1f ms, floor %.1f ms)\n", pm / fm, pm, fm
+  printf "  instructions  %.3f   (program %.1f M, floor %.1f M, to the first frame)\n", pi / fi, pi / 1e6, fi / 1e6
+  printf "Folder size, first frame against one polar file (targets 1.02 and 1.10):\n"
+  printf "   10,000 files %.3f   (%.1f ms; %.1f M instructions, %.0f a file)\n", tf / pf, tf, ti / 1e6, (ti - pi) / 9999
+  printf "  100,000 files %.3f   (%.1f ms; %.1f M instructions, %.0f a file)\n", hf / pf, hf, hi / 1e6, (hi - pi) / 99999
+}'

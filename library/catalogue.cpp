@@ -21,9 +21,12 @@ bool isPolarFileName(std::string_view fileName) {
 }
 
 std::string listedName(std::string_view stem) {
-    std::string latin1;
-    latin1.reserve(stem.size());
-    for (std::size_t i = 0; i < stem.size(); ++i) {
+    std::size_t firstHigh = 0;
+    while (firstHigh < stem.size() && static_cast<unsigned char>(stem[firstHigh]) < 0x80)
+        ++firstHigh;
+    if (firstHigh == stem.size()) return std::string(stem);
+    std::string latin1(stem.substr(0, firstHigh));
+    for (std::size_t i = firstHigh; i < stem.size(); ++i) {
         const auto byte = static_cast<unsigned char>(stem[i]);
         if (byte < 0x80) {
             latin1.push_back(static_cast<char>(byte));
@@ -45,18 +48,23 @@ std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& director
     std::vector<CatalogueEntry> entries;
     std::error_code error;
     std::filesystem::directory_iterator it(directory, error);
-    if (error) return entries;
-    for (const std::filesystem::directory_entry& entry : it) {
-        const std::string fileName = entry.path().filename().string();
+    for (const std::filesystem::directory_iterator end{}; !error && it != end;
+         it.increment(error)) {
+        // A folder may hold a hundred thousand files: each name is tested where
+        // the listing keeps it, and nothing is made for a file that is not a polar.
+        const std::string& path = it->path().native();
+        const std::size_t slash = path.rfind('/');
+        const std::string_view fileName =
+            std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
         if (!isPolarFileName(fileName)) continue;
         std::error_code typeError;
-        if (!entry.is_regular_file(typeError)) continue;
-        entries.push_back({listedName(std::string_view(fileName).substr(0, fileName.size() - 4)),
-                           entry.path().filename()});
+        if (!it->is_regular_file(typeError)) continue;
+        entries.push_back(
+            {listedName(fileName.substr(0, fileName.size() - 4)), std::string(fileName)});
     }
     std::sort(entries.begin(), entries.end(), [](const CatalogueEntry& x, const CatalogueEntry& y) {
         if (x.name != y.name) return listedBefore(x.name, y.name);
-        return x.file.native() < y.file.native();
+        return x.file < y.file;
     });
     return entries;
 }

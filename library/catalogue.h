@@ -18,8 +18,8 @@ inline constexpr const char* kRememberedIndexFile = "frsmark1.dat";
 inline constexpr std::size_t kRememberedIndexLimit = 4 * 1024;
 
 struct CatalogueEntry {
-    std::string name;            // the polar's name as listed (Latin-1)
-    std::filesystem::path file;  // the file's real name, e.g. "Glider.POL"
+    std::string name;  // the polar's name as listed (Latin-1)
+    std::string file;  // the file's real name, e.g. "Glider.POL"
 };
 
 // True for a name ending in ".pol" in any case that is not hidden; a file

@@ -20,8 +20,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth locales
-  clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev desktop-file-utils
-  strace
+  clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev libxdamage-dev desktop-file-utils
+  dbus-daemon valgrind strace
   librsvg2-bin lintian appstream shared-mime-info
 )
 missing=()

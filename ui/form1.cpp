@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringListModel>
 
 #include "accessible_names.h"
 #include "app_icon.h"
@@ -21,6 +20,7 @@
 #include "chart_widget.h"
 #include "copy_menus.h"
 #include "diagram/latin1_text.h"
+#include "entry_list_model.h"
 #include "fixed_colours.h"
 #include "window_keys.h"
 
@@ -172,8 +172,8 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     showState();
     start_->messages.forwardTo(*this);
     suchErgebnis_->blockSignals(true);
-    // One model filled at once; a list of ten thousand names stays quick.
-    suchErgebnis_->setModel(new QStringListModel(start_->entryNames, suchErgebnis_));
+    // Names become texts only when shown; a list of 100,000 names stays quick.
+    suchErgebnis_->setModel(new EntryListModel(start_->procedures.entries(), suchErgebnis_));
     suchErgebnis_->setCurrentIndex(start_->procedures.selectedEntry().value_or(-1));
     if (!start_->procedures.selectedEntry()) suchErgebnis_->setEditText(QString());
     suchErgebnis_->blockSignals(false);
@@ -185,7 +185,8 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-Form1::~Form1() = default;
+// The list's model reads the procedures' entries: it goes before them.
+Form1::~Form1() { delete suchErgebnis_; }
 
 void Form1::buildControls() {
     // The background panel covers the window but a strip at the right and bottom.

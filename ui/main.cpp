@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <cerrno>
 #include <cstring>
 #include <future>
@@ -71,6 +72,9 @@ int main(int argc, char* argv[]) {
     // Message boxes in the window's font; controls created with the default
     // font then need no font of their own before they get theirs.
     QApplication::setFont(polar::windowFont());
+    // A large folder may still be being listed: meanwhile read the font list
+    // and set up the window's font, which the first frame needs anyway.
+    QFontMetrics(QApplication::font()).height();
     polar::Form1 window(start.get());
     window.show();
     // A polar named on the command line is picked as a click on its entry would.

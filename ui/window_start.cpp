@@ -32,9 +32,6 @@ std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char de
         directory, {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});
     auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
     start->procedures.Form_Load();
-    const std::vector<CatalogueEntry>& entries = start->procedures.entries();
-    start->entryNames.reserve(static_cast<qsizetype>(entries.size()));
-    for (const CatalogueEntry& entry : entries) start->entryNames.append(fromLatin1(entry.name));
     return start;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <QSize>
-#include <QStringList>
 
 #include "diagram/drawing_surface.h"
 #include "window_procedures.h"
@@ -37,9 +36,6 @@ struct WindowStart {
     DrawingSurface chart;
     HeldMessages messages;
     WindowProcedures procedures;
-    // The names of the list's entries as the list box shows them, made
-    // during start-up so a long list costs the window nothing.
-    QStringList entryNames;
 };
 
 // Builds the procedures for `directory` and runs their start-up. Touches no

@@ -136,7 +136,7 @@ void HostileFolderTest::everyCommandOnEveryFile() {
         const std::int16_t countBefore = procedures.state().curveCount;
         procedures.SuchErgebnis_Click(static_cast<int>(i));
         check("select " + entry);
-        if (goodFiles.count(procedures.entries()[i].file.filename().string()) != 0) {
+        if (goodFiles.count(procedures.entries()[i].file) != 0) {
             ++plotted;
             QCOMPARE(readBytes(dir / "pol.lst"), goodList.table.listBytes);
             QCOMPARE(procedures.state().curveCount, std::int16_t((countBefore + 1) % 6));

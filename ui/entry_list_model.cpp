@@ -1,0 +1,22 @@
+#include "entry_list_model.h"
+
+#include "diagram/latin1_text.h"
+
+namespace polar {
+
+EntryListModel::EntryListModel(const std::vector<CatalogueEntry>& entries, QObject* parent)
+    : QAbstractListModel(parent), entries_(entries) {}
+
+int EntryListModel::rowCount(const QModelIndex& parent) const {
+    // The number of polar files is far below what an int holds.
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant EntryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return fromLatin1(entries_[static_cast<std::size_t>(index.row())].name);
+}
+
+}  // namespace polar
