@@ -79,13 +79,38 @@ void nameControls(Form1& form) {
 }
 
 void ShownCurves::afterCommand(int countBefore, int countAfter, const std::string& polarName,
-                               const std::string& wingLoading) {
+                               const std::string& wingLoading,
+                               const std::optional<PolarFigures>& figures) {
     if (countAfter == countBefore) return;
     if (countAfter == 0) {
         curves_.clear();  // the sixth plot clears the chart
         return;
     }
-    curves_.push_back({countAfter, polarName, wingLoading});
+    curves_.push_back({countAfter, polarName, wingLoading, figures});
+}
+
+QString ShownCurves::toolTip() const {
+    QStringList lines;
+    for (const Curve& curve : curves_) {
+        QString line = curveColourName(curve.count) + QStringLiteral(": ");
+        // Drawn from a list that this run of the program did not write.
+        if (!curve.figures) {
+            lines.append(line + QStringLiteral("figures not known"));
+            continue;
+        }
+        const auto& best = curve.figures->bestGlide;
+        const auto& least = curve.figures->minSink;
+        line += best ? QStringLiteral("best glide %1 at %2 km/h")
+                           .arg(best->value, 0, 'f', 1)
+                           .arg(best->speed, 0, 'f', 0)
+                     : QStringLiteral("no best glide");
+        line += least ? QStringLiteral(", min sink %1 m/s at %2 km/h")
+                            .arg(least->value, 0, 'f', 2)
+                            .arg(least->speed, 0, 'f', 0)
+                      : QStringLiteral(", no minimum sink");
+        lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString ShownCurves::description() const {

@@ -3,10 +3,13 @@
 // a description of the curves it shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
+
+#include "core/polar_figures.h"
 
 namespace polar {
 
@@ -21,19 +24,26 @@ class ShownCurves {
 public:
     // After a command that changed the count from `countBefore` to
     // `countAfter`: a new curve of `polarName` at `wingLoading` (the texts
-    // of its legend), or an empty chart when the count went back to 0.
+    // of its legend) with the figures of its polar where they are known, or
+    // an empty chart when the count went back to 0.
     void afterCommand(int countBefore, int countAfter, const std::string& polarName,
-                      const std::string& wingLoading);
+                      const std::string& wingLoading, const std::optional<PolarFigures>& figures);
     void clear() { curves_.clear(); }
 
     // "Curves shown: red, <name>, <loading> kg/m²; ..." or that none is.
     QString description() const;
+
+    // One line per curve with its best glide and minimum sink, e.g. "red:
+    // best glide 38.2 at 105 km/h, min sink 0.58 m/s at 78 km/h"; empty when
+    // no curve is shown.
+    QString toolTip() const;
 
 private:
     struct Curve {
         int count;
         std::string polarName;  // Latin-1
         std::string wingLoading;
+        std::optional<PolarFigures> figures;
     };
     std::vector<Curve> curves_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/polar_figures.h"
 
 namespace polar {
 namespace {
@@ -51,6 +52,7 @@ RunResult Berechnung(WindowFields& fields, PolarState& state, const CalcContext&
     fields.setText(FieldId::Text13, fieldTextOf(table.tableBytes));
     if (auto failure = replaceFile(context.directory, kSpeedSinkListFile, table.listBytes))
         return failedWith(std::move(failure));
+    state.listedPolar = rescaled(result.polar, state.loadFactor);
     if (auto failure = replaceFile(context.directory, kExportLineFile, result.exportBytes))
         return failedWith(std::move(failure));
     fields.setText(FieldId::Text9, result.exportLine);
@@ -70,7 +72,8 @@ RunResult Berechnung1(WindowFields& fields, PolarState& state, const CalcContext
         calculateFromCoefficients(A, B, C, state.loadFactor, context.decimalSeparator);
     if (const auto* stop = std::get_if<NoResult>(&outcome)) return stoppedBy(*stop);
 
-    const TableFiles& table = std::get<EntryResult>(outcome).table;
+    const EntryResult& entry = std::get<EntryResult>(outcome);
+    const TableFiles& table = entry.table;
     for (int i = 1; i <= 3; ++i) normaliseField(fields, Text3(i));
     if (auto failure = replaceFile(context.directory, kTableFile, table.tableBytes))
         return failedWith(std::move(failure));
@@ -78,7 +81,10 @@ RunResult Berechnung1(WindowFields& fields, PolarState& state, const CalcContext
     // Kept from the window's design: the sink fields take no part here, yet
     // their commas are replaced too, so the next "Set Vx / Wx" finds them ready.
     for (int i = 1; i <= 3; ++i) normaliseField(fields, Text2(i));
-    return failedWith(replaceFile(context.directory, kSpeedSinkListFile, table.listBytes));
+    if (auto failure = replaceFile(context.directory, kSpeedSinkListFile, table.listBytes))
+        return failedWith(std::move(failure));
+    state.listedPolar = rescaled(entry.polar, state.loadFactor);
+    return {RunEnd::Completed, {}};
 }
 
 }  // namespace polar

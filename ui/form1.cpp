@@ -94,16 +94,6 @@ QLabel* makeLabel(QWidget* parent, QRect place, const QString& caption, const QF
     return label;
 }
 
-int keyCodeOf(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return kKeyEnter;
-        case Qt::Key_Up: return kKeyUp;
-        case Qt::Key_Down: return kKeyDown;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 QFont windowFont() { return fontOf("Arial", 8.25); }
@@ -164,6 +154,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
     connect(command3_, &QPushButton::clicked, this, [this] {
         shownCurves_.clear();
         picture1_->setAccessibleDescription(shownCurves_.description());
+        picture1_->setToolTip(shownCurves_.toolTip());
     });
     start_->procedures.setBuiltInHelp(builtInHelpText);
 
@@ -427,9 +418,13 @@ void Form1::run(Procedure procedure) {
     pushFields();
     showState();
     const PolarState& state = start_->procedures.state();
+    const std::optional<PolarFigures> figures =
+        state.listedPolar ? std::optional<PolarFigures>(polarFigures(*state.listedPolar))
+                          : std::nullopt;
     shownCurves_.afterCommand(countBefore, state.curveCount, state.polarName,
-                              start_->procedures.fields().text(FieldId::Text12));
+                              start_->procedures.fields().text(FieldId::Text12), figures);
     picture1_->setAccessibleDescription(shownCurves_.description());
+    picture1_->setToolTip(shownCurves_.toolTip());
 }
 
 void Form1::pullFields() {
@@ -470,8 +465,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
-        const int keyCode = keyCodeOf(static_cast<QKeyEvent*>(event)->key());
-        for (int i = 1; i <= 3 && keyCode != 0; ++i) {
+        const int keyCode = static_cast<QKeyEvent*>(event)->key();
+        for (int i = 1; i <= 3; ++i) {
             FocusTarget target = FocusTarget::Stay;
             if (watched == lineEdit(Text1(i)))
                 target = Text1_KeyDown(i, keyCode);

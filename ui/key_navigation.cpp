@@ -1,17 +1,19 @@
 #include "key_navigation.h"
 
+#include <Qt>
+
 namespace polar {
 namespace {
 
-// Down and Enter go to the next field of the column, Up to the one before;
 // Enter at the foot of a column goes on to `afterLast`.
 FocusTarget moveInColumn(const FocusTarget (&column)[3], FocusTarget afterLast, int Index,
                          int KeyCode) {
     if (Index < 1 || Index > 3) return FocusTarget::Stay;
     switch (KeyCode) {
-        case kKeyEnter: return Index < 3 ? column[Index] : afterLast;
-        case kKeyDown: return Index < 3 ? column[Index] : FocusTarget::Stay;
-        case kKeyUp: return Index > 1 ? column[Index - 2] : FocusTarget::Stay;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return Index < 3 ? column[Index] : afterLast;
+        case Qt::Key_Down: return Index < 3 ? column[Index] : FocusTarget::Stay;
+        case Qt::Key_Up: return Index > 1 ? column[Index - 2] : FocusTarget::Stay;
         default: return FocusTarget::Stay;
     }
 }

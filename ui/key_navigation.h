@@ -5,12 +5,11 @@ namespace polar {
 
 enum class FocusTarget { Stay, Text1_1, Text1_2, Text1_3, Text2_1, Text2_2, Text2_3, Command4 };
 
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyDown = 40;
-
-// Where the focus goes for a key in Text1(Index) (speeds) or Text2(Index)
-// (sinks); Stay for every other key and at the ends of the columns.
+// Where the focus goes for the key `KeyCode` (a Qt::Key) pressed in
+// Text1(Index) (speeds) or Text2(Index) (sinks): Enter (either Enter key) and
+// Down go to the next field of the column, Up to the one before. Stay for
+// every other key and at the ends of the columns. Modifiers do not count, so
+// Shift+Enter acts as Enter.
 FocusTarget Text1_KeyDown(int Index, int KeyCode);
 FocusTarget Text2_KeyDown(int Index, int KeyCode);
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/polar_fit.h"
 
 namespace polar {
 
@@ -15,6 +18,10 @@ struct PolarState {
     double V1 = 0, V2 = 0, V3 = 0;  // km/h, as the last fit read them
     double W1 = 0, W2 = 0, W3 = 0;  // m/s, sink counted positive
     double A = 0, B = 0, C = 0;     // the coefficients as shown (-a, -b, -c), or as last read
+
+    // The polar that "pol.lst" was last written from, moved by its load
+    // factor: the chart names each curve's best glide and minimum sink.
+    std::optional<PolarCoefficients> listedPolar;
 };
 
 }  // namespace polar

@@ -108,6 +108,7 @@ private slots:
     void everyFieldHasAnAccessibleName_data();
     void everyFieldHasAnAccessibleName();
     void theChartDescribesItsCurves();
+    void theChartsToolTipGivesEachCurvesFigures();
     void colouredFieldsReadUnderAnyPalette_data();
     void colouredFieldsReadUnderAnyPalette();
     void theFramesCaptionSitsOnAVisibleLine();
@@ -288,6 +289,23 @@ void DesktopWindowTest::theChartDescribesItsCurves() {
     QCOMPARE(form->Picture1()->accessibleDescription(), QString("No curves shown."));
     form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Beta"));
     QVERIFY(form->Picture1()->accessibleDescription().startsWith("Curves shown: blue, Beta, "));
+}
+
+void DesktopWindowTest::theChartsToolTipGivesEachCurvesFigures() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->Picture1()->toolTip(), QString());
+    // Alpha's polar by hand: best glide 40.39 at 93.0 km/h, minimum sink
+    // 0.536 m/s at 62.8 km/h; at four times its wing loading (30 to 120
+    // kg/m²) speeds and sinks double and the glide ratio stays.
+    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
+    form->lineEdit(FieldId::Text12)->setText("120");
+    QTest::mouseClick(form->Command4(), Qt::LeftButton);
+    QCOMPARE(form->Picture1()->toolTip(),
+             QString("red: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 km/h\n"
+                     "green: best glide 40.4 at 186 km/h, min sink 1.07 m/s at 126 km/h"));
+    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    QCOMPARE(form->Picture1()->toolTip(), QString());
 }
 
 void DesktopWindowTest::colouredFieldsReadUnderAnyPalette_data() {
