@@ -86,10 +86,25 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s glimra >/dev/null 2
   command="$(sed -n 's/^Exec=//p' "/usr/share/applications/$app.desktop" | sed 's/ *%[fFuU]//g')"
   [ -n "$command" ] || fail "the desktop entry has no command"
   mkdir -p "$work/home" "$work/launcher"
-  status=0
-  (cd "$work/launcher" && HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 3 $command) ||
-    status=$?
-  [ "$status" -eq 124 ] || fail "the desktop entry's $command ended with status $status"
+  from_menu() {
+    local status=0
+    (cd "$work/launcher" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+      QT_QPA_PLATFORM=offscreen timeout 3 $command) || status=$?
+    [ "$status" -eq 124 ] || fail "the desktop entry's $command ended with status $status"
+  }
+  # The first start makes the documents folder "Glimra" with the examples;
+  # a second one changes nothing in it, and neither writes where it was started.
+  from_menu
+  menu_folder="$work/home/Documents/Glimra"
+  for example in "$source_dir"/examples/*; do
+    cmp -s "$example" "$menu_folder/$(basename "$example")" ||
+      fail "the first start from the menu did not copy $(basename "$example") to $menu_folder"
+  done
+  before="$(cd "$menu_folder" && ls -la --time-style=+%s . && md5sum ./*)"
+  from_menu
+  [ "$before" = "$(cd "$menu_folder" && ls -la --time-style=+%s . && md5sum ./*)" ] ||
+    fail "a second start from the menu changed $menu_folder"
+  [ -z "$(ls -A "$work/launcher")" ] || fail "starting from the menu wrote into the start folder"
 
   dpkg -r glimra >/dev/null
   while IFS= read -r path; do
