@@ -118,14 +118,14 @@ TEST(Berechnung1, StopsSilentlyWithoutCoefficients) {
 
 TEST(Berechnung1, ASinkShownAsZeroStopsBeforeAnyFieldOrFile) {
     TempDir dir;
-    // W = 0.0001·V - 0.0101 shows 0.00 at 100 km/h.
+    // W = 0.0001·V - 0.0101 shows 0.00 at 60 km/h (-0.0041).
     WindowFields fields = coefficientFields("0", "-.0001", " .0101");
     fields.load(Text2(1), "0,5");
     PolarState state = stateWithFactor(1);
     const RunResult result = Berechnung1(fields, state, {dir.path(), '.'});
     EXPECT_EQ(result.end, RunEnd::Unsolvable);
     ASSERT_TRUE(result.stop);
-    EXPECT_EQ(result.stop->speed, 100);
+    EXPECT_EQ(result.stop->speed, 60);
     EXPECT_TRUE(fields.takeChanged().empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
