@@ -140,9 +140,11 @@ void WindowProcedures::Command3_Click() { delgraf(chart_); }
 
 void WindowProcedures::Command4_Click() {
     const ProblemReport report(*this);
-    // A loading that is not above 0 would divide by zero or has no root,
-    // and loadings far apart give no finite factor: then the user is told
-    // and nothing changes at all.
+    // An empty loading field stops quietly, as an empty field does everywhere.
+    // A loading that is not above 0 would divide by zero or has no root, and
+    // loadings far apart give no finite factor: then the user is told. Either
+    // way nothing changes at all.
+    if (fields_.text(FieldId::Text4).empty() || fields_.text(FieldId::Text12).empty()) return;
     const std::string newText = commaToDot(fields_.text(FieldId::Text12));
     const double oldLoading = numberValue(fields_.text(FieldId::Text4));
     const double newLoading = numberValue(newText);

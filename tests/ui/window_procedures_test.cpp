@@ -210,21 +210,25 @@ void WindowProceduresTest::oneEmptyCoefficientDrawsThePreviousList() {
 void WindowProceduresTest::anUnusableWingLoadingChangesNothing_data() {
     QTest::addColumn<QString>("oldLoading");
     QTest::addColumn<QString>("newLoading");
+    QTest::addColumn<bool>("told");  // an empty field stops without a word
     QTest::newRow("old empty") << ""
-                               << "30";
+                               << "30" << false;
+    QTest::newRow("new empty") << "30"
+                               << "" << false;
     QTest::newRow("old zero") << "0"
-                              << "30";
+                              << "30" << true;
     QTest::newRow("new zero") << "30"
-                              << "0";
+                              << "0" << true;
     QTest::newRow("new negative") << "30"
-                                  << "-4,5";
+                                  << "-4,5" << true;
     QTest::newRow("old negative") << "-30"
-                                  << "30";
+                                  << "30" << true;
 }
 
 void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     QFETCH(QString, oldLoading);
     QFETCH(QString, newLoading);
+    QFETCH(bool, told);
     Window window;
     window.procedures.Command1_Click();
     window.procedures.fields().takeChanged();
@@ -238,7 +242,8 @@ void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     QVERIFY(window.procedures.fields().takeChanged().empty());
     QCOMPARE(readBytes(window.file("tabtext.dat")), table);
     QCOMPARE(window.surface.image(), chart);
-    QCOMPARE(window.messages.texts, std::vector<std::string>{"The wing loading must be above 0"});
+    const std::vector<std::string> expected{"The wing loading must be above 0"};
+    QCOMPARE(window.messages.texts, told ? expected : std::vector<std::string>{});
 }
 
 void WindowProceduresTest::theLegendCarriesTheNewWingLoading() {
