@@ -273,8 +273,8 @@ void runCommand(WindowProcedures& procedures, int command) {
 // Loads blank-separated texts into fields; "-" leaves a field as it is.
 void loadTexts(WindowFields& fields, const std::vector<FieldId>& ids, const QString& texts) {
     const QStringList parts = texts.split(' ');
-    for (std::size_t i = 0; i < ids.size() && i < std::size_t(parts.size()); ++i) {
-        const QString part = parts[qsizetype(i)];
+    for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
+        const QString part = parts[static_cast<qsizetype>(i)];
         if (part != "-") fields.load(ids[i], part == "''" ? std::string() : part.toStdString());
     }
 }
@@ -314,9 +314,10 @@ public:
         const bool statted = ::fstatvfs(fd, &disk) == 0;
         const std::string block(statted ? disk.f_bsize : 4096, 'x');
         off_t size = 0;
-        while (::write(fd, block.data(), block.size()) == ssize_t(block.size()))
-            size += off_t(block.size());
-        const bool shrunk = ::ftruncate(fd, size - off_t(freeBlocks * block.size())) == 0;
+        while (::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()))
+            size += static_cast<off_t>(block.size());
+        const bool shrunk =
+            ::ftruncate(fd, size - static_cast<off_t>(freeBlocks * block.size())) == 0;
         const bool checked = ::fstatvfs(fd, &disk) == 0 && disk.f_bavail == freeBlocks;
         ::close(fd);
         return statted && shrunk && checked;
@@ -385,13 +386,13 @@ void WindowProceduresTest::aPolarWithoutASolutionSaysWhyAndChangesNothing() {
     loadTexts(fields, kWingLoadingFields, wingLoadings);
     fields.takeChanged();
     std::vector<std::string> typed;
-    for (int id = 0; id < kFieldCount; ++id) typed.push_back(fields.text(FieldId(id)));
+    for (int id = 0; id < kFieldCount; ++id) typed.push_back(fields.text(static_cast<FieldId>(id)));
 
     runCommand(window.procedures, command);
     QCOMPARE(window.messages.texts, std::vector<std::string>{message.toStdString()});
     QVERIFY(fields.takeChanged().empty());
     for (int id = 0; id < kFieldCount; ++id)
-        QCOMPARE(fields.text(FieldId(id)), typed[std::size_t(id)]);
+        QCOMPARE(fields.text(static_cast<FieldId>(id)), typed[static_cast<std::size_t>(id)]);
     QCOMPARE(resultFiles(window), files);
     // No curve from the earlier list: the count, the panel and the chart stay.
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
@@ -450,7 +451,7 @@ void WindowProceduresTest::aFullDiskLeavesNoStaleResult() {
     if (command == 4) fields.load(FieldId::Text12, "120");
     for (const QString& name : removed)
         QVERIFY(std::filesystem::remove(window.file(name.toStdString().c_str())));
-    QVERIFY(disk.fillLeaving(unsigned(removed.size())));
+    QVERIFY(disk.fillLeaving(static_cast<unsigned>(removed.size())));
 
     runCommand(window.procedures, command);
     QCOMPARE(window.messages.texts.size(), std::size_t{1});
@@ -483,7 +484,7 @@ void WindowProceduresTest::aLineBreakInTheModelNameStaysOnOneLine() {
     fields.load(Text7(2), "350");
     fields.load(Text7(3), "10.5");
     window.procedures.Command2_Click();
-    const std::string line = "Demo" + std::string(std::size_t(lineBreak.size()), ' ') +
+    const std::string line = "Demo" + std::string(static_cast<std::size_t>(lineBreak.size()), ' ') +
                              "Two,-.00011389, .01430556,-.985,350,10.5,40.3@90";
     QCOMPARE(readBytes(window.file("ferlo_line.txt")), line + "\r\n");
     QCOMPARE(fields.text(FieldId::Text9), line);
