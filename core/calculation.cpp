@@ -69,7 +69,7 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
     if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
     const double sinkAtV1 = sinkAt(*fit, V1, k);
     const double ratioAtV1 = (V1 / 3.6) / sinkAtV1;
-    if (sinkAtV1 == 0) return NoResult{StopReason::SinkZero, {}, V1, true};
+    if (isZeroSink(sinkAtV1)) return NoResult{StopReason::SinkZero, {}, V1, true};
     // An endless sink at V1 gives a ratio of 0, which the export line can show.
     if (!std::isfinite(ratioAtV1)) {
         const StopReason reason =
@@ -123,6 +123,13 @@ std::optional<double> wingLoadFactor(double oldLoading, double newLoading) {
     const double k = std::sqrt(newLoading / oldLoading);
     if (!std::isfinite(k) || !(k > 0)) return std::nullopt;
     return k;
+}
+
+NoResult whyNoLoadFactor(double oldLoading, double newLoading) {
+    if (!(oldLoading > 0)) return {StopReason::WingLoadingUnusable, std::nullopt, 0, false};
+    if (!(newLoading > 0))
+        return {StopReason::WingLoadingUnusable, InputField::NewWingLoading, 0, false};
+    return {StopReason::LoadFactorNotFinite, std::nullopt, 0, false};
 }
 
 }  // namespace polar

@@ -29,11 +29,13 @@ enum class StopReason {
     AllCoefficientsZero,    // A, B and C all read as 0: a quiet early stop
     EqualSpeeds,            // two of V1, V2, V3 are equal
     CoefficientsNotFinite,  // the fit through the points overflows
-    SinkZero,               // the sink at `speed` is zero (in the coefficient table: shows as 0.00)
+    SinkZero,               // the sink at `speed` is zero, or within kSinkNoise of it
+                            // (in the coefficient table: shows as 0.00)
     SinkNotFinite,          // the sink at `speed` overflows
     GlideRatioNotFinite,    // the glide ratio at `speed` overflows
     WingLoadingUnknown,     // weight / area is not a finite number
     WingLoadingUnusable,    // the old or new wing loading is not above 0
+    LoadFactorNotFinite,    // sqrt(new / old wing loading) overflows or vanishes
 };
 
 // Why a calculation gives no result.
@@ -108,5 +110,9 @@ std::optional<double> wingLoading(std::string_view weightText, std::string_view 
 // The load factor sqrt(new / old) for a new wing loading; nothing when either
 // loading is not above 0 or the factor is not a positive finite number.
 std::optional<double> wingLoadFactor(double oldLoading, double newLoading);
+
+// Why wingLoadFactor gives nothing for these loadings: WingLoadingUnusable
+// (field NewWingLoading when the old one is usable), else LoadFactorNotFinite.
+NoResult whyNoLoadFactor(double oldLoading, double newLoading);
 
 }  // namespace polar

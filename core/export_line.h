@@ -19,6 +19,8 @@ std::string exportRatioText(double glideRatio, char decimalSeparator);
 // The whole speed, trimmed: 89.7 gives '89', -5.5 gives '-6'.
 std::string exportSpeedText(double V1);
 
+// The texts joined by commas, then the ratio and "@" and the speed. A CR or
+// LF in any text becomes a blank: the record must stay one line.
 std::string composeExportLine(const ExportTexts& texts, const std::string& ratioText,
                               const std::string& speedText);
 

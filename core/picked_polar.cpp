@@ -17,10 +17,12 @@ EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWin
     const auto& shown = std::get<FitResult>(picked).shown;
     // The own wing loading as its field shows it, read back.
     const double own = numberValue(numberText(*wingLoading(polar.weightText, polar.areaText)));
-    const auto k = wingLoadFactor(own, numberValue(commaToDot(newWingLoading)));
+    const double newLoading = numberValue(commaToDot(newWingLoading));
+    const auto k = wingLoadFactor(own, newLoading);
     if (!k) {
-        return NoResult{StopReason::WingLoadingUnusable,
-                        own > 0 ? InputField::NewWingLoading : InputField::Weight, 0, false};
+        if (!(own > 0))
+            return NoResult{StopReason::WingLoadingUnusable, InputField::Weight, 0, false};
+        return whyNoLoadFactor(own, newLoading);
     }
     return calculateFromCoefficients(shown.texts[0], shown.texts[1], shown.texts[2], *k,
                                      decimalSeparator);

@@ -18,7 +18,8 @@ FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator);
 // typed as the new wing loading (a decimal comma is allowed): the shown
 // coefficients tabulated at sqrt(new / own wing loading). Stops like
 // pickPolar, with WingLoadingUnusable when either loading is not above 0,
-// or like calculateFromCoefficients. The result holds the bytes of
+// LoadFactorNotFinite when the factor overflows, or like
+// calculateFromCoefficients. The result holds the bytes of
 // "tabtext.dat" and "pol.lst".
 EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWingLoading,
                                 char decimalSeparator);

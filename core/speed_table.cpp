@@ -26,7 +26,7 @@ SpeedTableOrStop speedTable(const PolarCoefficients& polar, double k, char decim
             ratioBy == RatioBy::ShownSink ? readPatternText(row.sinkText, decimalSeparator) : W;
         if (!std::isfinite(W) || !std::isfinite(divisor))
             return TableStop{TableStop::Kind::SinkNotFinite, V};
-        if (divisor == 0) return TableStop{TableStop::Kind::SinkZero, V};
+        if (isZeroSink(divisor)) return TableStop{TableStop::Kind::SinkZero, V};
         const double ratio = roundToDecimals((V / 3.6) / divisor, 1);
         if (!std::isfinite(ratio)) return TableStop{TableStop::Kind::RatioNotFinite, V};
         row.speedText = numberText(V);

@@ -24,7 +24,7 @@ struct SpeedRow {
 // cannot be made.
 struct TableStop {
     enum class Kind {
-        SinkZero,       // the divisor of the glide ratio is zero
+        SinkZero,       // the divisor of the glide ratio is zero (isZeroSink)
         SinkNotFinite,  // the sink overflows
         RatioNotFinite  // the glide ratio overflows
     };

@@ -47,6 +47,8 @@ std::string stopMessage(const NoResult& stop) {
         case StopReason::WingLoadingUnknown:
             return "The wing loading cannot be computed from the weight and wing area";
         case StopReason::WingLoadingUnusable: return "The wing loading must be above 0";
+        case StopReason::LoadFactorNotFinite:
+            return "The new wing loading is too far from the polar's own to compute";
     }
     return "No polar";
 }

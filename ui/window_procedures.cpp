@@ -4,6 +4,7 @@
 
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/stop_message.h"
 #include "core/text_file.h"
 #include "diagram/chart_frame.h"
 #include "diagram/curves.h"
@@ -18,15 +19,23 @@ constexpr std::int16_t kCurvesOnTheChart = 5;
 
 std::string fileNameText(const std::filesystem::path& file) { return listedName(file.string()); }
 
+// Whether the chart draws "pol.lst" after a calculation: after a quiet early
+// stop the previous list once more, as the window always did; otherwise only
+// a list this run wrote, never one that belongs to an earlier polar.
+bool drawsAfter(const RunResult& result) {
+    return result.end == RunEnd::NotRun || result.listWritten;
+}
+
 }  // namespace
 
-// Tells the user of the files a command could not write, once, when it ends.
-class WindowProcedures::FailureReport {
+// Tells the user why a command stopped and which files it could not write,
+// in one message when it ends.
+class WindowProcedures::ProblemReport {
 public:
-    explicit FailureReport(WindowProcedures& procedures) : procedures_(procedures) {}
-    ~FailureReport() { procedures_.reportFailures(); }
-    FailureReport(const FailureReport&) = delete;
-    FailureReport& operator=(const FailureReport&) = delete;
+    explicit ProblemReport(WindowProcedures& procedures) : procedures_(procedures) {}
+    ~ProblemReport() { procedures_.reportProblems(); }
+    ProblemReport(const ProblemReport&) = delete;
+    ProblemReport& operator=(const ProblemReport&) = delete;
 
 private:
     WindowProcedures& procedures_;
@@ -58,7 +67,7 @@ void WindowProcedures::Einlesen() {
 
 void WindowProcedures::SuchErgebnis_Click(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
-    const FailureReport report(*this);
+    const ProblemReport report(*this);
     clearEnabled_ = true;
     const CatalogueEntry& entry = entries_[static_cast<std::size_t>(index)];
     selectedEntry_ = index;
@@ -102,43 +111,54 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     fields_.setText(FieldId::Text12, numberText(*wingLoad));
     fields_.setText(FieldId::Text4, numberText(*wingLoad));
     state_.loadFactor = 1;
-    note(Berechnung(fields_, state_, context()));
-    plot();
+    const RunResult result = Berechnung(fields_, state_, context());
+    note(result);
+    if (drawsAfter(result)) plot();
 }
 
 void WindowProcedures::Command1_Click() {
-    const FailureReport report(*this);
+    const ProblemReport report(*this);
     state_.loadFactor = 1;
-    note(Berechnung1(fields_, state_, context()));
-    // Kept from the window's design: only all-zero coefficients stop the plot;
+    const RunResult result = Berechnung1(fields_, state_, context());
+    note(result);
+    // Kept from the window's design: all-zero coefficients stop the plot;
     // an empty field stops the table but still draws the previous list again.
     if (state_.A == 0 && state_.B == 0 && state_.C == 0) return;
-    plot();
+    if (drawsAfter(result)) plot();
 }
 
 void WindowProcedures::Command2_Click() {
-    const FailureReport report(*this);
+    const ProblemReport report(*this);
     clearEnabled_ = true;
     state_.loadFactor = 1;
-    note(Berechnung(fields_, state_, context()));
-    plot();
+    const RunResult result = Berechnung(fields_, state_, context());
+    note(result);
+    if (drawsAfter(result)) plot();
 }
 
 void WindowProcedures::Command3_Click() { delgraf(chart_); }
 
 void WindowProcedures::Command4_Click() {
-    const FailureReport report(*this);
-    // A loading that is not above 0 would divide by zero or has no root:
-    // then nothing changes at all.
+    const ProblemReport report(*this);
+    // An empty loading field stops quietly, as an empty field does everywhere.
+    // A loading that is not above 0 would divide by zero or has no root, and
+    // loadings far apart give no finite factor: then the user is told. Either
+    // way nothing changes at all.
+    if (fields_.text(FieldId::Text4).empty() || fields_.text(FieldId::Text12).empty()) return;
     const std::string newText = commaToDot(fields_.text(FieldId::Text12));
     const double oldLoading = numberValue(fields_.text(FieldId::Text4));
-    const auto k = wingLoadFactor(oldLoading, numberValue(newText));
-    if (!k) return;
+    const double newLoading = numberValue(newText);
+    const auto k = wingLoadFactor(oldLoading, newLoading);
+    if (!k) {
+        problems_.push_back(stopMessage(whyNoLoadFactor(oldLoading, newLoading)));
+        return;
+    }
     normaliseField(fields_, FieldId::Text12);
     state_.wingLoad = oldLoading;
     state_.loadFactor = *k;
-    note(Berechnung1(fields_, state_, context()));
-    plot();
+    const RunResult result = Berechnung1(fields_, state_, context());
+    note(result);
+    if (drawsAfter(result)) plot();
 }
 
 void WindowProcedures::Command5_Click() {
@@ -150,7 +170,7 @@ void WindowProcedures::Command5_Click() {
 void WindowProcedures::Text5_Click() { helpVisible_ = false; }
 
 void WindowProcedures::plot() {
-    // The chart is drawn from the list file, so after an early stop the
+    // The chart is drawn from the list file, so after a quiet early stop the
     // previous list is drawn once more. A missing or broken list draws nothing
     // and leaves the count as it is.
     const auto bytes = readFileBytes(directory_ / kSpeedSinkListFile, kSpeedSinkListLimit);
@@ -171,20 +191,25 @@ void WindowProcedures::plot() {
     fields_.setText(FieldId::Text5, numberText(state_.curveCount));
 }
 
-void WindowProcedures::note(const RunResult& result) { note(result.failure); }
-
-void WindowProcedures::note(std::optional<FileFailure> failure) {
-    if (failure) failures_.push_back(std::move(*failure));
+void WindowProcedures::note(const RunResult& result) {
+    if (result.stop) problems_.push_back(stopMessage(*result.stop));
+    note(result.failure);
 }
 
-void WindowProcedures::reportFailures() {
-    if (failures_.empty()) return;
+void WindowProcedures::note(std::optional<FileFailure> failure) {
+    if (failure)
+        problems_.push_back("The file '" + failure->fileName +
+                            "' could not be written: " + failure->reason);
+}
+
+void WindowProcedures::reportProblems() {
+    if (problems_.empty()) return;
     std::string text;
-    for (const FileFailure& failure : failures_) {
+    for (const std::string& problem : problems_) {
         if (!text.empty()) text += "\n";
-        text += "The file '" + failure.fileName + "' could not be written: " + failure.reason;
+        text += problem;
     }
-    failures_.clear();
+    problems_.clear();
     messages_.showMessage(text);
 }
 

@@ -63,12 +63,12 @@ public:
     void Text5_Click();     // a click on the help panel hides it
 
 private:
-    class FailureReport;
+    class ProblemReport;
     CalcContext context() const { return {directory_, decimalSeparator_}; }
     void plot();
     void note(const RunResult& result);
     void note(std::optional<FileFailure> failure);
-    void reportFailures();
+    void reportProblems();
 
     DrawingSurface& chart_;
     UserMessages& messages_;
@@ -82,7 +82,7 @@ private:
     std::optional<int> selectedEntry_;
     bool clearEnabled_ = true;
     bool helpVisible_ = false;
-    std::vector<FileFailure> failures_;  // of the command under way
+    std::vector<std::string> problems_;  // of the command under way, for its one message
 };
 
 }  // namespace polar

@@ -87,6 +87,10 @@ TEST(CalculateFromPoints, NamesWhyThereIsNoResult) {
         {{"90", "130", "180", "1E308", "1", "1"}, StopReason::CoefficientsNotFinite, {}, 0, false},
         // W = (V - 64) / 128: zero at V1, which lies between the table speeds.
         {{"64", "128", "192", "0", "0.5", "1"}, StopReason::SinkZero, {}, 64, true},
+        // W1 typed as 0: the fit leaves rounding noise, not a sink, at V1 and
+        // at a table speed.
+        {{"95", "130", "180", "0", "1.05", "2.10"}, StopReason::SinkZero, {}, 95, true},
+        {{"90", "130", "180", "0", "1.05", "2.10"}, StopReason::SinkZero, {}, 90, false},
         // The same line moved to 70 km/h: zero at a table speed.
         {{"74", "138", "202", "0.03125", "0.53125", "1.03125"},
          StopReason::SinkZero,
@@ -103,6 +107,28 @@ TEST(CalculateFromPoints, NamesWhyThereIsNoResult) {
         EXPECT_EQ(stop->speed, c.speed) << c.points[0];
         EXPECT_EQ(stop->atV1, c.atV1) << c.points[0];
         EXPECT_EQ(isQuietStop(*stop), c.reason == StopReason::EmptyField) << c.points[0];
+    }
+}
+
+TEST(CalculateFromPoints, ASmallRealSinkAtV1KeepsItsGlideRatio) {
+    const auto result = resultOf<FitResult>(
+        calculateFromPoints(polarOf({"100", "150", "200", "0.001", "1", "2"}), 1, '.'));
+    const std::string ending = ",27777.8@100";
+    ASSERT_GE(result.exportLine.size(), ending.size());
+    EXPECT_EQ(result.exportLine.substr(result.exportLine.size() - ending.size()), ending);
+}
+
+TEST(CalculateFromPoints, ALineBreakNeverReachesTheExportRecord) {
+    for (const char* lineBreak : {"\r", "\n", "\r\n"}) {
+        const std::string model = std::string("De") + lineBreak + "mo";
+        const std::string weight = std::string("350") + lineBreak;
+        const auto result = resultOf<FitResult>(
+            calculateFromPoints(polarOf(kWorkedExample, model.c_str(), weight.c_str()), 1, '.'));
+        const std::string blanks(std::string(lineBreak).size(), ' ');
+        EXPECT_EQ(result.exportLine,
+                  "De" + blanks + "mo,-.00011389, .01430556,-.985,350" + blanks + ",10.5,40.3@90")
+            << lineBreak;
+        EXPECT_EQ(result.exportBytes, result.exportLine + "\r\n") << lineBreak;
     }
 }
 
@@ -199,6 +225,27 @@ TEST(PickedPolar, StopsWhereTheWindowStops) {
         ASSERT_TRUE(std::holds_alternative<NoResult>(rescaled)) << newLoading;
         EXPECT_EQ(std::get<NoResult>(rescaled).reason, StopReason::WingLoadingUnusable);
         EXPECT_EQ(std::get<NoResult>(rescaled).field, InputField::NewWingLoading);
+    }
+}
+
+TEST(WingLoadFactor, SaysWhyThereIsNone) {
+    struct Case {
+        double oldLoading, newLoading;
+        StopReason reason;
+        std::optional<InputField> field;
+    };
+    const Case cases[] = {
+        {0, 30, StopReason::WingLoadingUnusable, std::nullopt},
+        {-30, 30, StopReason::WingLoadingUnusable, std::nullopt},
+        {30, 0, StopReason::WingLoadingUnusable, InputField::NewWingLoading},
+        {1e-320, 1e308, StopReason::LoadFactorNotFinite, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(wingLoadFactor(c.oldLoading, c.newLoading));
+        const NoResult why = whyNoLoadFactor(c.oldLoading, c.newLoading);
+        EXPECT_EQ(why.reason, c.reason) << c.oldLoading << " " << c.newLoading;
+        EXPECT_EQ(why.field, c.field) << c.oldLoading << " " << c.newLoading;
+        EXPECT_FALSE(isQuietStop(why));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/text_file.h"
 #include "support/temp_dir.h"
 
@@ -60,6 +62,31 @@ TEST(SpeedTable, NegativeSinksAreNotClipped) {
     EXPECT_EQ((*rows)[0].sinkText, "-0.74");
     EXPECT_LT((*rows)[0].glideRatio, 0);
     EXPECT_EQ((*rows)[0].ratioText, "-22.5");
+}
+
+TEST(SpeedTable, ASinkWithinRoundingNoiseOfZeroIsZero) {
+    // W = (V - 100) / 1000 + offset: the offset alone is the sink at 100 km/h.
+    struct Case {
+        double offset;
+        std::optional<double> ratioAt100;  // nothing: the table stops at 100 km/h
+    };
+    const Case cases[] = {
+        {1.6e-16, std::nullopt}, {-1.6e-16, std::nullopt}, {5e-10, std::nullopt},
+        {1e-8, 2777777777.8},    {0.001, 27777.8},
+    };
+    for (const Case& c : cases) {
+        const auto made = fittedSpeedTable({0, 0.001, -0.1 + c.offset}, 1, '.');
+        if (!c.ratioAt100) {
+            const auto* stop = std::get_if<TableStop>(&made);
+            ASSERT_TRUE(stop) << c.offset;
+            EXPECT_EQ(stop->kind, TableStop::Kind::SinkZero) << c.offset;
+            EXPECT_EQ(stop->speed, 100) << c.offset;
+        } else {
+            const auto* rows = std::get_if<std::vector<SpeedRow>>(&made);
+            ASSERT_TRUE(rows) << c.offset;
+            EXPECT_NEAR((*rows)[4].glideRatio, *c.ratioAt100, 1e-6 * *c.ratioAt100) << c.offset;
+        }
+    }
 }
 
 TEST(SpeedTable, AZeroSinkStopsTheTable) {

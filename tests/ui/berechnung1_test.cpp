@@ -118,13 +118,34 @@ TEST(Berechnung1, StopsSilentlyWithoutCoefficients) {
 
 TEST(Berechnung1, ASinkShownAsZeroStopsBeforeAnyFieldOrFile) {
     TempDir dir;
-    // W = 0.0001·V - 0.0101 shows 0.00 at 100 km/h.
+    // W = 0.0001·V - 0.0101 shows 0.00 at 60 km/h (-0.0041).
     WindowFields fields = coefficientFields("0", "-.0001", " .0101");
     fields.load(Text2(1), "0,5");
     PolarState state = stateWithFactor(1);
-    EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable);
+    const RunResult result = Berechnung1(fields, state, {dir.path(), '.'});
+    EXPECT_EQ(result.end, RunEnd::Unsolvable);
+    ASSERT_TRUE(result.stop);
+    EXPECT_EQ(result.stop->speed, 60);
     EXPECT_TRUE(fields.takeChanged().empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(Berechnung1, AFailedFileEmptiesTheTableField) {
+    for (const char* blocked : {"tabtext.dat", "pol.lst"}) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / blocked);
+        WindowFields fields = coefficientFields("-.00011389", " .01430556", "-.985");
+        fields.load(FieldId::Text13, "an earlier polar's table");
+        PolarState state = stateWithFactor(1);
+        const RunResult result = Berechnung1(fields, state, {dir.path(), '.'});
+        ASSERT_EQ(result.end, RunEnd::FileFailed) << blocked;
+        EXPECT_EQ(result.failure->fileName, blocked);
+        EXPECT_FALSE(result.listWritten) << blocked;
+        const bool tableWritten = std::string(blocked) != "tabtext.dat";
+        EXPECT_EQ(fields.text(FieldId::Text13),
+                  tableWritten ? fieldTextOf(fixture("worked_example/entry_tabtext.dot.dat")) : "")
+            << blocked;
+    }
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ TEST(Berechnung, UnsolvablePolarsStopBeforeAnyResult) {
     const std::array<const char*, 6> cases[] = {
         {"90", "90", "180", "0.6", "1", "2"},                   // equal speeds
         {"abc", "x", "y", "0.6", "1", "2"},                     // three speeds that read as 0
+        {"90", "130,0", "180", "0,0", "1.05", "2.10"},          // W1 typed as 0: rounding noise
         {"64", "128", "192", "0", "0.5", "1"},                  // zero sink at V1
         {"74", "138", "202", "0.03125", "0.53125", "1.03125"},  // zero sink at 70 km/h
         {"90", "130", "180", "1E308", "1", "1"},                // coefficients overflow
@@ -142,9 +143,13 @@ TEST(Berechnung, UnsolvablePolarsStopBeforeAnyResult) {
         TempDir dir;
         WindowFields fields = pointFields(points);
         PolarState state = freshState();
-        EXPECT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Unsolvable)
-            << points[0];
-        for (FieldId id : fields.takeChanged()) {
+        const RunResult result = Berechnung(fields, state, {dir.path(), '.'});
+        EXPECT_EQ(result.end, RunEnd::Unsolvable) << points[0];
+        EXPECT_TRUE(result.stop) << points[0];
+        EXPECT_FALSE(result.listWritten) << points[0];
+        const std::vector<FieldId> changed = fields.takeChanged();
+        EXPECT_TRUE(changed.empty()) << points[0];
+        for (FieldId id : changed) {
             EXPECT_NE(id, Text3(1));
             EXPECT_NE(id, FieldId::Text9);
             EXPECT_NE(id, FieldId::Text13);
@@ -172,6 +177,38 @@ TEST(Berechnung, AFileThatCannotBeWrittenStopsTheRunAndKeepsTheOldFile) {
     ASSERT_EQ(second.end, RunEnd::FileFailed);
     EXPECT_EQ(second.failure->fileName, "pol.lst");
     EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), "previous line");
+}
+
+TEST(Berechnung, AFailedFileEmptiesTheFieldsOfItsStepAndTheLaterOnes) {
+    struct Case {
+        const char* blocked;
+        bool tableShown;  // Text13 holds the new table; else it is emptied
+        bool listWritten;
+    };
+    const Case cases[] = {
+        {"tabtext.dat", false, false},
+        {"pol.lst", true, false},
+        {"ferlo_line.txt", true, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / c.blocked);
+        WindowFields fields = pointFields(kWorkedExample);
+        fields.load(Text3(1), "-.0002");
+        fields.load(FieldId::Text13, "an earlier polar's table");
+        fields.load(FieldId::Text9, "an earlier polar's line");
+        PolarState state = freshState();
+        const RunResult result = Berechnung(fields, state, {dir.path(), '.'});
+        ASSERT_EQ(result.end, RunEnd::FileFailed) << c.blocked;
+        EXPECT_EQ(result.failure->fileName, c.blocked);
+        EXPECT_EQ(result.listWritten, c.listWritten) << c.blocked;
+        // Set before the failure: keeps its new text.
+        EXPECT_EQ(fields.text(Text3(1)), "-.00011389") << c.blocked;
+        EXPECT_EQ(fields.text(FieldId::Text13),
+                  c.tableShown ? fieldTextOf(fixture("worked_example/tabtext.dot.dat")) : "")
+            << c.blocked;
+        EXPECT_EQ(fields.text(FieldId::Text9), "") << c.blocked;
+    }
 }
 
 // Qt sets the C library's locale from the environment; nothing may depend on it.

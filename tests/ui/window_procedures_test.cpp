@@ -1,6 +1,13 @@
 // The window's procedures driven without any widget.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -80,6 +87,12 @@ private slots:
     void anUnusableWingLoadingChangesNothing_data();
     void anUnusableWingLoadingChangesNothing();
     void theLegendCarriesTheNewWingLoading();
+    void aPolarWithoutASolutionSaysWhyAndChangesNothing_data();
+    void aPolarWithoutASolutionSaysWhyAndChangesNothing();
+    void aFullDiskLeavesNoStaleResult_data();
+    void aFullDiskLeavesNoStaleResult();
+    void aLineBreakInTheModelNameStaysOnOneLine_data();
+    void aLineBreakInTheModelNameStaysOnOneLine();
     void aFileThatCannotBeWrittenIsReportedOnce_data();
     void aFileThatCannotBeWrittenIsReportedOnce();
     void aRemovedWorkingDirectoryIsReportedOnce();
@@ -197,21 +210,25 @@ void WindowProceduresTest::oneEmptyCoefficientDrawsThePreviousList() {
 void WindowProceduresTest::anUnusableWingLoadingChangesNothing_data() {
     QTest::addColumn<QString>("oldLoading");
     QTest::addColumn<QString>("newLoading");
+    QTest::addColumn<bool>("told");  // an empty field stops without a word
     QTest::newRow("old empty") << ""
-                               << "30";
+                               << "30" << false;
+    QTest::newRow("new empty") << "30"
+                               << "" << false;
     QTest::newRow("old zero") << "0"
-                              << "30";
+                              << "30" << true;
     QTest::newRow("new zero") << "30"
-                              << "0";
+                              << "0" << true;
     QTest::newRow("new negative") << "30"
-                                  << "-4,5";
+                                  << "-4,5" << true;
     QTest::newRow("old negative") << "-30"
-                                  << "30";
+                                  << "30" << true;
 }
 
 void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     QFETCH(QString, oldLoading);
     QFETCH(QString, newLoading);
+    QFETCH(bool, told);
     Window window;
     window.procedures.Command1_Click();
     window.procedures.fields().takeChanged();
@@ -225,6 +242,8 @@ void WindowProceduresTest::anUnusableWingLoadingChangesNothing() {
     QVERIFY(window.procedures.fields().takeChanged().empty());
     QCOMPARE(readBytes(window.file("tabtext.dat")), table);
     QCOMPARE(window.surface.image(), chart);
+    const std::vector<std::string> expected{"The wing loading must be above 0"};
+    QCOMPARE(window.messages.texts, told ? expected : std::vector<std::string>{});
 }
 
 void WindowProceduresTest::theLegendCarriesTheNewWingLoading() {
@@ -240,6 +259,235 @@ void WindowProceduresTest::theLegendCarriesTheNewWingLoading() {
     expected.printText("120 kg/m\xB2   ");
     const QRect legend(int(172 * kPixelsPerMm), int((legendY(1) - 2) * kPixelsPerMm), 60, 14);
     QCOMPARE(window.surface.image().copy(legend), expected.image().copy(legend));
+}
+
+namespace {
+
+// Runs "Set a, b, c" (1), "Set Vx / Wx" (2) or "Set Wing Loading" (4).
+void runCommand(WindowProcedures& procedures, int command) {
+    if (command == 1) procedures.Command1_Click();
+    if (command == 2) procedures.Command2_Click();
+    if (command == 4) procedures.Command4_Click();
+}
+
+// Loads blank-separated texts into fields; "-" leaves a field as it is.
+void loadTexts(WindowFields& fields, const std::vector<FieldId>& ids, const QString& texts) {
+    const QStringList parts = texts.split(' ');
+    for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
+        const QString part = parts[static_cast<qsizetype>(i)];
+        if (part != "-") fields.load(ids[i], part == "''" ? std::string() : part.toStdString());
+    }
+}
+
+const std::vector<FieldId> kPointFields{Text1(1), Text1(2), Text1(3), Text2(1), Text2(2), Text2(3)};
+const std::vector<FieldId> kCoefficientFields{Text3(1), Text3(2), Text3(3)};
+const std::vector<FieldId> kWingLoadingFields{FieldId::Text4, FieldId::Text12};
+
+std::vector<std::string> resultFiles(const Window& window) {
+    std::vector<std::string> bytes;
+    for (const char* name : {"tabtext.dat", "pol.lst", "ferlo_line.txt"})
+        bytes.push_back(readBytes(window.file(name)));
+    return bytes;
+}
+
+// Mounts a small tmpfs over a folder for one test and unmounts it afterwards.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& folder) : folder_(folder) {
+        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+        error_ = errno;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    int error() const { return error_; }
+
+    // Fills the disk but for `freeBlocks` blocks; false when it cannot.
+    bool fillLeaving(unsigned freeBlocks) const {
+        const std::filesystem::path filler = folder_ / "filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) return false;
+        struct statvfs disk {};
+        const bool statted = ::fstatvfs(fd, &disk) == 0;
+        const std::string block(statted ? disk.f_bsize : 4096, 'x');
+        off_t size = 0;
+        while (::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()))
+            size += static_cast<off_t>(block.size());
+        const bool shrunk =
+            ::ftruncate(fd, size - static_cast<off_t>(freeBlocks * block.size())) == 0;
+        const bool checked = ::fstatvfs(fd, &disk) == 0 && disk.f_bavail == freeBlocks;
+        ::close(fd);
+        return statted && shrunk && checked;
+    }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+}  // namespace
+
+void WindowProceduresTest::aPolarWithoutASolutionSaysWhyAndChangesNothing_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("points");        // V1 V2 V3 W1 W2 W3
+    QTest::addColumn<QString>("coefficients");  // A B C
+    QTest::addColumn<QString>("wingLoadings");  // Text4 Text12
+    QTest::addColumn<QString>("message");
+    QTest::newRow("equal speeds") << 2 << "90 90,0 180 0,6 1 2"
+                                  << ""
+                                  << ""
+                                  << "The three speeds must differ";
+    QTest::newRow("W1 typed as 0, V1 between table speeds")
+        << 2 << "95 130 180 0 1,05 2.10"
+        << ""
+        << ""
+        << "The sink rate at V1 (95 km/h) is 0: no glide ratio";
+    QTest::newRow("W1 typed as 0, V1 at a table speed")
+        << 2 << "90 130 180 0,0 1.05 2.10"
+        << ""
+        << ""
+        << "The sink rate at 90 km/h is 0: no glide ratio";
+    QTest::newRow("a sink shown as 0.00") << 1 << ""
+                                          << "0 -.0001 .0101"
+                                          << ""
+                                          << "The sink rate at 60 km/h is 0: no glide ratio";
+    QTest::newRow("a coefficient too large to compute")
+        << 1 << ""
+        << "-1E999 0 0"
+        << ""
+        << "The sink rate at 60 km/h is too large to compute";
+    QTest::newRow("a load factor too large to compute")
+        << 4 << ""
+        << ""
+        << "1E-300 1E300"
+        << "The new wing loading is too far from the polar's own to compute";
+}
+
+void WindowProceduresTest::aPolarWithoutASolutionSaysWhyAndChangesNothing() {
+    QFETCH(int, command);
+    QFETCH(QString, points);
+    QFETCH(QString, coefficients);
+    QFETCH(QString, wingLoadings);
+    QFETCH(QString, message);
+    Window window;
+    window.setWorkedExamplePoints();
+    window.procedures.Command2_Click();  // a polar, its files and its curve
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+    const std::vector<std::string> files = resultFiles(window);
+    const QImage chart = window.surface.image();
+
+    WindowFields& fields = window.procedures.fields();
+    loadTexts(fields, kPointFields, points);
+    loadTexts(fields, kCoefficientFields, coefficients);
+    loadTexts(fields, kWingLoadingFields, wingLoadings);
+    fields.takeChanged();
+    std::vector<std::string> typed;
+    for (int id = 0; id < kFieldCount; ++id) typed.push_back(fields.text(static_cast<FieldId>(id)));
+
+    runCommand(window.procedures, command);
+    QCOMPARE(window.messages.texts, std::vector<std::string>{message.toStdString()});
+    QVERIFY(fields.takeChanged().empty());
+    for (int id = 0; id < kFieldCount; ++id)
+        QCOMPARE(fields.text(static_cast<FieldId>(id)), typed[static_cast<std::size_t>(id)]);
+    QCOMPARE(resultFiles(window), files);
+    // No curve from the earlier list: the count, the panel and the chart stay.
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+    QCOMPARE(fields.text(FieldId::Text5), std::string(" 1"));
+    QCOMPARE(window.surface.image(), chart);
+}
+
+void WindowProceduresTest::aFullDiskLeavesNoStaleResult_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("removed");  // files removed before the disk is filled
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("tableShown");     // Text13 shows the new table; else it is empty
+    QTest::addColumn<QString>("exportLine");  // Text9: "empty" or "kept"
+    QTest::addColumn<bool>("drawn");          // a curve from the new list
+    // Each result file takes one block of the disk; a file removed beforehand
+    // leaves one block for the next write, which then cannot free it again.
+    QTest::newRow("Set Vx / Wx, tabtext.dat")
+        << 2 << QStringList{} << "tabtext.dat" << false << "empty" << false;
+    QTest::newRow("Set Vx / Wx, pol.lst")
+        << 2 << QStringList{"tabtext.dat"} << "pol.lst" << true << "empty" << false;
+    QTest::newRow("Set Vx / Wx, ferlo_line.txt") << 2 << QStringList{"tabtext.dat", "pol.lst"}
+                                                 << "ferlo_line.txt" << true << "empty" << true;
+    QTest::newRow("Set a, b, c, tabtext.dat")
+        << 1 << QStringList{} << "tabtext.dat" << false << "kept" << false;
+    QTest::newRow("Set a, b, c, pol.lst")
+        << 1 << QStringList{"tabtext.dat"} << "pol.lst" << true << "kept" << false;
+    QTest::newRow("Set Wing Loading, pol.lst")
+        << 4 << QStringList{"tabtext.dat"} << "pol.lst" << true << "kept" << false;
+}
+
+void WindowProceduresTest::aFullDiskLeavesNoStaleResult() {
+    QFETCH(int, command);
+    QFETCH(QStringList, removed);
+    QFETCH(QString, failing);
+    QFETCH(bool, tableShown);
+    QFETCH(QString, exportLine);
+    QFETCH(bool, drawn);
+    Window window;
+    const SmallDisk disk(window.dir.path().toStdString());
+    if (!disk.mounted()) {
+        const std::string why = "a tmpfs cannot be mounted here (root or CAP_SYS_ADMIN needed): " +
+                                std::string(std::strerror(disk.error()));
+        QSKIP(why.c_str());
+    }
+    window.setWorkedExamplePoints();
+    window.procedures.Command2_Click();
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+    WindowFields& fields = window.procedures.fields();
+    const std::string oldCoefficient = fields.text(Text3(3));
+    const std::string oldLine = fields.text(FieldId::Text9);
+    const QImage chart = window.surface.image();
+
+    // Another polar for each command.
+    loadTexts(fields, kPointFields, "- - - - - 2.30");
+    if (command == 1) window.setCoefficients("-.0002", " .02", "-1.2");
+    if (command == 4) fields.load(FieldId::Text12, "120");
+    for (const QString& name : removed)
+        QVERIFY(std::filesystem::remove(window.file(name.toStdString().c_str())));
+    QVERIFY(disk.fillLeaving(static_cast<unsigned>(removed.size())));
+
+    runCommand(window.procedures, command);
+    QCOMPARE(window.messages.texts.size(), std::size_t{1});
+    const QString message = QString::fromStdString(window.messages.texts[0]);
+    QVERIFY2(message.startsWith("The file '" + failing + "' could not be written: "),
+             qPrintable(message));
+    if (command == 2) QVERIFY(fields.text(Text3(3)) != oldCoefficient);  // set before the failure
+    const std::string table = readBytes(window.file("tabtext.dat"));
+    QCOMPARE(fields.text(FieldId::Text13), tableShown ? fieldTextOf(table) : std::string());
+    QCOMPARE(fields.text(FieldId::Text9), exportLine == "kept" ? oldLine : std::string());
+    const std::int16_t curves = drawn ? 2 : 1;
+    QCOMPARE(window.procedures.state().curveCount, curves);
+    QCOMPARE(fields.text(FieldId::Text5), numberText(curves));
+    if (!drawn) QCOMPARE(window.surface.image(), chart);
+}
+
+void WindowProceduresTest::aLineBreakInTheModelNameStaysOnOneLine_data() {
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("CR") << "\r";
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CR LF") << "\r\n";
+}
+
+void WindowProceduresTest::aLineBreakInTheModelNameStaysOnOneLine() {
+    QFETCH(QString, lineBreak);
+    Window window;
+    window.setWorkedExamplePoints();
+    WindowFields& fields = window.procedures.fields();
+    fields.load(Text7(1), "Demo" + lineBreak.toStdString() + "Two");
+    fields.load(Text7(2), "350");
+    fields.load(Text7(3), "10.5");
+    window.procedures.Command2_Click();
+    const std::string line = "Demo" + std::string(static_cast<std::size_t>(lineBreak.size()), ' ') +
+                             "Two,-.00011389, .01430556,-.985,350,10.5,40.3@90";
+    QCOMPARE(readBytes(window.file("ferlo_line.txt")), line + "\r\n");
+    QCOMPARE(fields.text(FieldId::Text9), line);
 }
 
 void WindowProceduresTest::aFileThatCannotBeWrittenIsReportedOnce_data() {
