@@ -4,21 +4,12 @@
 #include "diagram/chart_frame.h"
 #include "diagram/chart_pixels.h"
 #include "diagram/curves.h"
+#include "support/speed_sink_list.h"
 
 using namespace polar;
 using namespace polar::testing;
 
 namespace {
-
-// A straight polar 0.5 m/s + `rise` per 10 km/h above 60 km/h, plus `shift`.
-std::string speedSinkList(double shift, double rise = 0.1, int lines = 25) {
-    std::string bytes;
-    for (int i = 0; i < lines; ++i) {
-        const double V = 60 + 10 * i;
-        bytes += numberText(V) + "," + numberText(0.5 + shift + rise * i) + "\r\n";
-    }
-    return bytes;
-}
 
 double sinkOf(double V, double shift, double rise = 0.1) {
     return 0.5 + shift + rise * (V - 60) / 10;

@@ -18,6 +18,7 @@
 #include "procedure_support.h"
 #include "support/guarded_child.h"
 #include "support/special_files.h"
+#include "support/speed_sink_list.h"
 #include "ui/window_procedures.h"
 #include "ui/window_start.h"
 
@@ -107,16 +108,6 @@ private slots:
 };
 
 namespace {
-
-// A straight polar 0.5 m/s + `rise` per 10 km/h above 60 km/h, plus `shift`.
-std::string speedSinkList(double shift, double rise = 0.1, int lines = 25) {
-    std::string bytes;
-    for (int i = 0; i < lines; ++i) {
-        const double V = 60 + 10 * i;
-        bytes += numberText(V) + "," + numberText(0.5 + shift + rise * i) + "\r\n";
-    }
-    return bytes;
-}
 
 double sinkOf(double V, double shift) { return 0.5 + shift + 0.1 * (V - 60) / 10; }
 
