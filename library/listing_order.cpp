@@ -23,40 +23,33 @@ std::uint64_t chunkOf(std::string_view name, std::size_t from) {
     return chunk;
 }
 
-// Sixteen bytes of a name as two chunks: a name of up to sixteen bytes,
-// most names, is placed by its key alone, read once in the folder's order.
 struct Keyed {
-    std::uint64_t high;
-    std::uint64_t low;
+    std::uint64_t chunk;
     std::size_t entry;
 };
 using KeyedIt = std::vector<Keyed>::iterator;
 
-// Sorts a run of entries whose folded names agree before `depth`, sixteen
-// bytes at a time: most comparisons are then of numbers. Names that agree
-// to their ends are compared in full.
+// Sorts a run of entries whose folded names agree before `depth`, eight
+// bytes at a time: most comparisons are then of two numbers. Names that
+// agree to their ends are compared in full.
 void sortRun(KeyedIt begin, KeyedIt end, std::size_t depth,
              const std::vector<CatalogueEntry>& entries) {
     bool anyLonger = false;
     for (KeyedIt it = begin; it != end; ++it) {
         const std::string& name = entries[it->entry].name;
-        it->high = chunkOf(name, depth);
-        it->low = chunkOf(name, depth + kChunk);
-        anyLonger = anyLonger || name.size() > depth + 2 * kChunk;
+        it->chunk = chunkOf(name, depth);
+        anyLonger = anyLonger || name.size() > depth + kChunk;
     }
-    const auto byKey = [](const Keyed& x, const Keyed& y) {
-        return x.high != y.high ? x.high < y.high : x.low < y.low;
-    };
-    const auto sameKey = [](const Keyed& x, const Keyed& y) {
-        return x.high == y.high && x.low == y.low;
-    };
-    std::sort(begin, end, byKey);
+    const auto byChunk = [](const Keyed& x, const Keyed& y) { return x.chunk < y.chunk; };
+    // A long shared start, as in "Polar 00001", "Polar 00002", needs no sorting.
+    const auto [lowest, highest] = std::minmax_element(begin, end, byChunk);
+    if (lowest->chunk != highest->chunk) std::sort(begin, end, byChunk);
     for (KeyedIt group = begin; group != end;) {
         const KeyedIt groupEnd =
-            std::find_if(group, end, [&](const Keyed& k) { return !sameKey(k, *group); });
+            std::find_if(group, end, [&](const Keyed& k) { return k.chunk != group->chunk; });
         if (groupEnd - group > 1) {
             if (anyLonger) {
-                sortRun(group, groupEnd, depth + 2 * kChunk, entries);
+                sortRun(group, groupEnd, depth + kChunk, entries);
             } else {
                 std::sort(group, groupEnd, [&](const Keyed& x, const Keyed& y) {
                     const CatalogueEntry& a = entries[x.entry];
@@ -75,7 +68,7 @@ void sortRun(KeyedIt begin, KeyedIt end, std::size_t depth,
 void sortForListing(std::vector<CatalogueEntry>& entries) {
     if (entries.size() < 2) return;
     std::vector<Keyed> order(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = {0, 0, i};
+    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = {0, i};
     sortRun(order.begin(), order.end(), 0, entries);
     std::vector<CatalogueEntry> sorted;
     sorted.reserve(entries.size());
