@@ -201,14 +201,25 @@ void removeLeftoverTemporaries(const std::filesystem::path& directory,
     std::error_code error;
     std::filesystem::directory_iterator it(directory, error);
     if (error) return;
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : it)
+        names.push_back(entry.path().filename().string());
+    removeLeftoverTemporaries(directory, names, targets, age);
+}
+
+void removeLeftoverTemporaries(const std::filesystem::path& directory,
+                               const std::vector<std::string>& names,
+                               const std::vector<std::string>& targets, std::chrono::seconds age) {
     const auto latest = std::filesystem::file_time_type::clock::now() - age;
-    for (const std::filesystem::directory_entry& entry : it) {
-        if (!isTemporaryNameOf(entry.path().filename().string(), targets)) continue;
+    for (const std::string& name : names) {
+        if (!isTemporaryNameOf(name, targets)) continue;
+        const std::filesystem::path path = directory / name;
         std::error_code entryError;
-        if (!std::filesystem::is_regular_file(entry.symlink_status(entryError))) continue;
-        const auto changed = std::filesystem::last_write_time(entry.path(), entryError);
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, entryError)))
+            continue;
+        const auto changed = std::filesystem::last_write_time(path, entryError);
         if (entryError || changed > latest) continue;
-        std::filesystem::remove(entry.path(), entryError);
+        std::filesystem::remove(path, entryError);
     }
 }
 

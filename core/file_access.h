@@ -71,5 +71,11 @@ bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>
 void removeLeftoverTemporaries(const std::filesystem::path& directory,
                                const std::vector<std::string>& targets,
                                std::chrono::seconds age = std::chrono::minutes(1));
+// The same among the entries `names` of `directory`, for a caller that has
+// listed the folder already.
+void removeLeftoverTemporaries(const std::filesystem::path& directory,
+                               const std::vector<std::string>& names,
+                               const std::vector<std::string>& targets,
+                               std::chrono::seconds age = std::chrono::minutes(1));
 
 }  // namespace polar

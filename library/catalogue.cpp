@@ -1,12 +1,28 @@
 #include "catalogue.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
-#include "name_order.h"
+#include "listing_order.h"
 
 namespace polar {
+namespace {
+
+// The kind the listing reports, asked of the file itself only where the
+// listing cannot tell (a link is followed, as opening the file would).
+bool isRegularFile(int folderHandle, const dirent& found) {
+    if (found.d_type == DT_REG) return true;
+    if (found.d_type != DT_LNK && found.d_type != DT_UNKNOWN) return false;
+    struct stat status {};
+    return ::fstatat(folderHandle, found.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
 
 bool isPolarFileName(std::string_view fileName) {
     if (fileName.size() < 4) return false;
@@ -44,29 +60,30 @@ std::string listedName(std::string_view stem) {
     return latin1;
 }
 
-std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory) {
-    std::vector<CatalogueEntry> entries;
-    std::error_code error;
-    std::filesystem::directory_iterator it(directory, error);
-    for (const std::filesystem::directory_iterator end{}; !error && it != end;
-         it.increment(error)) {
-        // A folder may hold a hundred thousand files: each name is tested where
-        // the listing keeps it, and nothing is made for a file that is not a polar.
-        const std::string& path = it->path().native();
-        const std::size_t slash = path.rfind('/');
-        const std::string_view fileName =
-            std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-        if (!isPolarFileName(fileName)) continue;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        entries.push_back(
-            {listedName(fileName.substr(0, fileName.size() - 4)), std::string(fileName)});
+FolderListing listFolder(const std::filesystem::path& directory) {
+    FolderListing listing;
+    DIR* const folder = ::opendir(directory.c_str());
+    if (!folder) return listing;
+    const int folderHandle = ::dirfd(folder);
+    // A folder may hold a hundred thousand files: each name is tested where
+    // the system hands it over, and nothing is made for a file that is not a polar.
+    while (const dirent* found = ::readdir(folder)) {
+        const std::string_view fileName(found->d_name);
+        if (isPolarFileName(fileName)) {
+            if (!isRegularFile(folderHandle, *found)) continue;
+            listing.polars.push_back(
+                {listedName(fileName.substr(0, fileName.size() - 4)), std::string(fileName)});
+        } else if (fileName[0] == '.' && fileName != "." && fileName != "..") {
+            listing.hiddenNames.emplace_back(fileName);
+        }
     }
-    std::sort(entries.begin(), entries.end(), [](const CatalogueEntry& x, const CatalogueEntry& y) {
-        if (x.name != y.name) return listedBefore(x.name, y.name);
-        return x.file < y.file;
-    });
-    return entries;
+    ::closedir(folder);
+    sortForListing(listing.polars);
+    return listing;
+}
+
+std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory) {
+    return listFolder(directory).polars;
 }
 
 std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes) {

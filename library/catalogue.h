@@ -33,6 +33,15 @@ std::string listedName(std::string_view stem);
 // The polar files of a folder, sorted by name (see listedBefore).
 std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory);
 
+// One reading of a folder: its polar files, as listPolarFiles gives them, and
+// the names of its other hidden entries (beginning with a dot, but "." and
+// ".."), where the temporaries of the program's own writes are found.
+struct FolderListing {
+    std::vector<CatalogueEntry> polars;
+    std::vector<std::string> hiddenNames;
+};
+FolderListing listFolder(const std::filesystem::path& directory);
+
 // The remembered index: one whole number from 0 to 32767 as the first value
 // of the file; nothing for anything else.
 std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes);

@@ -10,21 +10,26 @@ constexpr int kBorder = 2;
 
 }  // namespace
 
-ChartWidget::ChartWidget(DrawingSurface& surface, QWidget* parent)
-    : QFrame(parent), surface_(surface) {
+ChartWidget::ChartWidget(QSize areaSize, QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
-    resize(surface_.image().deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
+    resize(areaSize + QSize(2 * kBorder, 2 * kBorder));
+}
+
+void ChartWidget::showSurface(DrawingSurface& surface) {
+    surface_ = &surface;
     // The surface discards until the chart is first shown (see WindowStart): nothing drawn
     // so far is kept, so the picture may start anew at the screen's sharpness.
-    surface_.setDevicePixelRatio(qGuiApp->devicePixelRatio());
-    surface_.setOnChanged([this] { update(); });
+    surface_->setDevicePixelRatio(qGuiApp->devicePixelRatio());
+    surface_->setOnChanged([this] { update(); });
+    if (shownOnce_) surface_->setDiscarding(false);
+    update();
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
-    {
+    if (surface_) {
         QPainter painter(this);
-        painter.drawImage(contentsRect().topLeft(), surface_.image());
+        painter.drawImage(contentsRect().topLeft(), surface_->image());
     }
     QFrame::paintEvent(event);
 }
@@ -32,7 +37,7 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
 void ChartWidget::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
-        surface_.setDiscarding(false);
+        if (surface_) surface_->setDiscarding(false);
     }
     QFrame::showEvent(event);
 }

@@ -10,17 +10,20 @@ namespace polar {
 
 class ChartWidget : public QFrame {
 public:
-    // Shows `surface` inside a 2-pixel border.
-    ChartWidget(DrawingSurface& surface, QWidget* parent);
+    // A chart area of `areaSize` inside a 2-pixel border, showing nothing yet.
+    ChartWidget(QSize areaSize, QWidget* parent);
 
-    DrawingSurface& surface() { return surface_; }
+    // Shows `surface`, of the area's size, from now on; it must outlive the widget.
+    void showSurface(DrawingSurface& surface);
+    // The surface shown; only after showSurface.
+    DrawingSurface& surface() { return *surface_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    DrawingSurface& surface_;
+    DrawingSurface* surface_ = nullptr;
     bool shownOnce_ = false;
 };
 

@@ -133,6 +133,11 @@ Form1::Form1(std::filesystem::path directory, char decimalSeparator, QWidget* pa
     : Form1(loadWindow(std::move(directory), decimalSeparator), parent) {}
 
 Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
+    : Form1(
+          std::move(start), [] {}, parent) {}
+
+Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& awaitStartUp,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -156,8 +161,11 @@ Form1::Form1(std::unique_ptr<WindowStart> start, QWidget* parent)
         picture1_->setAccessibleDescription(shownCurves_.description());
         picture1_->setToolTip(shownCurves_.toolTip());
     });
-    start_->procedures.setBuiltInHelp(builtInHelpText);
 
+    // A large folder may still be being listed while the controls are built.
+    awaitStartUp();
+    start_->procedures.setBuiltInHelp(builtInHelpText);
+    picture1_->showSurface(start_->chart);
     // Start-up has run: show what it left in the fields, and its messages.
     pushFields();
     showState();
@@ -269,7 +277,7 @@ void Form1::buildControls() {
     command1_ = makeButton(picture3, in3(11550, 1500, 1365, 320), "Set a, b, c", buttonFont);
 
     // The chart with the help panel inside it, and the clear button in front of it.
-    picture1_ = new ChartWidget(start_->chart, picture3);
+    picture1_ = new ChartWidget(kChartAreaSize, picture3);
     picture1_->move(in3(225, 1950, 0, 0).topLeft());
     picture1_->setFont(pointFont);
     text5_ = new QPlainTextEdit(picture1_);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <QFont>
@@ -30,6 +31,11 @@ public:
     Form1(std::filesystem::path directory, char decimalSeparator, QWidget* parent = nullptr);
     // Shows procedures whose start-up has already run (see loadWindow).
     explicit Form1(std::unique_ptr<WindowStart> start, QWidget* parent = nullptr);
+    // Shows procedures whose start-up may still be running on another thread
+    // (see runStartUp): the controls are built meanwhile, and `awaitStartUp`
+    // returns once it is done, before anything of `start` is read.
+    Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& awaitStartUp,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     // The controls by name, for tests and for the key handlers.

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <thread>
@@ -63,8 +64,8 @@ int main(int argc, char* argv[]) {
     // and run the window's start-up: list the folder, restore the remembered polar.
     std::thread fontWarmUp([] { FcInit(); });
     const char decimalSeparator = polar::localeDecimalSeparator();
-    auto start = std::async(std::launch::async, polar::loadWindow, std::filesystem::path("."),
-                            decimalSeparator);
+    auto start = std::make_unique<polar::WindowStart>(std::filesystem::path("."), decimalSeparator);
+    auto startUp = std::async(std::launch::async, polar::runStartUp, std::ref(*start));
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
     // A large folder may still be being listed: meanwhile read the font list
     // and set up the window's font, which the first frame needs anyway.
     QFontMetrics(QApplication::font()).height();
-    polar::Form1 window(start.get());
+    // The window's controls are built while a large folder may still be listed.
+    polar::Form1 window(std::move(start), [&startUp] { startUp.get(); });
     window.show();
     // A polar named on the command line is picked as a click on its entry would.
     if (where.polarFile) window.pickPolarFile(*where.polarFile);

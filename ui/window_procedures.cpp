@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "core/calculation.h"
+#include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
 #include "core/text_file.h"
@@ -58,7 +59,13 @@ void WindowProcedures::Form_Load() {
 }
 
 void WindowProcedures::Einlesen() {
-    entries_ = listPolarFiles(directory_);
+    FolderListing listing = listFolder(directory_);
+    // What a crash left of earlier writes of the program's own files; the
+    // folder, which may be large, is read once for both.
+    removeLeftoverTemporaries(
+        directory_, listing.hiddenNames,
+        {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});
+    entries_ = std::move(listing.polars);
     selectedEntry_.reset();
     const auto index = readRememberedIndex(directory_);
     if (!index) return;

@@ -1,7 +1,5 @@
 #include "window_start.h"
 
-#include "core/calculation.h"
-#include "core/file_access.h"
 #include "diagram/latin1_text.h"
 
 namespace polar {
@@ -26,12 +24,11 @@ WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
     chart.setDiscarding(true);
 }
 
+void runStartUp(WindowStart& start) { start.procedures.Form_Load(); }
+
 std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
-    // What a crash left of earlier writes of the program's own files.
-    removeLeftoverTemporaries(
-        directory, {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});
     auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
-    start->procedures.Form_Load();
+    runStartUp(*start);
     return start;
 }
 

@@ -38,8 +38,12 @@ struct WindowStart {
     WindowProcedures procedures;
 };
 
-// Builds the procedures for `directory` and runs their start-up. Touches no
+// Runs the procedures' start-up: lists the folder, removes what a crash left
+// of the program's own writes, restores the remembered polar. Touches no
 // widget, so it may run on another thread than the window's.
+void runStartUp(WindowStart& start);
+
+// Builds the procedures for `directory` and runs their start-up.
 std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator);
 
 }  // namespace polar

@@ -74,6 +74,72 @@ TEST(Catalogue, ListsPolarsByNameWhateverTheCase) {
     EXPECT_EQ(names, expected);
 }
 
+TEST(Catalogue, ListsWhatAPolarNameLeadsTo) {
+    TempDir dir;
+    writeBytes(dir / "plain.pol", "");
+    writeBytes(dir / "target", "");
+    std::filesystem::create_symlink(dir / "target", dir / "link.pol");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "dangling.pol");
+    std::filesystem::create_directory_symlink(dir.path(), dir / "folderlink.pol");
+    int special = 0;
+    for (const Special kind : {Special::Fifo, Special::Socket, Special::Directory,
+                               Special::LinkToDevZero, Special::LinkToFifo})
+        ASSERT_TRUE(makeSpecial(kind, dir / ("special" + std::to_string(++special) + ".pol")))
+            << testing::nameOf(kind);
+    std::vector<std::string> files;
+    for (const CatalogueEntry& entry : listPolarFiles(dir.path())) files.push_back(entry.file);
+    EXPECT_EQ(files, (std::vector<std::string>{"link.pol", "plain.pol"}));
+}
+
+TEST(Catalogue, OneReadingGivesThePolarsAndTheOtherHiddenNames) {
+    TempDir dir;
+    for (const char* name : {"a.pol", ".pol", ".x.pol", ".tabtext.dat.tmp1", "notes.txt"})
+        writeBytes(dir / name, "");
+    std::filesystem::create_directory(dir / ".folder");
+    FolderListing listing = listFolder(dir.path());
+    ASSERT_EQ(listing.polars.size(), 2u);
+    EXPECT_EQ(listing.polars[0].file, ".pol");
+    EXPECT_EQ(listing.polars[1].file, "a.pol");
+    std::sort(listing.hiddenNames.begin(), listing.hiddenNames.end());
+    EXPECT_EQ(listing.hiddenNames,
+              (std::vector<std::string>{".folder", ".tabtext.dat.tmp1", ".x.pol"}));
+    EXPECT_TRUE(listFolder(dir / "missing").polars.empty());
+}
+
+// Names built to meet every case of a sort that takes eight bytes at a time:
+// long shared starts, differences just before, at and after each eighth byte,
+// one name the start of another, the same name in other cases and under
+// file names that differ only in the case of the ending.
+TEST(Catalogue, ListsLargeFoldersInTheOrderOfTheNames) {
+    TempDir dir;
+    const std::string starts[] = {"",          "polar 0",       "Polar 00",
+                                  "POLAR 000", "Pol\xC4r 0000", "pol\xE4r 00000 long shared start ",
+                                  "a"};
+    const std::string ends[] = {"",     "0",    "1",  "A",  "a",  "b",    "B",    "10",   "9",
+                                "\xD7", "\xF7", "ab", "aB", "Ab", "\xDE", "\xFE", "\xC9", "\xE9z"};
+    int made = 0;
+    for (const std::string& start : starts)
+        for (const std::string& end : ends)
+            for (const std::string& middle : {std::string(), std::string("x")}) {
+                const std::string name = start + middle + end;
+                if (name.empty()) continue;
+                writeBytes(dir / (name + ".pol"), "");
+                // Now and then the same name again under other endings.
+                if (++made % 3 == 0) {
+                    writeBytes(dir / (name + ".POL"), "");
+                    writeBytes(dir / (name + ".Pol"), "");
+                }
+            }
+    const auto entries = listPolarFiles(dir.path());
+    ASSERT_GT(entries.size(), 300u);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const CatalogueEntry& a = entries[i - 1];
+        const CatalogueEntry& b = entries[i];
+        const bool inOrder = listedBefore(a.name, b.name) || (a.name == b.name && a.file < b.file);
+        EXPECT_TRUE(inOrder) << a.file << " before " << b.file;
+    }
+}
+
 TEST(Catalogue, NamesCompareWithLettersFoldedThenByBytes) {
     struct Case {
         const char* a;
