@@ -505,6 +505,9 @@ QWidget* Form1::focusTargetOf(FocusTarget target) const {
 }
 
 void Form1::showMessage(const std::string& latin1Text) {
+    // The message comes up as a procedure ends: let the window show its outcome first.
+    pushFields();
+    showState();
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kCaption), fromLatin1(latin1Text),
                     QMessageBox::Ok, isVisible() ? this : nullptr);
     box.exec();

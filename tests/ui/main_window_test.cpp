@@ -62,6 +62,7 @@ private slots:
     void helpPanel();
     void builtInHelpWhenTheFileIsMissing();
     void aRemovedPolarFileIsNotFound();
+    void aMessageShowsThePolarItSpeaksOf();
     void aBrokenPolarFileIsNamedInAMessage_data();
     void aBrokenPolarFileIsNamedInAMessage();
     void clearingKeepsTheCurveCount();
@@ -322,6 +323,27 @@ void MainWindowTest::aRemovedPolarFileIsNotFound() {
     QCOMPARE(form->Picture1()->surface().image(), chart);
     QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(betaInList) + " \r\n");
     QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+}
+
+// The message of a stopped selection comes up over the fields of the polar it
+// speaks of, not over those of the polar picked before.
+void MainWindowTest::aMessageShowsThePolarItSpeaksOf() {
+    writeFile("Equal.pol", polarFileBytes("Equal", "90 90 180 0.6 1 2", "300", "10"));
+    auto form = openWindow();
+    QVERIFY(form);
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    QString nameUnderMessage;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            nameUnderMessage = text(*form, Text7(1));
+            box->accept();
+        }
+    });
+    timer.start();
+    form->SuchErgebnis()->setCurrentIndex(indexOf("Equal"));
+    QCOMPARE(nameUnderMessage, QString("Equal"));
 }
 
 void MainWindowTest::aBrokenPolarFileIsNamedInAMessage_data() {
