@@ -80,11 +80,11 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
         values.push_back(*value);
         if (values.size() == kNeededNumbers) break;
     }
-    if (values.size() < 8) {
-        if (values.size() < fields.size() && !fields[values.size()].empty())
-            return PlrProblem{"'" + fields[values.size()] + "' is not a number"};
-        return PlrProblem{"fewer than eight numbers"};
-    }
+    // A field that is there but is no number is named, wherever it stands.
+    if (values.size() < kNeededNumbers && values.size() < fields.size() &&
+        !fields[values.size()].empty())
+        return PlrProblem{"'" + fields[values.size()] + "' is not a number"};
+    if (values.size() < 8) return PlrProblem{"fewer than eight numbers"};
     if (values.size() < kNeededNumbers) return PlrProblem{"no wing area"};
 
     PlrPolar plr{fields[0],

@@ -24,6 +24,9 @@ std::variant<WindowPlace, std::string> windowPlace(const std::vector<std::string
     if (!std::filesystem::exists(status)) return "'" + arguments.front() + "' does not exist";
     const std::string name = path.filename().string();
     if (!isPolarFileName(name)) return "'" + arguments.front() + "' is not a folder or a .pol file";
+    // The list holds regular files only: anything else could never be picked.
+    if (!std::filesystem::is_regular_file(status))
+        return "'" + arguments.front() + "' is not a regular file";
     return WindowPlace{path.has_parent_path() ? path.parent_path() : ".", path.filename()};
 }
 

@@ -120,6 +120,12 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     state_.loadFactor = 1;
     const RunResult result = Berechnung(fields_, state_, context());
     note(result);
+    // The fields now show the picked polar: the coefficients, table and
+    // export line of the polar before it must not stand beside them.
+    if (result.end == RunEnd::Unsolvable) {
+        for (const FieldId id : {Text3(1), Text3(2), Text3(3), FieldId::Text13, FieldId::Text9})
+            fields_.setText(id, "");
+    }
     if (drawsAfter(result)) plot();
 }
 

@@ -21,8 +21,11 @@ constexpr const char* kCommaLocale = "de_DE.UTF-8";
 // Every file of a folder with its bytes, to show that a run wrote nothing.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] = readBytes(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        files[name] = entry.is_symlink() ? "-> " + std::filesystem::read_symlink(entry).string()
+                                         : readBytes(entry.path());
+    }
     return files;
 }
 
@@ -36,6 +39,7 @@ protected:
         writeBytes(dir / "pol.lst", "old list\r\n");
         writeBytes(dir / "ferlo_line.txt", "old line\r\n");
         writeBytes(dir / "Short.pol", "Short\r\n90\r\n");
+        std::filesystem::create_symlink("/dev/zero", dir / "Zero.pol");
         writeBytes(dir / "Level.pol",
                    "Level\r\n90\r\n90\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n");
         before = snapshot(dir.path());
@@ -158,6 +162,7 @@ TEST_F(CommandLine, ExitCodes) {
         {{"No such folder"}, 2},
         {{"Missing.pol"}, 2},
         {{"Sample.pol", "Sample.pol"}, 2},
+        {{"Zero.pol"}, 2},
     };
     for (const Case& c : cases) {
         const auto run = runProgram(c.arguments, dir.path());

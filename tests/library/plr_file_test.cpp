@@ -43,6 +43,7 @@ TEST(PlrFile, RefusesWhatGivesNoPolar) {
         {"325,100,90,-0.62,130,-1.05,180,0,10\n", "sink rate 0 is not negative"},
         {"325,100,0,-0.62,130,-1.05,180,-2.1,10\n", "speed 0 is not above 0"},
         {"325,100,90,-0.62,1x30,-1.05,180,-2.1,10\n", "'1x30' is not a number"},
+        {"325,100,90,-0.62,130,-1.05,180,-2.1,10.5 ; note\n", "'10.5 ; note' is not a number"},
     };
     for (const Case& c : cases) {
         const auto read = parsePlrFile(c.bytes);

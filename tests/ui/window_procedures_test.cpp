@@ -105,6 +105,7 @@ private slots:
     void aHostileFileNeverHoldsTheWindow();
     void aLongHelpFileShowsItsFirstMebibyte();
     void startUpRemovesOldLeftoversOnly();
+    void aPickedPolarWithoutResultsShowsNoneOfThePolarBefore();
 };
 
 namespace {
@@ -721,6 +722,29 @@ void WindowProceduresTest::startUpRemovesOldLeftoversOnly() {
     const auto start = loadWindow(dir, '.');
     for (const char* name : old) QVERIFY2(!std::filesystem::exists(dir / name), name);
     for (const char* name : kept) QVERIFY2(std::filesystem::exists(dir / name), name);
+}
+
+void WindowProceduresTest::aPickedPolarWithoutResultsShowsNoneOfThePolarBefore() {
+    Window window;
+    std::ofstream(window.file("A good.pol"), std::ios::binary)
+        << "Good\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+    std::ofstream(window.file("B level.pol"), std::ios::binary)
+        << "Level\r\n100\r\n100\r\n150\r\n0.6\r\n0.7\r\n1.5\r\n300\r\n10\r\n";
+    window.procedures.Einlesen();
+    window.procedures.SuchErgebnis_Click(0);
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+    const std::string list = readBytes(window.file("pol.lst"));
+
+    window.procedures.SuchErgebnis_Click(1);
+    QCOMPARE(window.messages.texts, std::vector<std::string>{"The three speeds must differ"});
+    const WindowFields& fields = window.procedures.fields();
+    QCOMPARE(fields.text(Text7(1)), std::string("Level"));
+    QCOMPARE(fields.text(FieldId::Text4), std::string(" 30"));
+    for (const FieldId id : {Text3(1), Text3(2), Text3(3), FieldId::Text13, FieldId::Text9})
+        QCOMPARE(fields.text(id), std::string());
+    // Nothing written and nothing drawn for it.
+    QCOMPARE(readBytes(window.file("pol.lst")), list);
+    QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
 }
 
 QTEST_MAIN(WindowProceduresTest)
