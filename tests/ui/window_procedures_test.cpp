@@ -427,7 +427,10 @@ void WindowProceduresTest::aFullDiskLeavesNoStaleResult() {
     if (!disk.mounted()) {
         const std::string why = "a tmpfs cannot be mounted here (root or CAP_SYS_ADMIN needed): " +
                                 std::string(std::strerror(disk.error()));
-        QSKIP(why.c_str());
+        // What QSKIP does, without its variadic macro that clang's pedantic
+        // warnings refuse when given a message alone.
+        QTest::qSkip(why.c_str(), __FILE__, __LINE__);
+        return;
     }
     window.setWorkedExamplePoints();
     window.procedures.Command2_Click();
