@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/file_access.h"
-#include "core/new_file.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"

@@ -139,18 +139,14 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
     return std::nullopt;
 }
 
-std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
-                                       const std::string& name, std::string_view bytes) {
-    const std::filesystem::path target = directory / name;
-    struct stat targetStatus {};
-    // lstat: a link under the name is replaced, never followed.
-    const bool replacesRegular =
-        ::lstat(target.c_str(), &targetStatus) == 0 && S_ISREG(targetStatus.st_mode);
-    // Asked with the effective user, so root may replace what it cannot write.
-    if (replacesRegular && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
-        errno == EACCES)
-        return FileFailure{name, kReadOnlyReason};
+namespace {
 
+// A temporary file of the program's own beside `name` in `directory` that
+// holds `bytes` on the disk, closed; with `mode`, it has those permission
+// bits. Nothing is left behind when it fails.
+std::variant<std::filesystem::path, FileFailure> writeTemporary(
+    const std::filesystem::path& directory, const std::string& name, std::string_view bytes,
+    std::optional<mode_t> mode) {
     // A name with a random part: leftovers of earlier runs cannot block it,
     // and one that is taken all the same is passed over.
     std::filesystem::path temporary;
@@ -166,14 +162,57 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
 
     int error = writeAll(file.get(), bytes);
     if (error == 0 && ::fsync(file.get()) != 0) error = errno;
-    if (error == 0 && replacesRegular && ::fchmod(file.get(), targetStatus.st_mode & 07777) != 0)
-        error = errno;
+    if (error == 0 && mode && ::fchmod(file.get(), *mode) != 0) error = errno;
     if (const int closeError = file.close(); error == 0) error = closeError;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
         return FileFailure{name, reasonOf(error)};
     }
+    return temporary;
+}
+
+}  // namespace
+
+std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
+                                       const std::string& name, std::string_view bytes) {
+    const std::filesystem::path target = directory / name;
+    struct stat targetStatus {};
+    // lstat: a link under the name is replaced, never followed.
+    const bool replacesRegular =
+        ::lstat(target.c_str(), &targetStatus) == 0 && S_ISREG(targetStatus.st_mode);
+    // Asked with the effective user, so root may replace what it cannot write.
+    if (replacesRegular && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        errno == EACCES)
+        return FileFailure{name, kReadOnlyReason};
+
+    const auto written = writeTemporary(
+        directory, name, bytes,
+        replacesRegular ? std::optional<mode_t>(targetStatus.st_mode & 07777) : std::nullopt);
+    if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
+    const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return FileFailure{name, reasonOf(error)};
+    }
+    syncFolder(directory);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
+                                         const std::string& name, std::string_view bytes) {
+    const std::filesystem::path target = directory / name;
+    if (::access(target.c_str(), F_OK) == 0) return FileFailure{name, kExistsReason};
+
+    const auto written = writeTemporary(directory, name, bytes, std::nullopt);
+    if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
+    const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
+    // link() puts the complete file in place and, unlike rename(), never
+    // replaces a file that appeared meanwhile.
+    const int error = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+    ::unlink(temporary.c_str());
+    if (error == EEXIST) return FileFailure{name, kExistsReason};
+    if (error != 0) return FileFailure{name, reasonOf(error)};
     syncFolder(directory);
     return std::nullopt;
 }
@@ -194,17 +233,6 @@ bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>
             return true;
     }
     return false;
-}
-
-void removeLeftoverTemporaries(const std::filesystem::path& directory,
-                               const std::vector<std::string>& targets, std::chrono::seconds age) {
-    std::error_code error;
-    std::filesystem::directory_iterator it(directory, error);
-    if (error) return;
-    std::vector<std::string> names;
-    for (const std::filesystem::directory_entry& entry : it)
-        names.push_back(entry.path().filename().string());
-    removeLeftoverTemporaries(directory, names, targets, age);
 }
 
 void removeLeftoverTemporaries(const std::filesystem::path& directory,

@@ -60,19 +60,24 @@ inline constexpr const char* kReadOnlyReason = "it is read-only";
 std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
                                        const std::string& name, std::string_view bytes);
 
+// The reason given for a new file whose name is taken.
+inline constexpr const char* kExistsReason = "exists already";
+
+// Writes the bytes to a new file `name` in `directory`, the same way. The file
+// appears complete or not at all, and an existing file of that name (or one
+// made meanwhile) is never replaced: that gives the failure kExistsReason.
+std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
+                                         const std::string& name, std::string_view bytes);
+
 // True for the name of a temporary file that replacing one of `targets`
 // makes or made: ".NAME.glimra-<16 hex digits>.tmp", or the earlier
 // ".NAME.tmp<digits>".
 bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>& targets);
 
-// Removes the regular files in `directory` whose names are temporary names
-// of `targets` and that were last changed longer than `age` ago: what a
-// crash left behind. A younger one may belong to a write under way.
-void removeLeftoverTemporaries(const std::filesystem::path& directory,
-                               const std::vector<std::string>& targets,
-                               std::chrono::seconds age = std::chrono::minutes(1));
-// The same among the entries `names` of `directory`, for a caller that has
-// listed the folder already.
+// Removes the regular files among the entries `names` of `directory` whose
+// names are temporary names of `targets` and that were last changed longer
+// than `age` ago: what a crash left behind. A younger one may belong to a
+// write under way. The caller lists the folder, which it reads anyway.
 void removeLeftoverTemporaries(const std::filesystem::path& directory,
                                const std::vector<std::string>& names,
                                const std::vector<std::string>& targets,

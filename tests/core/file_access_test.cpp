@@ -269,7 +269,9 @@ TEST(Leftovers, OldOnesAreRemovedAndNothingElse) {
     std::filesystem::create_symlink(dir / "tabtext.dat", dir / ".pol.lst.tmp998");
     kept.insert({".pol.lst.tmp999", ".pol.lst.tmp998"});
 
-    removeLeftoverTemporaries(dir.path(), {"tabtext.dat", "pol.lst", "ferlo_line.txt"});
+    const std::set<std::string> present = namesIn(dir.path());
+    removeLeftoverTemporaries(dir.path(), {present.begin(), present.end()},
+                              {"tabtext.dat", "pol.lst", "ferlo_line.txt"});
     EXPECT_EQ(namesIn(dir.path()), kept);
 }
 
