@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include <QString>
+
 #include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
@@ -23,18 +25,10 @@ namespace {
 // A bound far above any real glide-computer polar file.
 constexpr std::size_t kPlrFileLimit = 1 << 20;
 
-std::string utf8OfLatin1(std::string_view latin1) {
-    std::string utf8;
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
+std::string utf8OfLatin1(const std::string& latin1) {
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()))
+        .toUtf8()
+        .toStdString();
 }
 
 std::string polarFileProblemText(PolarFileProblem problem) {
