@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,11 +41,11 @@ struct FolderListing {
 };
 FolderListing listFolder(const std::filesystem::path& directory);
 
-// The remembered index: one whole number from 0 to 32767 as the first value
-// of the file; nothing for anything else.
-std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes);
-std::optional<std::int16_t> readRememberedIndex(const std::filesystem::path& directory);
-std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory,
-                                                std::int16_t index);
+// The remembered index, a position in the list counted from 0: one whole
+// number from 0 to the largest int as the first value of the file, written
+// as an integer line (" 3 " and CR LF); nothing for anything else.
+std::optional<int> parseRememberedIndex(std::string_view bytes);
+std::optional<int> readRememberedIndex(const std::filesystem::path& directory);
+std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory, int index);
 
 }  // namespace polar

@@ -79,7 +79,7 @@ void WindowProcedures::SuchErgebnis_Click(int index) {
     const CatalogueEntry& entry = entries_[static_cast<std::size_t>(index)];
     selectedEntry_ = index;
     state_.polarName = entry.name;
-    note(writeRememberedIndex(directory_, static_cast<std::int16_t>(index)));
+    note(writeRememberedIndex(directory_, index));
 
     const std::filesystem::path file = directory_ / entry.file;
     if (!polar::exists(file)) {

@@ -164,14 +164,34 @@ TEST(RememberedIndex, IsWrittenAsAnIntegerLine) {
     EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " 0 \r\n");
     EXPECT_FALSE(writeRememberedIndex(dir.path(), 3));
     EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " 3 \r\n");
-    EXPECT_EQ(readRememberedIndex(dir.path()), std::int16_t{3});
+    EXPECT_EQ(readRememberedIndex(dir.path()), 3);
+}
+
+TEST(RememberedIndex, KeepsAnyPositionOfALargeFolder) {
+    // 16 bits once turned 65537 into 1 and 40000 into -25536.
+    for (const int index : {32767, 32768, 40000, 65535, 65536, 65537, 2147483647}) {
+        TempDir dir;
+        EXPECT_FALSE(writeRememberedIndex(dir.path(), index));
+        EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " " + std::to_string(index) + " \r\n");
+        EXPECT_EQ(readRememberedIndex(dir.path()), index);
+    }
 }
 
 TEST(RememberedIndex, ReadsOnlyAnIndexItCouldHaveWritten) {
-    const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
-        {" 3 \r\n", 3}, {"2", 2},      {"\r\n 7", 7},   {"32767", 32767},
-        {"", {}},       {"abc", {}},   {"-1 \r\n", {}}, {"32768", {}},
-        {"1.5", {}},    {"1E400", {}}, {",", {}},       {std::string("\0", 1), {}},
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {" 3 \r\n", 3},
+        {"2", 2},
+        {"\r\n 7", 7},
+        {" 65537 \r\n", 65537},
+        {"2147483647", 2147483647},
+        {"", {}},
+        {"abc", {}},
+        {"-1 \r\n", {}},
+        {"2147483648", {}},
+        {"1.5", {}},
+        {"1E400", {}},
+        {",", {}},
+        {std::string("\0", 1), {}},
     };
     for (const auto& [bytes, index] : cases) EXPECT_EQ(parseRememberedIndex(bytes), index) << bytes;
     TempDir dir;
@@ -193,7 +213,7 @@ TEST(RememberedIndex, WhatIsNotARegularFileCountsAsMissing) {
 TEST(RememberedIndex, OnlyTheStartOfALongFileIsRead) {
     TempDir dir;
     writeBytes(dir / kRememberedIndexFile, " 2 \r\n" + std::string(10 << 20, '7'));
-    EXPECT_EQ(readRememberedIndex(dir.path()), std::int16_t{2});
+    EXPECT_EQ(readRememberedIndex(dir.path()), 2);
     // What lies past the bound is not read.
     writeBytes(dir / kRememberedIndexFile, std::string(kRememberedIndexLimit + 10, ' ') + "3");
     EXPECT_FALSE(readRememberedIndex(dir.path()));

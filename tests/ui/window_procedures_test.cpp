@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,7 @@ private slots:
     void aLongHelpFileShowsItsFirstMebibyte();
     void startUpRemovesOldLeftoversOnly();
     void aPickedPolarWithoutResultsShowsNoneOfThePolarBefore();
+    void aPickPastSixteenBitsIsRestored();
 };
 
 namespace {
@@ -748,6 +750,46 @@ void WindowProceduresTest::aPickedPolarWithoutResultsShowsNoneOfThePolarBefore()
     // Nothing written and nothing drawn for it.
     QCOMPARE(readBytes(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+}
+
+void WindowProceduresTest::aPickPastSixteenBitsIsRestored() {
+    // 65,540 polar files, listed as p00000 to p65539; only the two picked
+    // ones hold a polar, the others are empty.
+    QTemporaryDir temp;
+    const std::filesystem::path dir = temp.path().toStdString();
+    constexpr int kFiles = 65540;
+    for (int i = 0; i < kFiles; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05d.pol", i);
+        const int fd = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    // With 16 bits, 40000 was written as -25536 and restored nothing, and
+    // 65537 as 1, which restored entry 1 and rewrote its result files.
+    for (const int picked : {40000, 65537}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05d.pol", picked);
+        std::ofstream(dir / name, std::ios::binary)
+            << "Entry " << picked
+            << "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+        {
+            RecordedMessages messages;
+            DrawingSurface surface(kChartSize);
+            WindowProcedures procedures(surface, messages, dir, '.');
+            procedures.Form_Load();
+            QCOMPARE(procedures.entries().size(), std::size_t{kFiles});
+            procedures.SuchErgebnis_Click(picked);
+            QCOMPARE(readBytes(dir / "frsmark1.dat"), " " + std::to_string(picked) + " \r\n");
+        }
+        RecordedMessages messages;
+        DrawingSurface surface(kChartSize);
+        WindowProcedures restarted(surface, messages, dir, '.');
+        restarted.Form_Load();
+        QCOMPARE(restarted.selectedEntry(), std::optional<int>(picked));
+        QCOMPARE(restarted.fields().text(Text7(1)), "Entry " + std::to_string(picked));
+        QVERIFY(messages.texts.empty());
+    }
 }
 
 QTEST_MAIN(WindowProceduresTest)
