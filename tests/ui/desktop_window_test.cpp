@@ -454,8 +454,9 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
 }
 
 void DesktopWindowTest::everyExampleShowsAFullCurve() {
-    // The chart shows 60 to 200 km/h and sinks from 0 to the top of its area.
-    const double topSink = (kChartSize.height() / kPixelsPerMm - chartY(0)) / 20;
+    // The chart shows 60 to 200 km/h and sinks from 0 to the bottom of its
+    // area: 302 pixels are 79.9 mm, less the 10 mm above 0 m/s, at 20 mm per m/s.
+    const double topSink = 3.49;
     int examples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
         if (entry.path().extension() != ".pol") continue;

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "diagram/chart_pixels.h"
-#include "diagram/curves.h"
 #include "library/catalogue.h"
 #include "ui/chart_widget.h"
 #include "ui/form1.h"
@@ -32,13 +31,12 @@ QString text(const Form1& form, FieldId id) { return form.lineEdit(id)->text(); 
 
 bool showsCurve(const Form1& form, int count) {
     const QImage& image = form.Picture1()->surface().image();
-    return colourNear(image, 167.5, legendY(count), toColor(*curveColour(count)));
+    return showsLegendLine(image, count);
 }
 
 bool chartIsBlank(const Form1& form) {
     const QImage& image = form.Picture1()->surface().image();
-    return allWhite(image,
-                    QRectF(0, 0, image.width() / kPixelsPerMm, image.height() / kPixelsPerMm));
+    return countColour(image, image.rect(), Qt::white) == image.width() * image.height();
 }
 
 }  // namespace
@@ -226,7 +224,8 @@ void MainWindowTest::anEmptyPointFieldDrawsThePreviousListAgain() {
     QCOMPARE(form->procedures().state().curveCount, std::int16_t{2});
     // The same curve again, now in green over the red one.
     const QImage& image = form->Picture1()->surface().image();
-    QVERIFY(colourNear(image, chartX(95), chartY(0.655), toColor(*curveColour(2))));
+    // At 95 km/h, 0.655 m/s: 55 and 23.1 mm, column 207.87, row 87.31.
+    QVERIFY(colourNear(image, QPoint(207, 87), kGreen));
 }
 
 void MainWindowTest::keyNavigation_data() {
@@ -432,7 +431,8 @@ void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
     cover.hide();
     QTest::qWait(20);
     const QImage shown = chart->grab().toImage();
-    const QPoint legend(2 + int(167.5 * kPixelsPerMm), 2 + int(legendY(1) * kPixelsPerMm));
+    // The red legend line, 2 pixels into the chart's border.
+    const QPoint legend(2 + 633, 2 + 188);
     bool red = false;
     for (int dy = -1; dy <= 1; ++dy)
         red = red || shown.pixelColor(legend + QPoint(0, dy)) == QColor(255, 0, 0);
@@ -449,11 +449,10 @@ void MainWindowTest::aNewWingLoadingDrawsTheRescaledPolar() {
     QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
     QVERIFY(showsCurve(*form, 1));
     QVERIFY(showsCurve(*form, 2));
-    // The rescaled sink at 150 km/h: (a/2)·150² + b·150 + 2c.
-    const double a = 0.00011389, b = -0.01430556, c = 0.985;
-    const double sink = (a / 2) * 150 * 150 + b * 150 + 2 * c;
-    QVERIFY(colourNear(form->Picture1()->surface().image(), chartX(150), chartY(sink),
-                       toColor(*curveColour(2)), 2));
+    // The rescaled sink at 150 km/h, (a/2)·150² + b·150 + 2c with a =
+    // 0.00011389, b = -0.01430556, c = 0.985, is 1.1054 m/s: 110 and 32.11
+    // mm, column 415.75, row 121.35.
+    QVERIFY(colourNear(form->Picture1()->surface().image(), QPoint(415, 121), kGreen, 2));
     QCOMPARE(form->Text5()->toPlainText(), QString(" 2"));
 }
 

@@ -13,9 +13,7 @@
 #include <fstream>
 
 #include "core/number_text.h"
-#include "diagram/chart_frame.h"
 #include "diagram/chart_pixels.h"
-#include "diagram/curves.h"
 #include "procedure_support.h"
 #include "support/guarded_child.h"
 #include "support/special_files.h"
@@ -62,9 +60,7 @@ struct Window {
         setCoefficients("", " .01", "-.9");
         procedures.Command1_Click();
     }
-    bool showsCurve(int count) const {
-        return colourNear(surface.image(), 167.5, legendY(count), toColor(*curveColour(count)));
-    }
+    bool showsCurve(int count) const { return showsLegendLine(surface.image(), count); }
 
     QTemporaryDir dir;
     RecordedMessages messages;
@@ -109,12 +105,6 @@ private slots:
     void aPickedPolarWithoutResultsShowsNoneOfThePolarBefore();
     void aPickPastSixteenBitsIsRestored();
 };
-
-namespace {
-
-double sinkOf(double V, double shift) { return 0.5 + shift + 0.1 * (V - 60) / 10; }
-
-}  // namespace
 
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
     Window window;
@@ -246,12 +236,12 @@ void WindowProceduresTest::theLegendCarriesTheNewWingLoading() {
     window.procedures.fields().load(FieldId::Text12, "120");
     window.procedures.Command4_Click();
     DrawingSurface expected(kChartSize);
-    expected.setTextPosition(172, legendY(1) - 2);
+    expected.setTextPosition(172, 48);
     expected.setFontName("Arial");
     expected.setFontSize(9);
     expected.setForeground({0, 0, 0});
     expected.printText("120 kg/m\xB2   ");
-    const QRect legend(int(172 * kPixelsPerMm), int((legendY(1) - 2) * kPixelsPerMm), 60, 14);
+    const QRect legend(650, 181, 60, 14);  // from 172, 48 mm
     QCOMPARE(window.surface.image().copy(legend), expected.image().copy(legend));
 }
 
@@ -553,16 +543,17 @@ void WindowProceduresTest::sixthPlotClearsAndSeventhStartsAgain() {
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 0"));
     const QImage& image = window.surface.image();
     for (int count = 1; count <= 5; ++count) {
-        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
-        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+        const int row = kLegendRows[count - 1];
+        QCOMPARE(countColour(image, QRect(620, row - 8, 160, 16), Qt::white), 160 * 16);
+        QCOMPARE(countColour(image, image.rect(), kCurveColours[count - 1]), 0);
     }
-    QVERIFY(colourNear(image, 100, 30, Qt::black));  // the frame is there
+    QCOMPARE(image.pixelColor(300, 113), QColor(Qt::black));  // the frame is there
 
     window.plotList(speedSinkList(0));
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
     QVERIFY(window.showsCurve(1));
-    QVERIFY(colourNear(window.surface.image(), chartX(95), chartY(sinkOf(95, 0)),
-                       toColor(*curveColour(1))));
+    // 0.85 m/s at 95 km/h: 55 and 27 mm, column 207.87, row 102.05.
+    QVERIFY(colourNear(window.surface.image(), QPoint(207, 102), kRed));
 }
 
 void WindowProceduresTest::clearingKeepsTheCount() {
@@ -573,12 +564,13 @@ void WindowProceduresTest::clearingKeepsTheCount() {
     window.plotList(speedSinkList(0.8));
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
     const QImage& image = window.surface.image();
-    const QColor blue = toColor(*curveColour(3));
-    QVERIFY(colourNear(image, chartX(95), chartY(sinkOf(95, 0.8)), blue));
+    // 1.65 m/s at 95 km/h: 55 and 43 mm, column 207.87, row 162.52.
+    QVERIFY(colourNear(image, QPoint(207, 162), kBlue));
     QVERIFY(window.showsCurve(3));
     for (int count : {1, 2}) {
-        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
-        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+        const int row = kLegendRows[count - 1];
+        QCOMPARE(countColour(image, QRect(620, row - 8, 160, 16), Qt::white), 160 * 16);
+        QCOMPARE(countColour(image, image.rect(), kCurveColours[count - 1]), 0);
     }
 }
 
