@@ -1,6 +1,5 @@
 #include "batch_modes.h"
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <variant>
@@ -29,15 +28,6 @@ std::string utf8OfLatin1(const std::string& latin1) {
     return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()))
         .toUtf8()
         .toStdString();
-}
-
-std::string polarFileProblemText(PolarFileProblem problem) {
-    switch (problem) {
-        case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
-        case PolarFileProblem::NotRegular: return "is not a regular file";
-        case PolarFileProblem::CannotOpen: break;
-    }
-    return "is missing or cannot be read";
 }
 
 class Batch {
@@ -142,12 +132,6 @@ private:
     bool failed_ = false;
 };
 
-// The window refuses a new wing loading that is not above 0.
-bool usableWingLoading(const std::string& text) {
-    const double value = numberValue(commaToDot(text));
-    return value > 0 && std::isfinite(value);
-}
-
 }  // namespace
 
 int runBatch(const Command& command, std::ostream& out, std::ostream& err, char decimalSeparator) {
@@ -162,7 +146,8 @@ int runBatch(const Command& command, std::ostream& out, std::ostream& err, char 
             return kUsageError;
         case Mode::ExportLine: batch.exportLines(command.files); break;
         case Mode::Table:
-            if (command.wingLoading && !usableWingLoading(*command.wingLoading)) {
+            // The window's rule for a new wing loading, checked before any file is read.
+            if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
                 err << "glimra: the wing loading '" << *command.wingLoading
                     << "' must be a number above 0\n";
                 return kUsageError;

@@ -83,10 +83,6 @@ FolderListing listFolder(const std::filesystem::path& directory) {
     return listing;
 }
 
-std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory) {
-    return listFolder(directory).polars;
-}
-
 std::optional<int> parseRememberedIndex(std::string_view bytes) {
     TextReader reader(bytes);
     const auto valueText = reader.readValueText();

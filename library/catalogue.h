@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct CatalogueEntry {
     std::string file;  // the file's real name, e.g. "Glider.POL"
 };
 
+// A folder's polar list, shared by whoever shows or picks from it.
+using CatalogueEntries = std::shared_ptr<const std::vector<CatalogueEntry>>;
+
 // True for a name ending in ".pol" in any case that is not hidden; a file
 // named just ".pol" counts.
 bool isPolarFileName(std::string_view fileName);
@@ -29,10 +33,7 @@ bool isPolarFileName(std::string_view fileName);
 // fit in Latin-1 are converted to it, any other name shows its bytes as they are.
 std::string listedName(std::string_view stem);
 
-// The polar files of a folder, sorted by name (see listedBefore).
-std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory);
-
-// One reading of a folder: its polar files, as listPolarFiles gives them, and
+// One reading of a folder: its polar files, sorted by name (see listedBefore), and
 // the names of its other hidden entries (beginning with a dot, but "." and
 // ".."), where the temporaries of the program's own writes are found.
 struct FolderListing {

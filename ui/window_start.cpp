@@ -26,10 +26,4 @@ WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
 
 void runStartUp(WindowStart& start) { start.procedures.Form_Load(); }
 
-std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
-    auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
-    runStartUp(*start);
-    return start;
-}
-
 }  // namespace polar

@@ -43,7 +43,4 @@ struct WindowStart {
 // widget, so it may run on another thread than the window's.
 void runStartUp(WindowStart& start);
 
-// Builds the procedures for `directory` and runs their start-up.
-std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator);
-
 }  // namespace polar

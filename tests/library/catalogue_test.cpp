@@ -31,7 +31,7 @@ TEST(Catalogue, ListsOrdinaryFilesWithTheirRealNames) {
     for (const char* name : {"a.pol", "b.pol", "Glider.POL", ".pol", ".x.pol", "notes.txt"})
         writeBytes(dir / name, "");
     std::filesystem::create_directory(dir / "folder.pol");
-    auto entries = listPolarFiles(dir.path());
+    auto entries = listFolder(dir.path()).polars;
     std::sort(entries.begin(), entries.end(),
               [](const CatalogueEntry& x, const CatalogueEntry& y) { return x.name < y.name; });
     ASSERT_EQ(entries.size(), 4u);
@@ -55,7 +55,7 @@ TEST(Catalogue, NamesThatAreNotUtf8AreListedAndKeepTheirBytes) {
     TempDir dir;
     const std::string name = "Kr\xE4he.pol";  // Latin-1 on disk
     writeBytes(dir / name, "x");
-    const auto entries = listPolarFiles(dir.path());
+    const auto entries = listFolder(dir.path()).polars;
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "Kr\xE4he");
     EXPECT_EQ(readBytes(dir.path() / entries[0].file), "x");
@@ -68,7 +68,7 @@ TEST(Catalogue, ListsPolarsByNameWhateverTheCase) {
                              "Beta2.pol", "\xE4sop.pol", "10m.pol"})
         writeBytes(dir / name, "");
     std::vector<std::string> names;
-    for (const CatalogueEntry& entry : listPolarFiles(dir.path())) names.push_back(entry.name);
+    for (const CatalogueEntry& entry : listFolder(dir.path()).polars) names.push_back(entry.name);
     const std::vector<std::string> expected{"10m",   "Alpha", "alpha",   "beta",
                                             "Beta2", "zeta",  "\xC4sop", "\xE4sop"};
     EXPECT_EQ(names, expected);
@@ -87,7 +87,7 @@ TEST(Catalogue, ListsWhatAPolarNameLeadsTo) {
         ASSERT_TRUE(makeSpecial(kind, dir / ("special" + std::to_string(++special) + ".pol")))
             << testing::nameOf(kind);
     std::vector<std::string> files;
-    for (const CatalogueEntry& entry : listPolarFiles(dir.path())) files.push_back(entry.file);
+    for (const CatalogueEntry& entry : listFolder(dir.path()).polars) files.push_back(entry.file);
     EXPECT_EQ(files, (std::vector<std::string>{"link.pol", "plain.pol"}));
 }
 
@@ -130,7 +130,7 @@ TEST(Catalogue, ListsLargeFoldersInTheOrderOfTheNames) {
                     writeBytes(dir / (name + ".Pol"), "");
                 }
             }
-    const auto entries = listPolarFiles(dir.path());
+    const auto entries = listFolder(dir.path()).polars;
     ASSERT_GT(entries.size(), 300u);
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const CatalogueEntry& a = entries[i - 1];

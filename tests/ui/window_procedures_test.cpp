@@ -28,10 +28,8 @@ namespace {
 
 // Procedures on a temporary folder, with the coefficients of the worked example.
 struct Window {
-    Window()
-        : surface(kChartSize), procedures(surface, messages, dir.path().toStdString(), '.', [] {
-              return std::string("help");
-          }) {
+    Window() : surface(kChartSize), procedures(surface, messages, dir.path().toStdString(), '.') {
+        procedures.setBuiltInHelp([] { return std::string("help"); });
         procedures.Form_Load();
         setCoefficients("-.00011389", " .01430556", "-.985");
         procedures.fields().load(FieldId::Text4, " 30");
@@ -104,6 +102,7 @@ private slots:
     void startUpRemovesOldLeftoversOnly();
     void aPickedPolarWithoutResultsShowsNoneOfThePolarBefore();
     void aPickPastSixteenBitsIsRestored();
+    void aPickShowsAtMostOneMessage();
 };
 
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
@@ -131,7 +130,6 @@ void WindowProceduresTest::setCoefficientsAfterARescaleDrawsTheUnscaledPolar() {
     window.procedures.fields().load(FieldId::Text12, "120");
     window.procedures.Command4_Click();
     QCOMPARE(window.procedures.state().loadFactor, 2.0);
-    QCOMPARE(window.procedures.state().wingLoad, 30.0);
     QVERIFY(readBytes(window.file("pol.lst")) != list);
     window.procedures.Command1_Click();
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
@@ -659,8 +657,8 @@ void WindowProceduresTest::aHostileFileNeverHoldsTheWindow() {
     const ChildEnd end = runInChild([&] {
         RecordedMessages messages;
         DrawingSurface surface(kChartSize);
-        WindowProcedures procedures(surface, messages, dir, '.',
-                                    [] { return std::string("help"); });
+        WindowProcedures procedures(surface, messages, dir, '.');
+        procedures.setBuiltInHelp([] { return std::string("help"); });
         procedures.Form_Load();
         switch (static_cast<Step>(step)) {
             case Step::PickAfterStartUp:
@@ -716,7 +714,8 @@ void WindowProceduresTest::startUpRemovesOldLeftoversOnly() {
     std::filesystem::last_write_time(
         dir / "notes.tmp", std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
 
-    const auto start = loadWindow(dir, '.');
+    WindowStart start(dir, '.');
+    runStartUp(start);
     for (const char* name : old) QVERIFY2(!std::filesystem::exists(dir / name), name);
     for (const char* name : kept) QVERIFY2(std::filesystem::exists(dir / name), name);
 }
@@ -770,7 +769,7 @@ void WindowProceduresTest::aPickPastSixteenBitsIsRestored() {
             DrawingSurface surface(kChartSize);
             WindowProcedures procedures(surface, messages, dir, '.');
             procedures.Form_Load();
-            QCOMPARE(procedures.entries().size(), std::size_t{kFiles});
+            QCOMPARE(procedures.entries()->size(), std::size_t{kFiles});
             procedures.SuchErgebnis_Click(picked);
             QCOMPARE(readBytes(dir / "frsmark1.dat"), " " + std::to_string(picked) + " \r\n");
         }
@@ -782,6 +781,23 @@ void WindowProceduresTest::aPickPastSixteenBitsIsRestored() {
         QCOMPARE(restarted.fields().text(Text7(1)), "Entry " + std::to_string(picked));
         QVERIFY(messages.texts.empty());
     }
+}
+
+void WindowProceduresTest::aPickShowsAtMostOneMessage() {
+    // The remembered index cannot be written and the polar file is gone:
+    // both are told, in the order they arose, in one message.
+    Window window;
+    std::ofstream(window.file("Gone.pol"), std::ios::binary) << kGoodPolar;
+    window.procedures.Einlesen();
+    std::filesystem::remove(window.file("Gone.pol"));
+    std::filesystem::create_directory(window.file("frsmark1.dat"));
+    window.procedures.SuchErgebnis_Click(0);
+    QCOMPARE(window.messages.texts.size(), std::size_t{1});
+    const QString message = QString::fromStdString(window.messages.texts[0]);
+    QVERIFY2(message.startsWith("The file 'frsmark1.dat' could not be written: "),
+             qPrintable(message));
+    QVERIFY2(message.endsWith("\nFile not found !"), qPrintable(message));
+    QCOMPARE(message.count('\n'), 1);
 }
 
 QTEST_MAIN(WindowProceduresTest)

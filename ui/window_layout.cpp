@@ -1,0 +1,47 @@
+#include "window_layout.h"
+
+#include <QtGlobal>
+
+namespace polar {
+namespace {
+
+// The border of the bordered panels; their controls are placed from inside it.
+constexpr int kPanelBorder = 2;
+
+int pixels(int twips) { return qRound(twips / 15.0); }
+
+}  // namespace
+
+const ControlSpec& controlSpec(std::string_view name) {
+    for (const ControlSpec& control : kControls) {
+        if (name == control.name) return control;
+    }
+    qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
+}
+
+QRect pixelPlace(const ControlSpec& control) {
+    const QRect place(pixels(control.left), pixels(control.top), pixels(control.width),
+                      pixels(control.height));
+    if (!control.container) return place;
+    const ControlKind container = controlSpec(control.container).kind;
+    const bool bordered = container == ControlKind::Panel || container == ControlKind::Chart;
+    return bordered ? place.translated(kPanelBorder, kPanelBorder) : place;
+}
+
+QString spokenName(const ControlSpec& control) {
+    if (control.spokenName) return QString::fromLatin1(control.spokenName);
+    if (control.kind != ControlKind::Field) return QString();
+    for (const ControlSpec& label : kControls) {
+        if (label.kind != ControlKind::Label || !label.nameOf ||
+            std::string_view(label.nameOf) != control.name)
+            continue;
+        // The caption's words without the blanks that align it on screen.
+        QString name = QString::fromLatin1(label.caption).simplified();
+        if (control.nameOf)
+            name += QStringLiteral(", ") + QString::fromLatin1(controlSpec(control.nameOf).caption);
+        return name;
+    }
+    return QString();
+}
+
+}  // namespace polar
