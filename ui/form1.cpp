@@ -34,8 +34,6 @@ static void registerHelpResource() { Q_INIT_RESOURCE(resources); }
 namespace polar {
 namespace {
 
-constexpr int kBorder = 2;  // the 3-D border of the panels
-
 // Fonts are sized in pixels at 96 dots per inch, so the fixed layout holds
 // whatever the screen reports; high-DPI scaling enlarges them with the rest.
 QFont fontOf(const FontSpec& spec) {
@@ -96,7 +94,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     setWindowIcon(appIcon());
     setFont(windowFont());
-    setFixedSize(qRound(kWindowWidth / 15.0), qRound(kWindowHeight / 15.0));
+    setFixedSize(twipsToPixels(kWindowWidth), twipsToPixels(kWindowHeight));
     buildControls();
     addCopyLineMenu(lineEdit(FieldId::Text9)->parentWidget(), lineEdit(FieldId::Text9));
     addChartMenu(picture1_);
@@ -173,7 +171,7 @@ Control* Form1::make(const char* name) {
     QWidget* container = spec.container ? findChild<QWidget*>(QLatin1String(spec.container)) : this;
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, ChartWidget>) {
-        control = new ChartWidget(kChartAreaSize, container);
+        control = new ChartWidget(chartAreaSize(), container);
     } else {
         control = new Control(container);
     }
@@ -196,7 +194,7 @@ Control* Form1::make(const char* name) {
     if constexpr (std::is_same_v<Control, QFrame>) {
         // A bordered panel; one with colours of its own fills its background.
         control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        control->setLineWidth(kBorder);
+        control->setLineWidth(kPanelBorder);
         if (spec.background) {
             control->setAutoFillBackground(true);
             QPalette palette = control->palette();

@@ -3,14 +3,7 @@
 #include <QtGlobal>
 
 namespace polar {
-namespace {
-
-// The border of the bordered panels; their controls are placed from inside it.
-constexpr int kPanelBorder = 2;
-
-int pixels(int twips) { return qRound(twips / 15.0); }
-
-}  // namespace
+int twipsToPixels(int twips) { return qRound(twips / 15.0); }
 
 const ControlSpec& controlSpec(std::string_view name) {
     for (const ControlSpec& control : kControls) {
@@ -20,12 +13,17 @@ const ControlSpec& controlSpec(std::string_view name) {
 }
 
 QRect pixelPlace(const ControlSpec& control) {
-    const QRect place(pixels(control.left), pixels(control.top), pixels(control.width),
-                      pixels(control.height));
+    const QRect place(twipsToPixels(control.left), twipsToPixels(control.top),
+                      twipsToPixels(control.width), twipsToPixels(control.height));
     if (!control.container) return place;
     const ControlKind container = controlSpec(control.container).kind;
     const bool bordered = container == ControlKind::Panel || container == ControlKind::Chart;
     return bordered ? place.translated(kPanelBorder, kPanelBorder) : place;
+}
+
+QSize chartAreaSize() {
+    const QRect place = pixelPlace(controlSpec("Picture1"));
+    return place.size() - QSize(2 * kPanelBorder, 2 * kPanelBorder);
 }
 
 QString spokenName(const ControlSpec& control) {

@@ -13,6 +13,7 @@
 
 #include <QRect>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -165,12 +166,22 @@ inline constexpr ControlSpec kControls[] = {
 };
 // clang-format on
 
+// The 3-D border of the bordered panels and the chart, in pixels; their
+// controls are placed from inside it.
+inline constexpr int kPanelBorder = 2;
+
+// Twips as whole pixels at 96 dots per inch.
+int twipsToPixels(int twips);
+
 // The control of that name; it must be in the table.
 const ControlSpec& controlSpec(std::string_view name);
 
 // Its place in pixels in its container at 96 dots per inch; inside a
 // bordered panel, from the panel's inner corner.
 QRect pixelPlace(const ControlSpec& control);
+
+// The chart's drawing area: Picture1 inside its border, in pixels (839 × 302).
+QSize chartAreaSize();
 
 // What a screen reader calls the control: its own spoken name, or for a
 // field the words of the label that names it and the unit over its column

@@ -1,6 +1,7 @@
 #include "window_start.h"
 
 #include "diagram/latin1_text.h"
+#include "window_layout.h"
 
 namespace polar {
 
@@ -19,7 +20,7 @@ void HeldMessages::forwardTo(UserMessages& target) {
 }
 
 WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
-    : chart(kChartAreaSize), procedures(chart, messages, std::move(directory), decimalSeparator) {
+    : chart(chartAreaSize()), procedures(chart, messages, std::move(directory), decimalSeparator) {
     // What is drawn before the window is first shown is not kept.
     chart.setDiscarding(true);
 }

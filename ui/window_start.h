@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <QSize>
-
 #include "diagram/drawing_surface.h"
 #include "window_procedures.h"
 
 namespace polar {
-
-// The chart area inside its border, in pixels.
-inline const QSize kChartAreaSize(839, 302);
 
 // Keeps messages until a window can show them, then passes them on.
 class HeldMessages : public UserMessages {
