@@ -47,8 +47,8 @@ struct Command {
     std::vector<std::string> files;          // as given, in the system's file name encoding
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
-    std::optional<FitOutput> fitOutput;
-    std::string usageError;  // with Mode::UsageError: what is wrong, one line
+    std::optional<FitOutput> fitOutput;  // with --fit --output
+    std::string usageError;              // with Mode::UsageError: what is wrong, one line
 };
 
 // The command for the arguments after the program's name. Checks only the
