@@ -216,18 +216,34 @@ TEST(FitCommand, PolarFileNamesAndNumbers) {
     }
 }
 
-TEST(FitCommand, WritesNothingForSpeedsThatRoundAlike) {
-    TempDir dir;
-    writeBytes(dir / "narrow.csv", "100.2,1.0\n100.4,0.99\n100.6,1.0\n");
-    const auto run = runProgram({"--fit", "--name", "N", "--weight", "300", "--area", "10",
-                                 "--output", "N.pol", "narrow.csv"},
-                                dir.path());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err,
-              "glimra: narrow.csv: the measured speeds round to 100, 100 and 101 km/h: a polar "
-              "file needs three different speeds\n");
-    EXPECT_NE(run.out.find("narrow\n"), std::string::npos) << run.out;  // the fit is printed
-    EXPECT_FALSE(std::filesystem::exists(dir / "N.pol"));
+TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
+    struct Case {
+        std::string bytes;
+        std::string error;
+        bool printed;  // the fit itself is printed
+    };
+    const Case cases[] = {
+        {"100.2,1.0\n100.4,0.99\n100.6,1.0\n",
+         "glimra: p.csv: the measured speeds round to 100, 100 and 101 km/h: a polar file needs "
+         "three different speeds\n",
+         true},
+        {"80,1.0\n120,1.2\n160,1.0\n",
+         "glimra: p.csv: the fitted polar does not curve upwards, so it has no minimum sink\n",
+         false},
+        {"80,1.0\n120\n", "glimra: p.csv: line 2 is no speed and sink pair\n", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "p.csv", c.bytes);
+        const auto run = runProgram({"--fit", "--name", "N", "--weight", "300", "--area", "10",
+                                     "--output", "N.pol", "p.csv"},
+                                    dir.path());
+        EXPECT_EQ(run.exitCode, 1) << c.bytes;
+        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(run.out.rfind("p\n", 0) == 0, c.printed) << run.out;
+        EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
+        EXPECT_EQ(filesIn(dir.path()), 1u) << c.bytes;
+    }
 }
 
 TEST(FitCommand, UsageErrors) {
