@@ -14,6 +14,8 @@
 #include "core/polar_figures.h"
 #include "core/stop_message.h"
 #include "core/version.h"
+#include "export_plr_mode.h"
+#include "fit_mode.h"
 #include "library/catalogue.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
@@ -29,15 +31,6 @@ std::string utf8OfLatin1(const std::string& latin1) {
     return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()))
         .toUtf8()
         .toStdString();
-}
-
-std::string polarFileProblemText(PolarFileProblem problem) {
-    switch (problem) {
-        case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
-        case PolarFileProblem::NotRegular: return "is not a regular file";
-        case PolarFileProblem::CannotOpen: break;
-    }
-    return "is missing or cannot be read";
 }
 
 class Batch {
@@ -150,6 +143,15 @@ bool usableWingLoading(const std::string& text) {
 
 }  // namespace
 
+std::string polarFileProblemText(PolarFileProblem problem) {
+    switch (problem) {
+        case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
+        case PolarFileProblem::NotRegular: return "is not a regular file";
+        case PolarFileProblem::CannotOpen: break;
+    }
+    return "is missing or cannot be read";
+}
+
 int runBatch(const Command& command, std::ostream& out, std::ostream& err, char decimalSeparator) {
     Batch batch(out, err, decimalSeparator);
     switch (command.mode) {
@@ -171,6 +173,8 @@ int runBatch(const Command& command, std::ostream& out, std::ostream& err, char 
             break;
         case Mode::Summary: batch.summary(command.files, command.csv); break;
         case Mode::Import: batch.import(command.files); break;
+        case Mode::Fit: return runFit(command, out, err, decimalSeparator);
+        case Mode::ExportPlr: return runExportPlr(command.files, out, err);
     }
     return batch.status();
 }

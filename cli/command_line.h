@@ -7,6 +7,9 @@
 //   glimra --table [--wing-loading X] FILE.pol
 //   glimra --summary [--csv] FILE.pol...
 //   glimra --import FILE.plr...
+//   glimra --fit [--csv] POINTS...
+//   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
+//   glimra --export-plr FILE.pol...
 #pragma once
 
 #include <optional>
@@ -17,14 +20,35 @@
 
 namespace polar {
 
-enum class Mode { Window, Help, Version, ExportLine, Table, Summary, Import, UsageError };
+enum class Mode {
+    Window,
+    Help,
+    Version,
+    ExportLine,
+    Table,
+    Summary,
+    Import,
+    Fit,
+    ExportPlr,
+    UsageError
+};
+
+// With --fit: the polar file to write from the fit (--output) and the texts
+// that go into it besides the points.
+struct FitOutput {
+    std::string file;    // in the system's file name encoding
+    std::string name;    // UTF-8
+    std::string weight;  // as typed
+    std::string area;    // as typed
+};
 
 struct Command {
     Mode mode = Mode::Window;
     std::vector<std::string> files;          // as given, in the system's file name encoding
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
-    std::string usageError;  // with Mode::UsageError: what is wrong, one line
+    std::optional<FitOutput> fitOutput;  // with --fit --output
+    std::string usageError;              // with Mode::UsageError: what is wrong, one line
 };
 
 // The command for the arguments after the program's name. Checks only the
