@@ -1,7 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
-#include <QFile>
+#include <QStringList>
 
 #include "core/version.h"
 
@@ -26,21 +26,30 @@ Command usageError(std::string text) {
     return command;
 }
 
+// The parser works on strings; each byte becomes the character of the same
+// number (Latin-1) and back, so no byte is lost or changed on the way, and the
+// option names, all ASCII, read the same.
+QString charactersOf(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
+
 }  // namespace
 
-Command parseCommandLine(const QStringList& arguments) {
+Command parseCommandLine(const std::vector<std::string>& arguments) {
     const Options options;
     QCommandLineParser parser;
     // "-abc" is one unknown option, not three short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
                        options.wingLoading, options.summary, options.csv, options.import});
-    if (!parser.parse(QStringList{QStringLiteral("glimra")} + arguments))
-        return usageError(parser.errorText().toStdString());
+    QStringList words{QStringLiteral("glimra")};
+    for (const std::string& argument : arguments) words << charactersOf(argument);
+    if (!parser.parse(words)) return usageError(bytesOf(parser.errorText()));
 
     Command command;
-    for (const QString& file : parser.positionalArguments())
-        command.files.push_back(QFile::encodeName(file).toStdString());
+    for (const QString& file : parser.positionalArguments()) command.files.push_back(bytesOf(file));
 
     std::vector<Mode> modes;
     if (parser.isSet(options.help)) modes.push_back(Mode::Help);
@@ -54,7 +63,7 @@ Command parseCommandLine(const QStringList& arguments) {
 
     if (parser.isSet(options.wingLoading)) {
         if (command.mode != Mode::Table) return usageError("--wing-loading belongs to --table");
-        command.wingLoading = parser.value(options.wingLoading).toStdString();
+        command.wingLoading = bytesOf(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
         if (command.mode != Mode::Summary) return usageError("--csv belongs to --summary");
