@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 
 namespace polar {
 namespace {
@@ -10,15 +11,16 @@ namespace {
 constexpr std::size_t kColumns = 9;
 using Cells = std::array<std::string, kColumns>;
 
-// A fixed number of decimals with "." as the point; written by hand so no
-// locale of the C library can change it.
+// A fixed number of decimals with "." as the point, the whole number however
+// large (the largest double has 309 digits); to_chars follows no locale.
 std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result(text);
-    // snprintf follows LC_NUMERIC; the program never sets it, but be sure.
-    std::replace(result.begin(), result.end(), ',', '.');
-    return result;
+    std::string text(
+        2 + std::numeric_limits<double>::max_exponent10 + 1 + static_cast<std::size_t>(decimals),
+        '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }
 
 Cells cellsOf(const SummaryRow& row) {
