@@ -428,11 +428,12 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
     QCOMPARE(offered, QStringList({kCopyChart, QString::fromUtf8(kSaveChart)}));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
-    QVERIFY(saveChartPicture(*chart, "chart.png"));
+    QVERIFY(!saveChartPicture(*chart, "chart.png"));
     QImage saved("chart.png");
     QCOMPARE(saved.format() == QImage::Format_Invalid, false);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
-    QVERIFY(!saveChartPicture(*chart, "no such folder/chart.png"));
+    QCOMPARE(saveChartPicture(*chart, "no such folder/chart.png"),
+             std::optional<std::string>("No such file or directory"));
 }
 
 void DesktopWindowTest::everyExampleShowsAFullCurve() {
