@@ -190,7 +190,13 @@ void WindowMessagesTest::aFailedSaveSaysWhy() {
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(QDir::current().filePath("gone/chart\x1b.png"));
+            // Typed into the dialog's name field, as a user would.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->reject();  // nothing saved, no message: the test fails
+                return;
+            }
+            name->setText(QDir::current().filePath("gone/chart\x1b.png"));
             QMetaObject::invokeMethod(dialog, "accept");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.append(box->text());
