@@ -138,7 +138,7 @@ std::optional<std::string> makeMenuFolder(const fs::path& folder, const fs::path
 std::variant<fs::path, std::string> menuFolder(const fs::path& documents,
                                                const fs::path& examples) {
     if (documents.empty())
-        return std::string("there is no documents folder (HOME is not set to one)");
+        return std::string("there is no documents folder (HOME names no folder to use)");
     const fs::path folder = documents / kMenuFolderName;
     struct stat status {};
     if (::stat(folder.c_str(), &status) == 0) {

@@ -174,7 +174,8 @@ TEST_F(StartFolderTest, WithoutExamplesNoFolderIsMade) {
 TEST_F(StartFolderTest, WithoutADocumentsFolder) {
     const StartFolder start = startFolder("glimra-home", {}, examples, {fallback});
     EXPECT_EQ(start.folder, fallback);
-    EXPECT_EQ(start.message, cannotWork("there is no documents folder (HOME is not set to one)"));
+    EXPECT_EQ(start.message,
+              cannotWork("there is no documents folder (HOME names no folder to use)"));
 }
 
 TEST_F(StartFolderTest, NeverFallsBackOnTheRootOrAFolderItCannotUse) {
@@ -183,8 +184,8 @@ TEST_F(StartFolderTest, NeverFallsBackOnTheRootOrAFolderItCannotUse) {
     const StartFolder none = startFolder("glimra-home", {}, examples, unusable);
     EXPECT_EQ(none.folder, fs::path());
     EXPECT_EQ(none.message,
-              "Glimra cannot work in its own folder: there is no documents folder (HOME is not "
-              "set to one). It has no other folder to work in: it never works in '/' nor in a "
+              "Glimra cannot work in its own folder: there is no documents folder (HOME names no "
+              "folder to use). It has no other folder to work in: it never works in '/' nor in a "
               "folder it cannot write to.");
 
     std::vector<fs::path> withOne = unusable;
