@@ -122,8 +122,9 @@ std::string usageText() {
            "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
            "                       (an existing NAME.pol is never overwritten)\n"
            "\n"
-           "Only --import writes files. Exit status: 0 when all went well, 1 when a file\n"
-           "failed, 2 on a usage error.\n";
+           "Only --import writes files. Messages show control characters escaped.\n"
+           "Exit status: 0 when all went well, 1 when a file failed or the output could\n"
+           "not be written, 2 on a usage error.\n";
 }
 
 std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }
