@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include <QCommandLineParser>
-#include <QFile>
+#include <QStringList>
 
 #include "core/version.h"
 
@@ -35,9 +35,18 @@ Command usageError(std::string text) {
     return command;
 }
 
+// The parser works on strings; each byte becomes the character of the same
+// number (Latin-1) and back, so no byte is lost or changed on the way, and the
+// option names, all ASCII, read the same.
+QString charactersOf(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
+
 }  // namespace
 
-Command parseCommandLine(const QStringList& arguments) {
+Command parseCommandLine(const std::vector<std::string>& arguments) {
     const Options options;
     QCommandLineParser parser;
     // "-abc" is one unknown option, not three short ones.
@@ -46,12 +55,12 @@ Command parseCommandLine(const QStringList& arguments) {
                        options.wingLoading, options.summary, options.csv, options.import,
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
                        options.output});
-    if (!parser.parse(QStringList{QStringLiteral("glimra")} + arguments))
-        return usageError(parser.errorText().toStdString());
+    QStringList words{QStringLiteral("glimra")};
+    for (const std::string& argument : arguments) words << charactersOf(argument);
+    if (!parser.parse(words)) return usageError(bytesOf(parser.errorText()));
 
     Command command;
-    for (const QString& file : parser.positionalArguments())
-        command.files.push_back(QFile::encodeName(file).toStdString());
+    for (const QString& file : parser.positionalArguments()) command.files.push_back(bytesOf(file));
 
     std::vector<Mode> modes;
     if (parser.isSet(options.help)) modes.push_back(Mode::Help);
@@ -67,7 +76,7 @@ Command parseCommandLine(const QStringList& arguments) {
 
     if (parser.isSet(options.wingLoading)) {
         if (command.mode != Mode::Table) return usageError("--wing-loading belongs to --table");
-        command.wingLoading = parser.value(options.wingLoading).toStdString();
+        command.wingLoading = bytesOf(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit)
@@ -83,10 +92,9 @@ Command parseCommandLine(const QStringList& arguments) {
         for (const QCommandLineOption* option : fitOutputOptions)
             if (!parser.isSet(*option))
                 return usageError("--fit --output needs --name, --weight and --area");
-        command.fitOutput = FitOutput{QFile::encodeName(parser.value(options.output)).toStdString(),
-                                      parser.value(options.name).toStdString(),
-                                      parser.value(options.weight).toStdString(),
-                                      parser.value(options.area).toStdString()};
+        command.fitOutput =
+            FitOutput{bytesOf(parser.value(options.output)), bytesOf(parser.value(options.name)),
+                      bytesOf(parser.value(options.weight)), bytesOf(parser.value(options.area))};
     }
 
     switch (command.mode) {
@@ -159,8 +167,9 @@ std::string usageText() {
            "  --export-plr         make NAME.plr for glide computers beside each NAME.pol\n"
            "                       (an existing NAME.plr is never overwritten)\n"
            "\n"
-           "Only --import, --fit --output and --export-plr write files. Exit status: 0\n"
-           "when all went well, 1 when a file failed, 2 on a usage error.\n";
+           "Only --import, --fit --output and --export-plr write files. Messages show\n"
+           "control characters escaped. Exit status: 0 when all went well, 1 when a file\n"
+           "failed or the output could not be written, 2 on a usage error.\n";
 }
 
 std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }

@@ -10,13 +10,16 @@
 
 namespace polar {
 
-int runExportPlr(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
     bool failed = false;
     auto problem = [&](const std::string& file, const std::string& reason) {
-        err << "glimra: " << file << ": " << reason << "\n";
+        output.message("glimra: " + file + ": " + reason);
         failed = true;
     };
-    for (const std::string& file : files) {
+    // A file made but not named on the output is reported as the write error;
+    // no further file is made.
+    for (auto it = files.begin(); it != files.end() && output.ok(); ++it) {
+        const std::string& file = *it;
         const auto read = readPolarFile(file);
         if (const auto* unread = std::get_if<PolarFileProblem>(&read)) {
             problem(file, polarFileProblemText(*unread));
@@ -37,7 +40,7 @@ int runExportPlr(const std::vector<std::string>& files, std::ostream& out, std::
             problem(file, failure->fileName + " " + failure->reason);
             continue;
         }
-        out << (path.parent_path() / name).string() << "\n" << std::flush;
+        output.write((path.parent_path() / name).string() + "\n");
     }
     return failed ? kSomeFileFailed : kAllWell;
 }

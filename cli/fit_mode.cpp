@@ -46,7 +46,7 @@ std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output
     if (!area) return "the wing area '" + output.area + "' must be a number above 0";
     texts.weight = *weight;
     texts.area = *area;
-    texts.name = oneLineName(listedName(output.name));
+    texts.name = modelNameOf(output.name);
     if (trimBlanks(texts.name).empty()) return std::string("the name must not be empty");
     const std::filesystem::path path(output.file);
     texts.fileName = path.filename().string();
@@ -58,8 +58,8 @@ std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output
 
 class FitRun {
 public:
-    FitRun(std::ostream& out, std::ostream& err, char decimalSeparator)
-        : out_(out), err_(err), decimalSeparator_(decimalSeparator) {}
+    FitRun(BatchOutput& output, char decimalSeparator)
+        : output_(output), decimalSeparator_(decimalSeparator) {}
 
     bool failed() const { return failed_; }
 
@@ -84,18 +84,17 @@ public:
         FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
         if (output && write(file, fit, *output)) report.writtenFile = outputPath;
         if (csv) {
-            out_ << fitCsvRow(report);
+            output_.write(fitCsvRow(report));
         } else {
-            if (printed_) out_ << "\n";
-            out_ << fitReportText(report, decimalSeparator_);
+            if (printed_) output_.write("\n");
+            output_.write(fitReportText(report, decimalSeparator_));
         }
-        out_ << std::flush;
         printed_ = true;
     }
 
 private:
     void say(const std::string& file, const std::string& text) {
-        err_ << "glimra: " << file << ": " << text << "\n";
+        output_.message("glimra: " + file + ": " + text);
     }
     void problem(const std::string& file, const std::string& reason) {
         say(file, reason);
@@ -121,8 +120,7 @@ private:
         return true;
     }
 
-    std::ostream& out_;
-    std::ostream& err_;
+    BatchOutput& output_;
     char decimalSeparator_;
     bool failed_ = false;
     bool printed_ = false;
@@ -130,20 +128,21 @@ private:
 
 }  // namespace
 
-int runFit(const Command& command, std::ostream& out, std::ostream& err, char decimalSeparator) {
-    std::optional<PolarFileTexts> output;
+int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
+    std::optional<PolarFileTexts> polarFile;
     if (command.fitOutput) {
         auto texts = polarFileTexts(*command.fitOutput);
         if (const auto* wrong = std::get_if<std::string>(&texts)) {
-            err << "glimra: " << *wrong << "\n";
+            output.message("glimra: " + *wrong);
             return kUsageError;
         }
-        output = std::get<PolarFileTexts>(std::move(texts));
+        polarFile = std::get<PolarFileTexts>(std::move(texts));
     }
-    FitRun run(out, err, decimalSeparator);
-    if (command.csv) out << fitCsvHeader();
-    for (const std::string& file : command.files)
-        run.fit(file, command.csv, output, command.fitOutput ? command.fitOutput->file : "");
+    FitRun run(output, decimalSeparator);
+    if (command.csv) output.write(fitCsvHeader());
+    // Once the results cannot be written, the rest of them is no use.
+    for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)
+        run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "");
     return run.failed() ? kSomeFileFailed : kAllWell;
 }
 

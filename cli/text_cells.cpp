@@ -1,17 +1,21 @@
 #include "text_cells.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 
 namespace polar {
 
 std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result(text);
-    // snprintf follows LC_NUMERIC; the program never sets it, but be sure.
-    std::replace(result.begin(), result.end(), ',', '.');
-    return result;
+    // The whole number however large (the largest double has 309 digits);
+    // to_chars follows no locale.
+    std::string text(
+        2 + std::numeric_limits<double>::max_exponent10 + 1 + static_cast<std::size_t>(decimals),
+        '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }
 
 std::string csvField(const std::string& text) {

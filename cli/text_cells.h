@@ -7,7 +7,8 @@
 
 namespace polar {
 
-// The value with `decimals` decimals and "." as the point, whatever the locale.
+// The value with `decimals` decimals and "." as the point, whatever the
+// locale, never cut however large it is.
 std::string fixed(double value, int decimals);
 
 // A CSV field by RFC 4180: quoted, with its quotes doubled, where it holds a

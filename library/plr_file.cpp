@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "core/number_text.h"
@@ -78,9 +79,21 @@ std::string shortestText(double value) {
     return std::string(text, result.ptr);
 }
 
+// True for a number text (as wholeNumber takes it) beyond the range of a
+// double, which parseNumber would give as the largest one.
+bool overflows(const std::string& text) {
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    double value = 0;
+    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return result.ec == std::errc::result_out_of_range && parseNumber(text).value_or(0) != 0;
+}
+
 }  // namespace
 
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
     const auto line = numberLine(bytes);
     if (!line) return PlrProblem{"no line of numbers"};
     std::vector<std::string> fields = fieldsOf(*line);
@@ -88,6 +101,7 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
     for (const std::string& field : fields) {
         const auto value = wholeNumber(field);
         if (!value) break;
+        if (overflows(field)) return PlrProblem{"'" + field + "' is too large a number"};
         values.push_back(*value);
         if (values.size() == kNeededNumbers) break;
     }
@@ -103,12 +117,15 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
                  {fields[2], fields[4], fields[6]},
                  {fields[3], fields[5], fields[7]},
                  fields[8]};
+    if (!(values[0] > 0)) return PlrProblem{"mass " + plr.massText + " is not above 0"};
     for (int i = 0; i < 3; ++i) {
         if (!(values[static_cast<std::size_t>(2 + 2 * i)] > 0))
             return PlrProblem{"speed " + plr.speedText[i] + " is not above 0"};
         if (!(values[static_cast<std::size_t>(3 + 2 * i)] < 0))
             return PlrProblem{"sink rate " + plr.sinkText[i] + " is not negative"};
     }
+    if (values[2] == values[4] || values[2] == values[6] || values[4] == values[6])
+        return PlrProblem{"the three speeds must differ"};
     if (!(values[8] > 0)) return PlrProblem{"wing area " + plr.areaText + " is not above 0"};
     return plr;
 }

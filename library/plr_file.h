@@ -4,7 +4,8 @@
 // A ".plr" file holds comment lines (first non-blank character "*"), blank
 // lines, and one line of comma-separated numbers: mass (kg), maximum water
 // ballast (litres), then speed (km/h) and sink rate (m/s, negative) three
-// times, then the wing area (m²). Further numbers are ignored.
+// times, then the wing area (m²). Further numbers are ignored; a UTF-8
+// byte-order mark at the start is skipped.
 #pragma once
 
 #include <array>
@@ -30,6 +31,9 @@ struct PlrProblem {
     std::string reason;
 };
 
+// The polar of a ".plr" text, or why it is none: a number missing, a field
+// that is no number or one beyond the range of a double, a mass, speed or
+// wing area not above 0, a sink rate not below 0, or speeds not all different.
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes);
 
 // The nine lines of the polar file made from a ".plr" polar named `modelName`:

@@ -19,6 +19,7 @@
 #include "caption_frame.h"
 #include "chart_widget.h"
 #include "copy_menus.h"
+#include "core/message_text.h"
 #include "diagram/latin1_text.h"
 #include "entry_list_model.h"
 #include "fixed_colours.h"
@@ -508,8 +509,10 @@ void Form1::showMessage(const std::string& latin1Text) {
     // The message comes up as a procedure ends: let the window show its outcome first.
     pushFields();
     showState();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kCaption), fromLatin1(latin1Text),
-                    QMessageBox::Ok, isVisible() ? this : nullptr);
+    // Names and texts from files are in messages: their control characters are shown, not used.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kCaption),
+                    fromLatin1(printableText(latin1Text, TextBytes::Latin1)), QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
     box.exec();
 }
 
