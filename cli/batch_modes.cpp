@@ -1,5 +1,6 @@
 #include "batch_modes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <variant>
@@ -13,7 +14,10 @@
 #include "core/polar_figures.h"
 #include "core/stop_message.h"
 #include "core/version.h"
+#include "export_plr_mode.h"
+#include "fit_mode.h"
 #include "library/catalogue.h"
+#include "library/model_name.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "summary_table.h"
@@ -32,13 +36,13 @@ std::string utf8OfLatin1(const std::string& latin1) {
 
 class Batch {
 public:
-    Batch(std::ostream& out, std::ostream& err, char decimalSeparator)
-        : out_(out), err_(err), decimalSeparator_(decimalSeparator) {}
+    Batch(BatchOutput& output, char decimalSeparator)
+        : output_(output), decimalSeparator_(decimalSeparator) {}
 
     int status() const { return failed_ ? kSomeFileFailed : kAllWell; }
 
     void problem(const std::string& file, const std::string& reason) {
-        err_ << "glimra: " << file << ": " << reason << "\n";
+        output_.message("glimra: " + file + ": " + reason);
         failed_ = true;
     }
 
@@ -60,12 +64,12 @@ public:
     }
 
     void exportLines(const std::vector<std::string>& files) {
-        for (const std::string& file : files) {
-            const auto record = polar(file);
+        // Once the list cannot be written, the rest of it is no use.
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
+            const auto record = polar(*file);
             if (!record) continue;
             const auto outcome = pickPolar(*record, decimalSeparator_);
-            if (const FitResult* fit = result(file, outcome))
-                out_ << fit->exportBytes << std::flush;
+            if (const FitResult* fit = result(*file, outcome)) output_.write(fit->exportBytes);
         }
     }
 
@@ -74,10 +78,11 @@ public:
         if (!record) return;
         if (!wingLoading) {
             const auto outcome = pickPolar(*record, decimalSeparator_);
-            if (const FitResult* fit = result(file, outcome)) out_ << fit->table.tableBytes;
+            if (const FitResult* fit = result(file, outcome)) output_.write(fit->table.tableBytes);
         } else {
             const auto outcome = rescalePickedPolar(*record, *wingLoading, decimalSeparator_);
-            if (const EntryResult* entry = result(file, outcome)) out_ << entry->table.tableBytes;
+            if (const EntryResult* entry = result(file, outcome))
+                output_.write(entry->table.tableBytes);
         }
     }
 
@@ -95,69 +100,84 @@ public:
                             trimBlanks(fit->shown.texts[0]), trimBlanks(fit->shown.texts[1]),
                             trimBlanks(fit->shown.texts[2]), polarFigures(fit->polar)});
         }
-        out_ << (csv ? summaryCsv(rows) : summaryText(rows, decimalSeparator_));
+        output_.write(csv ? summaryCsv(rows) : summaryText(rows, decimalSeparator_));
     }
 
     void import(const std::vector<std::string>& files) {
-        for (const std::string& file : files) {
-            const std::filesystem::path path(file);
-            const auto read = readRegularFile(path, kPlrFileLimit);
-            if (const auto* unread = std::get_if<ReadProblem>(&read)) {
-                problem(file, *unread == ReadProblem::NotRegular ? "is not a regular file"
-                                                                 : "is missing or cannot be read");
-                continue;
-            }
-            const auto parsed = parsePlrFile(std::get<std::string>(read));
-            if (const auto* refused = std::get_if<PlrProblem>(&parsed)) {
-                problem(file, refused->reason);
-                continue;
-            }
-            const std::string stem = path.stem().string();
-            const std::string name = stem + ".pol";
-            const std::filesystem::path folder =
-                path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-            const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), listedName(stem));
-            if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
-                problem(file, failure->fileName + " " + failure->reason);
-                continue;
-            }
-            out_ << (path.parent_path() / name).string() << "\n" << std::flush;
+        // A file made but not named on the output is reported as the write
+        // error; no further file is made.
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
+            if (const auto made = importPlr(*file)) output_.write(*made + "\n");
         }
     }
 
 private:
-    std::ostream& out_;
-    std::ostream& err_;
+    // Makes NAME.pol beside the .plr file `file`: its path, or nothing after
+    // saying why not.
+    std::optional<std::string> importPlr(const std::string& file) {
+        const std::filesystem::path path(file);
+        const auto read = readRegularFile(path, kPlrFileLimit);
+        if (const auto* unread = std::get_if<ReadProblem>(&read)) {
+            problem(file, *unread == ReadProblem::NotRegular ? "is not a regular file"
+                                                             : "is missing or cannot be read");
+            return std::nullopt;
+        }
+        const auto parsed = parsePlrFile(std::get<std::string>(read));
+        if (const auto* refused = std::get_if<PlrProblem>(&parsed)) {
+            problem(file, refused->reason);
+            return std::nullopt;
+        }
+        const std::string stem = path.stem().string();
+        const std::string name = stem + ".pol";
+        const std::filesystem::path folder =
+            path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
+        if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
+            problem(file, failure->fileName + " " + failure->reason);
+            return std::nullopt;
+        }
+        return (path.parent_path() / name).string();
+    }
+
+    BatchOutput& output_;
     char decimalSeparator_;
     bool failed_ = false;
 };
 
-}  // namespace
-
-int runBatch(const Command& command, std::ostream& out, std::ostream& err, char decimalSeparator) {
-    Batch batch(out, err, decimalSeparator);
+// Runs the command's mode without ending the output.
+int runMode(const Command& command, BatchOutput& output, char decimalSeparator) {
+    Batch batch(output, decimalSeparator);
     switch (command.mode) {
-        case Mode::Help: out << usageText(); return kAllWell;
-        case Mode::Version: out << versionText(); return kAllWell;
+        case Mode::Help: output.write(usageText()); return kAllWell;
+        case Mode::Version: output.write(versionText()); return kAllWell;
         case Mode::UsageError:
         case Mode::Window:
-            err << "glimra: " << command.usageError << "\n"
-                << "Try 'glimra --help' for more information.\n";
+            output.message("glimra: " + command.usageError);
+            output.message("Try 'glimra --help' for more information.");
             return kUsageError;
         case Mode::ExportLine: batch.exportLines(command.files); break;
         case Mode::Table:
             // The window's rule for a new wing loading, checked before any file is read.
             if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
-                err << "glimra: the wing loading '" << *command.wingLoading
-                    << "' must be a number above 0\n";
+                output.message("glimra: the wing loading '" + *command.wingLoading +
+                               "' must be a number above 0");
                 return kUsageError;
             }
             batch.table(command.files.front(), command.wingLoading);
             break;
         case Mode::Summary: batch.summary(command.files, command.csv); break;
         case Mode::Import: batch.import(command.files); break;
+        case Mode::Fit: return runFit(command, output, decimalSeparator);
+        case Mode::ExportPlr: return runExportPlr(command.files, output);
     }
     return batch.status();
+}
+
+}  // namespace
+
+int runBatch(const Command& command, BatchOutput& output, char decimalSeparator) {
+    const int status = runMode(command, output, decimalSeparator);
+    return output.finish() ? status : std::max(status, kSomeFileFailed);
 }
 
 }  // namespace polar

@@ -1,7 +1,10 @@
 #include "command_line.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCommandLineParser>
-#include <QFile>
+#include <QStringList>
 
 #include "core/version.h"
 
@@ -17,6 +20,12 @@ struct Options {
     QCommandLineOption summary{"summary"};
     QCommandLineOption csv{"csv"};
     QCommandLineOption import{"import"};
+    QCommandLineOption fit{"fit"};
+    QCommandLineOption exportPlr{"export-plr"};
+    QCommandLineOption name{"name", QString(), "NAME"};
+    QCommandLineOption weight{"weight", QString(), "KG"};
+    QCommandLineOption area{"area", QString(), "M2"};
+    QCommandLineOption output{"output", QString(), "FILE.pol"};
 };
 
 Command usageError(std::string text) {
@@ -26,21 +35,32 @@ Command usageError(std::string text) {
     return command;
 }
 
+// The parser works on strings; each byte becomes the character of the same
+// number (Latin-1) and back, so no byte is lost or changed on the way, and the
+// option names, all ASCII, read the same.
+QString charactersOf(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
+
 }  // namespace
 
-Command parseCommandLine(const QStringList& arguments) {
+Command parseCommandLine(const std::vector<std::string>& arguments) {
     const Options options;
     QCommandLineParser parser;
     // "-abc" is one unknown option, not three short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
-                       options.wingLoading, options.summary, options.csv, options.import});
-    if (!parser.parse(QStringList{QStringLiteral("glimra")} + arguments))
-        return usageError(parser.errorText().toStdString());
+                       options.wingLoading, options.summary, options.csv, options.import,
+                       options.fit, options.exportPlr, options.name, options.weight, options.area,
+                       options.output});
+    QStringList words{QStringLiteral("glimra")};
+    for (const std::string& argument : arguments) words << charactersOf(argument);
+    if (!parser.parse(words)) return usageError(bytesOf(parser.errorText()));
 
     Command command;
-    for (const QString& file : parser.positionalArguments())
-        command.files.push_back(QFile::encodeName(file).toStdString());
+    for (const QString& file : parser.positionalArguments()) command.files.push_back(bytesOf(file));
 
     std::vector<Mode> modes;
     if (parser.isSet(options.help)) modes.push_back(Mode::Help);
@@ -49,16 +69,32 @@ Command parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(options.table)) modes.push_back(Mode::Table);
     if (parser.isSet(options.summary)) modes.push_back(Mode::Summary);
     if (parser.isSet(options.import)) modes.push_back(Mode::Import);
+    if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
+    if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
     if (parser.isSet(options.wingLoading)) {
         if (command.mode != Mode::Table) return usageError("--wing-loading belongs to --table");
-        command.wingLoading = parser.value(options.wingLoading).toStdString();
+        command.wingLoading = bytesOf(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
-        if (command.mode != Mode::Summary) return usageError("--csv belongs to --summary");
+        if (command.mode != Mode::Summary && command.mode != Mode::Fit)
+            return usageError("--csv belongs to --summary or --fit");
         command.csv = true;
+    }
+    const QCommandLineOption* const fitOutputOptions[] = {&options.output, &options.name,
+                                                          &options.weight, &options.area};
+    if (std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
+                    [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
+        if (command.mode != Mode::Fit)
+            return usageError("--output, --name, --weight and --area belong to --fit");
+        for (const QCommandLineOption* option : fitOutputOptions)
+            if (!parser.isSet(*option))
+                return usageError("--fit --output needs --name, --weight and --area");
+        command.fitOutput =
+            FitOutput{bytesOf(parser.value(options.output)), bytesOf(parser.value(options.name)),
+                      bytesOf(parser.value(options.weight)), bytesOf(parser.value(options.area))};
     }
 
     switch (command.mode) {
@@ -77,7 +113,13 @@ Command parseCommandLine(const QStringList& arguments) {
         case Mode::ExportLine:
         case Mode::Summary:
         case Mode::Import:
+        case Mode::ExportPlr:
             if (command.files.empty()) return usageError("missing file argument");
+            break;
+        case Mode::Fit:
+            if (command.files.empty()) return usageError("missing file argument");
+            if (command.fitOutput && command.files.size() != 1)
+                return usageError("--fit --output takes exactly one points file");
             break;
         case Mode::UsageError: break;
     }
@@ -93,10 +135,13 @@ std::string usageText() {
            "  glimra --table [--wing-loading X] FILE.pol\n"
            "  glimra --summary [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
+           "  glimra --fit [--csv] POINTS...\n"
+           "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
+           "  glimra --export-plr FILE.pol...\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
-           "sink points of a polar file, tabulates it, plots it and writes it for other\n"
-           "programs.\n"
+           "sink points of a polar file, or by least squares to many measured points,\n"
+           "tabulates it, plots it and writes it for other programs.\n"
            "\n"
            "  FOLDER | FILE.pol    open the window working in FOLDER (default: the current\n"
            "                       folder), or in the polar file's folder with it picked\n"
@@ -112,9 +157,19 @@ std::string usageText() {
            "                       sink of each polar; with --csv as CSV\n"
            "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
            "                       (an existing NAME.pol is never overwritten)\n"
+           "  --fit                fit the sink polar by least squares to the measured speed\n"
+           "                       (km/h) and sink (m/s) pairs of each POINTS file and print\n"
+           "                       the coefficients, how well they fit, and the best glide\n"
+           "                       and minimum sink; with --csv as CSV\n"
+           "  --output FILE.pol    with --fit: also write a new polar file of the fit, named\n"
+           "                       NAME, of KG kg and M2 m² (\".\" or \",\"); never over an\n"
+           "                       existing file\n"
+           "  --export-plr         make NAME.plr for glide computers beside each NAME.pol\n"
+           "                       (an existing NAME.plr is never overwritten)\n"
            "\n"
-           "Only --import writes files. Exit status: 0 when all went well, 1 when a file\n"
-           "failed, 2 on a usage error.\n";
+           "Only --import, --fit --output and --export-plr write files. Messages show\n"
+           "control characters escaped. Exit status: 0 when all went well, 1 when a file\n"
+           "failed or the output could not be written, 2 on a usage error.\n";
 }
 
 std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }

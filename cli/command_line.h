@@ -7,29 +7,53 @@
 //   glimra --table [--wing-loading X] FILE.pol
 //   glimra --summary [--csv] FILE.pol...
 //   glimra --import FILE.plr...
+//   glimra --fit [--csv] POINTS...
+//   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
+//   glimra --export-plr FILE.pol...
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QStringList>
-
 namespace polar {
 
-enum class Mode { Window, Help, Version, ExportLine, Table, Summary, Import, UsageError };
+enum class Mode {
+    Window,
+    Help,
+    Version,
+    ExportLine,
+    Table,
+    Summary,
+    Import,
+    Fit,
+    ExportPlr,
+    UsageError
+};
+
+// With --fit: the polar file to write from the fit (--output) and the texts
+// that go into it besides the points.
+struct FitOutput {
+    std::string file;    // the bytes given
+    std::string name;    // the bytes given (UTF-8 in a UTF-8 locale)
+    std::string weight;  // as typed
+    std::string area;    // as typed
+};
 
 struct Command {
     Mode mode = Mode::Window;
-    std::vector<std::string> files;          // as given, in the system's file name encoding
+    std::vector<std::string> files;          // the bytes given
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
-    std::string usageError;  // with Mode::UsageError: what is wrong, one line
+    std::optional<FitOutput> fitOutput;  // with --fit --output
+    std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 
-// The command for the arguments after the program's name. Checks only the
-// words: whether named files exist is the caller's business.
-Command parseCommandLine(const QStringList& arguments);
+// The command for the arguments after the program's name, as the bytes the
+// system passed (argv): file names and the wing loading keep them exactly,
+// whatever the locale. Checks only the words: whether named files exist is
+// the caller's business.
+Command parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help: the usage and a line on each mode.
 std::string usageText();

@@ -2,24 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+
+#include "text_cells.h"
 
 namespace polar {
 namespace {
 
 constexpr std::size_t kColumns = 9;
 using Cells = std::array<std::string, kColumns>;
-
-// A fixed number of decimals with "." as the point; written by hand so no
-// locale of the C library can change it.
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result(text);
-    // snprintf follows LC_NUMERIC; the program never sets it, but be sure.
-    std::replace(result.begin(), result.end(), ',', '.');
-    return result;
-}
 
 Cells cellsOf(const SummaryRow& row) {
     const auto& best = row.figures.bestGlide;
@@ -33,23 +23,6 @@ Cells cellsOf(const SummaryRow& row) {
             best ? fixed(best->speed, 1) : "-",
             least ? fixed(least->value, 3) : "-",
             least ? fixed(least->speed, 1) : "-"};
-}
-
-// Characters, not bytes, for the column widths of UTF-8 names.
-std::size_t displayWidth(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 }  // namespace

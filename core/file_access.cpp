@@ -65,7 +65,16 @@ std::uint64_t randomNumber() {
     }
 }
 
-std::string temporaryNameFor(const std::string& name) {
+// The longest file name the folder takes; 255 (Linux's NAME_MAX) when the
+// system does not say.
+std::size_t longestNameIn(const std::filesystem::path& directory) {
+    const long longest = ::pathconf(directory.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : 255;
+}
+
+// A temporary name for `name` no longer than `longest` bytes: a long name is
+// shortened, at the start of a UTF-8 character, to leave room for the marks.
+std::string temporaryNameFor(const std::string& name, std::size_t longest) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::uint64_t number = randomNumber();
     std::string digits(kRandomDigits, '0');
@@ -73,7 +82,13 @@ std::string temporaryNameFor(const std::string& name) {
         digit = kHex[number & 0xF];
         number >>= 4;
     }
-    return "." + name + kTemporaryMark + digits + kTemporaryEnd;
+    const std::size_t marks = 1 + std::string_view(kTemporaryMark).size() + kRandomDigits +
+                              std::string_view(kTemporaryEnd).size();
+    std::size_t kept = std::min(name.size(), longest > marks ? longest - marks : 0);
+    while (kept > 0 && kept < name.size() &&
+           (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    return "." + name.substr(0, kept) + kTemporaryMark + digits + kTemporaryEnd;
 }
 
 bool allOf(std::string_view text, int (*test)(int)) {
@@ -97,15 +112,14 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Makes the folder's new entry for the file durable too. Folders that cannot
-// be synced (some file systems refuse) are left to the system.
+}  // namespace
+
 void syncFolder(const std::filesystem::path& directory) {
+    // Folders that cannot be synced (some file systems refuse) are left to the system.
     const Descriptor folder(
         ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid()) ::fsync(folder.get());
 }
-
-}  // namespace
 
 std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
                                                        std::size_t limit,
@@ -152,8 +166,9 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
     std::filesystem::path temporary;
     int openError = EEXIST;
     int fd = -1;
+    const std::size_t longest = longestNameIn(directory);
     for (int attempt = 0; attempt < 100 && fd < 0 && openError == EEXIST; ++attempt) {
-        temporary = directory / temporaryNameFor(name);
+        temporary = directory / temporaryNameFor(name, longest);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) openError = errno;
     }

@@ -69,9 +69,14 @@ inline constexpr const char* kExistsReason = "exists already";
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
                                          const std::string& name, std::string_view bytes);
 
+// Makes the folder's entries durable (a new or renamed file in it, for
+// instance); a folder that cannot be synced is left to the system.
+void syncFolder(const std::filesystem::path& directory);
+
 // True for the name of a temporary file that replacing one of `targets`
 // makes or made: ".NAME.glimra-<16 hex digits>.tmp", or the earlier
-// ".NAME.tmp<digits>".
+// ".NAME.tmp<digits>". (A name too long for the folder with these marks has
+// its temporary named after its start; result files are never that long.)
 bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>& targets);
 
 // Removes the regular files among the entries `names` of `directory` whose

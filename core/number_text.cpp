@@ -261,6 +261,9 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
 }
 
 double roundToDecimals(double value, int decimals) {
+    // From 2^52 on every double is a whole number: nothing to round, and
+    // scaling it up could overflow to infinity.
+    if (!(std::fabs(value) < 4503599627370496.0)) return value;
     const double scale = decimals == 1 ? 10.0 : std::pow(10.0, decimals);
     return std::floor(value * scale + 0.5) / scale;
 }

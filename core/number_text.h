@@ -50,6 +50,8 @@ double readPatternText(std::string_view patternText, char decimalSeparator);
 std::string formatNumber(double value, std::string_view pattern, char decimalSeparator);
 
 // floor(x * 10^decimals + 0.5) / 10^decimals: a half always goes upwards.
+// A value from 2^52 on, a whole number already, is given back as it is, so
+// that the largest doubles do not become infinite.
 double roundToDecimals(double value, int decimals);
 
 // The text without the blanks at its start and its end.

@@ -1,10 +1,15 @@
 #include "plr_file.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "core/number_text.h"
 #include "core/text_file.h"
+#include "model_name.h"
 
 namespace polar {
 namespace {
@@ -67,9 +72,28 @@ std::optional<double> wholeNumber(const std::string& text) {
     return parseNumber(text);
 }
 
+// The shortest text that reads back as the same double.
+std::string shortestText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// True for a number text (as wholeNumber takes it) beyond the range of a
+// double, which parseNumber would give as the largest one.
+bool overflows(const std::string& text) {
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    double value = 0;
+    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return result.ec == std::errc::result_out_of_range && parseNumber(text).value_or(0) != 0;
+}
+
 }  // namespace
 
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
     const auto line = numberLine(bytes);
     if (!line) return PlrProblem{"no line of numbers"};
     std::vector<std::string> fields = fieldsOf(*line);
@@ -77,6 +101,7 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
     for (const std::string& field : fields) {
         const auto value = wholeNumber(field);
         if (!value) break;
+        if (overflows(field)) return PlrProblem{"'" + field + "' is too large a number"};
         values.push_back(*value);
         if (values.size() == kNeededNumbers) break;
     }
@@ -92,12 +117,15 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
                  {fields[2], fields[4], fields[6]},
                  {fields[3], fields[5], fields[7]},
                  fields[8]};
+    if (!(values[0] > 0)) return PlrProblem{"mass " + plr.massText + " is not above 0"};
     for (int i = 0; i < 3; ++i) {
         if (!(values[static_cast<std::size_t>(2 + 2 * i)] > 0))
             return PlrProblem{"speed " + plr.speedText[i] + " is not above 0"};
         if (!(values[static_cast<std::size_t>(3 + 2 * i)] < 0))
             return PlrProblem{"sink rate " + plr.sinkText[i] + " is not negative"};
     }
+    if (values[2] == values[4] || values[2] == values[6] || values[4] == values[6])
+        return PlrProblem{"the three speeds must differ"};
     if (!(values[8] > 0)) return PlrProblem{"wing area " + plr.areaText + " is not above 0"};
     return plr;
 }
@@ -124,6 +152,45 @@ std::string polarFileBytes(const PolarRecord& record) {
          {&record.modelText, &record.v1Text, &record.v2Text, &record.v3Text, &record.w1Text,
           &record.w2Text, &record.w3Text, &record.weightText, &record.areaText})
         writer.writeLine(*line);
+    return writer.bytes();
+}
+
+std::variant<PlrValues, PlrProblem> plrValuesOf(const PolarRecord& record) {
+    const std::pair<const std::string*, const char*> lines[] = {
+        {&record.weightText, "the weight"},
+        {&record.v1Text, "V1"},
+        {&record.w1Text, "W1"},
+        {&record.v2Text, "V2"},
+        {&record.w2Text, "W2"},
+        {&record.v3Text, "V3"},
+        {&record.w3Text, "W3"},
+        {&record.areaText, "the wing area"}};
+    double values[8] = {};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto value = parseNumber(commaToDot(*lines[i].first));
+        // Below the smallest normal double a value would not read back alike.
+        if (!value || !(*value > 0) || !std::isnormal(*value))
+            return PlrProblem{std::string(lines[i].second) + " is not a number above 0"};
+        values[i] = *value;
+    }
+    const PlrValues plr{
+        values[0], {values[1], values[3], values[5]}, {values[2], values[4], values[6]}, values[7]};
+    const auto& V = plr.speeds;
+    if (V[0] == V[1] || V[1] == V[2] || V[0] == V[2])
+        return PlrProblem{"the three speeds must differ"};
+    return plr;
+}
+
+std::string plrFileBytes(std::string_view modelName, const PlrValues& values) {
+    std::string name = oneLineName(modelName);
+    std::replace(name.begin(), name.end(), ',', ';');
+    std::string numbers = shortestText(values.mass) + ",0";
+    for (std::size_t i = 0; i < 3; ++i)
+        numbers += "," + shortestText(values.speeds[i]) + "," + shortestText(-values.sinks[i]);
+    numbers += "," + shortestText(values.area);
+    TextWriter writer;
+    writer.writeLine("* " + name);
+    writer.writeLine(numbers);
     return writer.bytes();
 }
 

@@ -1,14 +1,18 @@
 #include "copy_menus.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <filesystem>
 
 #include "chart_widget.h"
+#include "core/file_access.h"
+#include "core/message_text.h"
 
 namespace polar {
 
@@ -31,10 +35,14 @@ void addChartMenu(ChartWidget* chart) {
             chart->window(), QStringLiteral("Save Chart as PNG"), QStringLiteral("polar.png"),
             QStringLiteral("PNG (*.png)"));
         if (fileName.isEmpty()) return;
-        if (!saveChartPicture(*chart, fileName)) {
+        if (const auto reason = saveChartPicture(*chart, fileName)) {
+            // The name as the system has it, shown safely.
+            const std::string shown =
+                printableText(QFile::encodeName(fileName).toStdString(), TextBytes::Utf8);
             QMessageBox::warning(
                 chart->window(), chart->window()->windowTitle(),
-                QStringLiteral("The chart could not be saved as '%1'.").arg(fileName));
+                QStringLiteral("The chart could not be saved as '%1': %2.")
+                    .arg(QString::fromStdString(shown), QString::fromStdString(*reason)));
         }
     });
     chart->addAction(copy);
@@ -44,14 +52,18 @@ void addChartMenu(ChartWidget* chart) {
 
 QImage chartPicture(ChartWidget& chart) { return chart.surface().image(); }
 
-bool saveChartPicture(ChartWidget& chart, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!chartPicture(chart).save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+std::optional<std::string> saveChartPicture(ChartWidget& chart, const QString& fileName) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chartPicture(chart).save(&buffer, "PNG")) return "the picture could not be made";
+    const std::filesystem::path path(QFile::encodeName(fileName).toStdString());
+    const auto failure =
+        replaceFile(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
+                    path.filename().string(),
+                    std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (failure) return failure->reason;
+    return std::nullopt;
 }
 
 }  // namespace polar

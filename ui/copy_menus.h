@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
+#include <string>
 
 class QLineEdit;
 class QWidget;
@@ -26,8 +28,11 @@ void addChartMenu(ChartWidget* chart);
 // The chart's picture as shown, at the screen's pixel ratio.
 QImage chartPicture(ChartWidget& chart);
 
-// Writes the chart's picture to `fileName` as PNG, replacing the file whole;
-// false when it cannot be written.
-bool saveChartPicture(ChartWidget& chart, const QString& fileName);
+// Writes the chart's picture to `fileName` as PNG as every file of the
+// program is written: whole under a temporary name, synced, then renamed over
+// the old file (a symbolic link there is replaced, not written through; a
+// read-only file is left alone). The reason when it cannot be written, in
+// the system's words; nothing when it is saved.
+std::optional<std::string> saveChartPicture(ChartWidget& chart, const QString& fileName);
 
 }  // namespace polar

@@ -22,6 +22,7 @@
 #include "caption_frame.h"
 #include "chart_widget.h"
 #include "copy_menus.h"
+#include "core/message_text.h"
 #include "diagram/latin1_text.h"
 #include "entry_list_model.h"
 #include "fixed_colours.h"
@@ -464,8 +465,10 @@ void Form1::showMessage(const std::string& latin1Text) {
     // The message comes up as a procedure ends: let the window show its outcome first.
     pushFields();
     showState();
+    // Names and texts from files are in messages: their control characters are shown, not used.
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kWindowCaption),
-                    fromLatin1(latin1Text), QMessageBox::Ok, isVisible() ? this : nullptr);
+                    fromLatin1(printableText(latin1Text, TextBytes::Latin1)), QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "cli/batch_modes.h"
 #include "cli/command_line.h"
+#include "core/message_text.h"
 #include "core/version.h"
 #include "form1.h"
 #include "start_folder.h"
@@ -20,25 +22,39 @@
 
 namespace {
 
-QStringList argumentsOf(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+int usageError(const std::string& text) {
+    std::cerr << "glimra: " << polar::printableText(text, polar::TextBytes::Utf8)
+              << "\nTry 'glimra --help' for more information.\n";
+    return polar::kUsageError;
 }
 
-int usageError(const std::string& text) {
-    std::cerr << "glimra: " << text << "\nTry 'glimra --help' for more information.\n";
-    return polar::kUsageError;
+std::filesystem::path currentFolder() {
+    std::error_code error;
+    return std::filesystem::current_path(error);
+}
+
+// Says why the program does not work in the folder meant for it.
+void showStartMessage(QWidget* parent, const std::string& utf8Text) {
+    const QString text =
+        QString::fromStdString(polar::printableText(utf8Text, polar::TextBytes::Utf8));
+    QMessageBox box(QMessageBox::NoIcon,
+                    parent != nullptr ? parent->windowTitle() : QStringLiteral("Glimra"), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const polar::Command command = polar::parseCommandLine(argumentsOf(argc, argv));
+    // The arguments as the bytes given: a file name need not be text of the locale.
+    const polar::Command command =
+        polar::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     // Every mode but the window runs without the toolkit's application, and
     // so without a display.
-    if (command.mode != polar::Mode::Window)
-        return polar::runBatch(command, std::cout, std::cerr, polar::localeDecimalSeparator());
+    if (command.mode != polar::Mode::Window) {
+        polar::BatchOutput output(STDOUT_FILENO, STDERR_FILENO);
+        return polar::runBatch(command, output, polar::localeDecimalSeparator());
+    }
 
     const auto place = polar::windowPlace(command.files);
     if (const auto* problem = std::get_if<std::string>(&place)) return usageError(*problem);
@@ -52,20 +68,32 @@ int main(int argc, char* argv[]) {
     const polar::WindowPlace& where = std::get<polar::WindowPlace>(place);
     // Started from the desktop menu without a file, it works in the user's
     // documents; otherwise in the folder named, or the current one.
-    const std::filesystem::path folder =
-        command.files.empty() ? polar::startFolder(argv[0], false, polar::documentsFolder(),
-                                                   polar::installedExamplesFolder())
-                              : where.folder;
+    const polar::StartFolder start =
+        command.files.empty() ? polar::startFolder(argv[0], polar::documentsFolder(),
+                                                   polar::installedExamplesFolder(),
+                                                   {currentFolder(), polar::homeFolder()})
+                              : polar::StartFolder{where.folder, {}};
+    if (start.folder.empty()) {
+        // No folder to work in: say so where the user looks, and stop.
+        std::cerr << "glimra: " << polar::printableText(start.message, polar::TextBytes::Utf8)
+                  << "\n";
+        QApplication app(argc, argv);
+        QApplication::setFont(polar::windowFont());
+        showStartMessage(nullptr, start.message);
+        return 1;
+    }
     // The window works in its folder as if started there.
-    if (::chdir(folder.c_str()) != 0)
-        return usageError("cannot work in '" + folder.string() + "': " + std::strerror(errno));
+    if (::chdir(start.folder.c_str()) != 0)
+        return usageError("cannot work in '" + start.folder.string() +
+                          "': " + std::strerror(errno));
 
     // While the toolkit connects to the display, read the font configuration
     // and run the window's start-up: list the folder, restore the remembered polar.
     std::thread fontWarmUp([] { FcInit(); });
     const char decimalSeparator = polar::localeDecimalSeparator();
-    auto start = std::make_unique<polar::WindowStart>(std::filesystem::path("."), decimalSeparator);
-    auto startUp = std::async(std::launch::async, polar::runStartUp, std::ref(*start));
+    auto windowStart =
+        std::make_unique<polar::WindowStart>(std::filesystem::path("."), decimalSeparator);
+    auto startUp = std::async(std::launch::async, polar::runStartUp, std::ref(*windowStart));
     QApplication app(argc, argv);
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("glimra"));
@@ -77,8 +105,9 @@ int main(int argc, char* argv[]) {
     // and set up the window's font, which the first frame needs anyway.
     QFontMetrics(QApplication::font()).height();
     // The window's controls are built while a large folder may still be listed.
-    polar::Form1 window(std::move(start), [&startUp] { startUp.get(); });
+    polar::Form1 window(std::move(windowStart), [&startUp] { startUp.get(); });
     window.show();
+    if (!start.message.empty()) showStartMessage(&window, start.message);
     // A polar named on the command line is picked as a click on its entry would.
     if (where.polarFile) window.pickPolarFile(*where.polarFile);
     return QApplication::exec();

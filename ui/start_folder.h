@@ -4,24 +4,49 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace polar {
 
 inline constexpr std::string_view kMenuProgramName = "glimra-home";
 inline constexpr const char* kMenuFolderName = "Glimra";
 
-// The working folder for a program started as `programPath` (its argv[0]).
-// With arguments, or under any other name, it is the current folder ".".
-// Otherwise it is `documents`/Glimra: when missing, it is made (`documents`
-// too) and every file of `examples` is copied in; when present, nothing in
-// it changes. Without a documents folder, without `examples` (before the
-// folder exists), or should the folder not be made, the current folder is used.
-std::filesystem::path startFolder(std::string_view programPath, bool hasArguments,
-                                  const std::filesystem::path& documents,
-                                  const std::filesystem::path& examples);
+struct StartFolder {
+    std::filesystem::path folder;  // where the window works; empty: nowhere it may
+    std::string message;  // UTF-8: why it is not the folder meant, and where instead; or empty
+};
 
-// The user's documents folder; empty when the desktop names none.
+// The working folder for a program started without arguments as
+// `programPath` (its argv[0]). Under any name but the menu's it is the current
+// folder "." and nothing is said.
+//
+// Under the menu's name it is `documents`/Glimra. When nothing is there it is
+// made (`documents` too) and every regular file of `examples` is copied in,
+// each written whole, synced and checked; the folder gets its name only once
+// all are in, so a failure leaves nothing behind and the next start tries
+// again. What is there already is used as it is, when it is a folder the user
+// may write in; nothing in it changes, and nothing the program did not make
+// is ever removed or replaced.
+//
+// When that folder cannot be used (no `documents`, something else under its
+// name, a folder that cannot be written, no `examples` for a first start, a
+// failed first start), the message says why, and the folder is the first of
+// `fallbacks` that is an absolute folder the user may write in, other than
+// "/"; the message names it too. With none, the folder is empty.
+StartFolder startFolder(std::string_view programPath, const std::filesystem::path& documents,
+                        const std::filesystem::path& examples,
+                        const std::vector<std::filesystem::path>& fallbacks);
+
+// The user's home folder: $HOME when it names an absolute folder other than
+// "/"; empty when it does not.
+std::filesystem::path homeFolder();
+
+// The user's documents folder as the desktop names it: XDG_DOCUMENTS_DIR from
+// the user's "user-dirs.dirs" (in $XDG_CONFIG_HOME, else ~/.config), else
+// from the environment, when it is absolute ("$HOME/..." counts); else
+// ~/Documents. Empty without a home folder.
 std::filesystem::path documentsFolder();
 
 // Where an installed program finds its examples: <prefix>/share/glimra/examples

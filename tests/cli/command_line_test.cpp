@@ -203,7 +203,10 @@ TEST_F(CommandLine, HelpAndVersion) {
     for (const char* usage :
          {"glimra [FOLDER | FILE.pol]", "glimra -h | --help", "glimra -v | --version",
           "glimra --export-line FILE.pol...", "glimra --table [--wing-loading X] FILE.pol",
-          "glimra --summary [--csv] FILE.pol...", "glimra --import FILE.plr..."})
+          "glimra --summary [--csv] FILE.pol...", "glimra --import FILE.plr...",
+          "glimra --fit [--csv] POINTS...",
+          "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
+          "glimra --export-plr FILE.pol..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
     const auto version = runProgram({"--version"}, dir.path());
     EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT + "\n");

@@ -41,10 +41,13 @@ void readAvailable(int fd, std::string& into, bool& open) {
 }  // namespace
 
 ProgramRun runProgram(const std::vector<std::string>& arguments,
-                      const std::filesystem::path& folder, const std::string& locale) {
+                      const std::filesystem::path& folder, const std::string& locale,
+                      const Output& output) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
+    // A pipe whose reading end is gone: every write to it fails.
+    if (output.to == Output::To::ClosedPipe) close(out[0]);
     std::vector<std::string> argumentTexts{GLIMRA_PROGRAM};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     const std::vector<std::string> environment =
@@ -61,9 +64,26 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
         envp.push_back(nullptr);
         const int devNull = open("/dev/null", O_RDONLY);
         dup2(devNull, 0);
-        dup2(out[1], 1);
+        switch (output.to) {
+            case Output::To::Pipe: dup2(out[1], 1); break;
+            case Output::To::File: {
+                const int file = open(output.file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+                if (file < 0) _exit(126);
+                dup2(file, 1);
+                close(file);
+                break;
+            }
+            case Output::To::ClosedPipe:
+                dup2(out[1], 1);
+                signal(SIGPIPE, SIG_IGN);  // kept across exec
+                break;
+            case Output::To::Nowhere: close(1); break;
+        }
         dup2(err[1], 2);
-        close(out[0]);
+        close(devNull);
+        close(out[1]);
+        close(err[1]);
+        if (output.to != Output::To::ClosedPipe) close(out[0]);
         close(err[0]);
         if (chdir(folder.c_str()) != 0) _exit(127);
         execve(argv[0], argv.data(), envp.data());
@@ -73,11 +93,12 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
     close(err[1]);
 
     ProgramRun run;
-    bool outOpen = true;
+    bool outOpen = output.to == Output::To::Pipe;
+    if (!outOpen && output.to != Output::To::ClosedPipe) close(out[0]);
     bool errOpen = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while ((outOpen || errOpen) && std::chrono::steady_clock::now() < deadline) {
-        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        pollfd fds[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {err[0], POLLIN, 0}};
         if (poll(fds, 2, 100) <= 0) continue;
         if (outOpen && (fds[0].revents & (POLLIN | POLLHUP)))
             readAvailable(out[0], run.out, outOpen);
@@ -87,7 +108,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
     if (outOpen || errOpen) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    close(out[0]);
+    if (output.to == Output::To::Pipe) close(out[0]);
     close(err[0]);
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     return run;

@@ -220,6 +220,35 @@ TEST(ReplaceFile, NoNumberOfLeftoversLocksAFileOut) {
     EXPECT_EQ(namesIn(dir.path()).size(), 402u);
 }
 
+TEST(WriteFile, NamesUpToTheFoldersLongestAreWritten) {
+    std::string umlauts;
+    for (int i = 0; i < 120; ++i) umlauts += "\xC3\xBC";  // ü in UTF-8: 240 bytes
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"a 240-character stem", std::string(240, 'x') + ".pol"},
+        {"a stem of 240 bytes of two-byte characters", umlauts + ".pol"},
+        {"as long as the folder takes", std::string(251, 'y') + ".pol"},
+        {"short enough for the marks", std::string(222, 'z') + ".pol"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        EXPECT_FALSE(createNewFile(dir.path(), c.name, "made"));
+        EXPECT_EQ(readBytes(dir / c.name), "made");
+        EXPECT_FALSE(replaceFile(dir.path(), c.name, "replaced"));
+        EXPECT_EQ(readBytes(dir / c.name), "replaced");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{c.name});
+    }
+    TempDir dir;
+    const std::string tooLong = std::string(252, 'x') + ".pol";
+    const auto failure = createNewFile(dir.path(), tooLong, "x");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, "File name too long");
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
 TEST(TemporaryNames, BelongOnlyToTheFilesNamed) {
     const std::vector<std::string> targets{"tabtext.dat", "pol.lst"};
     const struct {

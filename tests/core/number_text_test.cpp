@@ -156,6 +156,42 @@ TEST(FormatNumber, WritesByPatternWithTheLocaleSeparator) {
     }
 }
 
+// Far beyond any polar, and still never cut: the whole number by every
+// pattern, the exponent form in the plain number text.
+TEST(NumberTexts, HugeValuesAreNeverCut) {
+    const double largest = std::numeric_limits<double>::max();
+    const std::string ones70 = "1" + std::string(70, '0');
+    const std::string ones300 = "1" + std::string(300, '0');
+    // 15 significant digits of 1.7976931348623157E+308, then zeros: 309 digits.
+    const std::string largestDigits = "179769313486232" + std::string(294, '0');
+    const struct {
+        double value;
+        const char* plain;
+        std::string whole;  // the digits before the point by every pattern
+    } cases[] = {
+        {1e70, " 1E+70", ones70},
+        {-1e70, "-1E+70", "-" + ones70},
+        {1e300, " 1E+300", ones300},
+        {-1e300, "-1E+300", "-" + ones300},
+        {largest, " 1.79769313486232E+308", largestDigits},
+        {-largest, "-1.79769313486232E+308", "-" + largestDigits},
+        {1e70 / 10.5, " 9.52380952380952E+68", "952380952380952" + std::string(54, '0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(numberText(c.value), c.plain);
+        EXPECT_EQ(formatNumber(c.value, "00.00000000", '.'), c.whole + ".00000000");
+        EXPECT_EQ(formatNumber(c.value, "0.00", ','), c.whole + ",00");
+        EXPECT_EQ(formatNumber(c.value, "0.0", '.'), c.whole + ".0");
+        EXPECT_EQ(formatNumber(c.value, "##.#", ','), c.whole + ",");
+    }
+    // The smallest values go to the exponent form, or round to zero by a pattern.
+    EXPECT_EQ(numberText(4.9406564584124654e-324), " 4.94065645841247E-324");
+    EXPECT_EQ(numberText(-2.2250738585072014e-308), "-2.2250738585072E-308");
+    EXPECT_EQ(formatNumber(-4.9406564584124654e-324, "0.00", '.'), "0.00");
+    EXPECT_EQ(formatNumber(4.9406564584124654e-324, "##.#", '.'), ".");
+}
+
 TEST(PatternText, ReadsBackWithTheLocaleSeparator) {
     EXPECT_DOUBLE_EQ(readPatternText("0,54", ','), 0.54);
     EXPECT_DOUBLE_EQ(readPatternText("0.54", '.'), 0.54);
@@ -169,6 +205,18 @@ TEST(Rounding, HalfGoesUpwards) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(roundToDecimals(c[0], static_cast<int>(c[1])), c[2]) << c[0];
+}
+
+TEST(Rounding, TheLargestValuesStayAsTheyAre) {
+    // Every double from 2^52 on is whole: nothing to round, and 10^decimals
+    // times it may be beyond the range.
+    const double largest = std::numeric_limits<double>::max();
+    const double cases[][2] = {
+        {largest, 2}, {-largest, 2}, {largest, 1}, {1e300, 2}, {4503599627370497.0, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundToDecimals(c[0], static_cast<int>(c[1])), c[0]) << c[0];
+    EXPECT_EQ(roundToDecimals(4503599627370495.5, 0), 4503599627370496.0);
 }
 
 TEST(CommaToDot, ReplacesEveryComma) {

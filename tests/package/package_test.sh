@@ -23,7 +23,8 @@ for file in ./usr/bin/glimra ./usr/share/applications/$app.desktop \
             ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app.png \
             ./usr/share/man/man1/glimra.1.gz ./usr/share/man/man1/glimra-home.1.gz \
             ./usr/share/doc/glimra/{copyright,changelog.gz,changelog.Debian.gz} \
-            ./usr/share/glimra/examples/polarhelp.txt "./usr/share/glimra/examples/Racer 15m.pol"; do
+            ./usr/share/glimra/examples/polarhelp.txt "./usr/share/glimra/examples/Racer 15m.pol" \
+            "./usr/share/glimra/examples/Club 15m measured.csv"; do
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 grep -qF " ./usr/bin/glimra-home -> glimra" <<<"$contents" ||

@@ -1,6 +1,6 @@
 // The window as a desktop user meets it: keys, screen-reader names, colours
 // under a dark theme, copying results, the sorted list, UTF-8 polar files,
-// the frames, the examples and the first start from the desktop menu.
+// the frames and the examples.
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,7 +25,6 @@
 #include "ui/copy_menus.h"
 #include "ui/fixed_colours.h"
 #include "ui/form1.h"
-#include "ui/start_folder.h"
 #include "window_fixture.h"
 
 using namespace polar;
@@ -77,20 +76,6 @@ QPalette darkPalette() {
     return palette;
 }
 
-std::filesystem::path localPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// The file names and bytes of a folder, to see that nothing in it changed.
-std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        contents[entry.path().filename().string()] =
-            readFile(QFile::decodeName(entry.path().string().c_str()));
-    }
-    return contents;
-}
-
 }  // namespace
 
 class DesktopWindowTest : public QObject {
@@ -117,9 +102,6 @@ private slots:
     void theExportLineCanBeCopiedFromItsFrame();
     void theChartCanBeCopiedAndSaved();
     void everyExampleShowsAFullCurve();
-    void startFolderFollowsTheProgramName_data();
-    void startFolderFollowsTheProgramName();
-    void theFirstMenuStartMakesTheFolderAndLaterOnesKeepIt();
 
 private:
     std::unique_ptr<Form1> openWindow();
@@ -452,11 +434,12 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
     QCOMPARE(offered, QStringList({kCopyChart, QString::fromUtf8(kSaveChart)}));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
-    QVERIFY(saveChartPicture(*picture1, "chart.png"));
+    QVERIFY(!saveChartPicture(*picture1, "chart.png"));
     QImage saved("chart.png");
     QCOMPARE(saved.format() == QImage::Format_Invalid, false);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
-    QVERIFY(!saveChartPicture(*picture1, "no such folder/chart.png"));
+    QCOMPARE(saveChartPicture(*picture1, "no such folder/chart.png"),
+             std::optional<std::string>("No such file or directory"));
 }
 
 void DesktopWindowTest::everyExampleShowsAFullCurve() {
@@ -484,61 +467,6 @@ void DesktopWindowTest::everyExampleShowsAFullCurve() {
         }
     }
     QVERIFY(examples >= 5);
-}
-
-void DesktopWindowTest::startFolderFollowsTheProgramName_data() {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("arguments");
-    QTest::addColumn<bool>("documents");  // else the current folder
-    QTest::newRow("menu entry") << "/usr/bin/glimra-home" << false << true;
-    QTest::newRow("menu entry by its bare name") << "glimra-home" << false << true;
-    QTest::newRow("menu entry with a file") << "/usr/bin/glimra-home" << true << false;
-    QTest::newRow("terminal") << "/usr/bin/glimra" << false << false;
-    QTest::newRow("terminal with a file") << "glimra" << true << false;
-    QTest::newRow("a name that only contains it") << "/opt/glimra-home-2" << false << false;
-}
-
-void DesktopWindowTest::startFolderFollowsTheProgramName() {
-    QFETCH(QString, program);
-    QFETCH(bool, arguments);
-    QFETCH(bool, documents);
-    const auto home = localPath(dir_->path()) / "Documents";
-    const auto folder = startFolder(program.toStdString(), arguments, home, GLIMRA_EXAMPLES);
-    QCOMPARE(folder == home / "Glimra", documents);
-    QCOMPARE(folder == ".", !documents);
-    QCOMPARE(std::filesystem::exists(home), documents);
-}
-
-void DesktopWindowTest::theFirstMenuStartMakesTheFolderAndLaterOnesKeepIt() {
-    // No documents folder yet: it is made too.
-    const auto documents = localPath(dir_->path()) / "home" / "Documents";
-    const auto folder = startFolder("glimra-home", false, documents, GLIMRA_EXAMPLES);
-    QCOMPARE(folder, documents / "Glimra");
-    const auto copied = folderContents(folder);
-    QCOMPARE(copied, folderContents(GLIMRA_EXAMPLES));
-    QVERIFY(copied.count("polarhelp.txt"));
-    QCOMPARE(folderContents(documents).size(), std::size_t{1});  // nothing left beside it
-
-    // The user removes one example and changes another; the next start keeps that.
-    std::filesystem::remove(folder / "Racer 15m.pol");
-    writeFile(QFile::decodeName((folder / "Twin Trainer.pol").string().c_str()), "mine");
-    const auto before = folderContents(folder);
-    QCOMPARE(startFolder("/usr/bin/glimra-home", false, documents, GLIMRA_EXAMPLES), folder);
-    QCOMPARE(folderContents(folder), before);
-
-    // A file where the folder would go is left alone; the program works where it was started.
-    const auto other = localPath(dir_->path()) / "other";
-    std::filesystem::create_directories(other);
-    writeFile(QFile::decodeName((other / "Glimra").string().c_str()), "a file");
-    QCOMPARE(startFolder("glimra-home", false, other, GLIMRA_EXAMPLES), std::filesystem::path("."));
-    QCOMPARE(readFile(QFile::decodeName((other / "Glimra").string().c_str())),
-             std::string("a file"));
-
-    // A program that is not installed has no examples: no folder is made.
-    const auto bare = localPath(dir_->path()) / "bare";
-    QCOMPARE(startFolder("glimra-home", false, bare, bare / "no examples"),
-             std::filesystem::path("."));
-    QVERIFY(!std::filesystem::exists(bare));
 }
 
 QTEST_MAIN(DesktopWindowTest)

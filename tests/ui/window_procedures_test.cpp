@@ -2,13 +2,9 @@
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +12,7 @@
 #include "diagram/chart_pixels.h"
 #include "procedure_support.h"
 #include "support/guarded_child.h"
+#include "support/small_disk.h"
 #include "support/special_files.h"
 #include "support/speed_sink_list.h"
 #include "ui/window_procedures.h"
@@ -272,45 +269,6 @@ std::vector<std::string> resultFiles(const Window& window) {
     return bytes;
 }
 
-// Mounts a small tmpfs over a folder for one test and unmounts it afterwards.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::filesystem::path& folder) : folder_(folder) {
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
-        error_ = errno;
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool mounted() const { return mounted_; }
-    int error() const { return error_; }
-
-    // Fills the disk but for `freeBlocks` blocks; false when it cannot.
-    bool fillLeaving(unsigned freeBlocks) const {
-        const std::filesystem::path filler = folder_ / "filler";
-        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) return false;
-        struct statvfs disk {};
-        const bool statted = ::fstatvfs(fd, &disk) == 0;
-        const std::string block(statted ? disk.f_bsize : 4096, 'x');
-        off_t size = 0;
-        while (::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()))
-            size += static_cast<off_t>(block.size());
-        const bool shrunk =
-            ::ftruncate(fd, size - static_cast<off_t>(freeBlocks * block.size())) == 0;
-        const bool checked = ::fstatvfs(fd, &disk) == 0 && disk.f_bavail == freeBlocks;
-        ::close(fd);
-        return statted && shrunk && checked;
-    }
-
-private:
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-    int error_ = 0;
-};
-
 }  // namespace
 
 void WindowProceduresTest::aPolarWithoutASolutionSaysWhyAndChangesNothing_data() {
@@ -415,8 +373,7 @@ void WindowProceduresTest::aFullDiskLeavesNoStaleResult() {
     Window window;
     const SmallDisk disk(window.dir.path().toStdString());
     if (!disk.mounted()) {
-        const std::string why = "a tmpfs cannot be mounted here (root or CAP_SYS_ADMIN needed): " +
-                                std::string(std::strerror(disk.error()));
+        const std::string why = disk.skipReason();
         // What QSKIP does, without its variadic macro that clang's pedantic
         // warnings refuse when given a message alone.
         QTest::qSkip(why.c_str(), __FILE__, __LINE__);

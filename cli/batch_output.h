@@ -1,0 +1,45 @@
+// Where the batch modes print: results on one descriptor (standard output),
+// one line per problem on another (standard error). Every write of results
+// is checked: a full disk, /dev/full or a closed pipe is a failure of the
+// run, never a short list that looks complete.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace polar {
+
+class BatchOutput {
+public:
+    // Writes results to `resultFd` and messages to `messageFd`. A descriptor
+    // that is not open at the start is never written, so a file opened later
+    // under its number gets nothing: results then fail as a closed output
+    // does, messages are dropped.
+    BatchOutput(int resultFd, int messageFd);
+    BatchOutput(const BatchOutput&) = delete;
+    BatchOutput& operator=(const BatchOutput&) = delete;
+
+    // Puts result bytes out as they are; nothing once the results' output
+    // has failed.
+    void write(std::string_view bytes);
+
+    // True while every write of results has gone through.
+    bool ok() const { return error_ == 0; }
+
+    // Puts out one message line ("\n" is added) with its control characters
+    // and the bytes that are no UTF-8 shown escaped. Results written before
+    // come out before it.
+    void message(std::string_view line);
+
+    // Ends the results' output: closes its descriptor, whose close may report
+    // what a write could not yet (a network file system). On any failure of
+    // the results says "glimra: write error: REASON" and gives false.
+    bool finish();
+
+private:
+    int resultFd_;
+    int messageFd_;
+    int error_ = 0;  // the error number of the first failed write of results
+};
+
+}  // namespace polar

@@ -1,0 +1,48 @@
+#include "export_plr_mode.h"
+
+#include <filesystem>
+#include <variant>
+
+#include "batch_modes.h"
+#include "core/file_access.h"
+#include "library/plr_file.h"
+#include "library/polar_file.h"
+
+namespace polar {
+
+int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
+    bool failed = false;
+    auto problem = [&](const std::string& file, const std::string& reason) {
+        output.message("glimra: " + file + ": " + reason);
+        failed = true;
+    };
+    // A file made but not named on the output is reported as the write error;
+    // no further file is made.
+    for (auto it = files.begin(); it != files.end() && output.ok(); ++it) {
+        const std::string& file = *it;
+        const auto read = readPolarFile(file);
+        if (const auto* unread = std::get_if<PolarFileProblem>(&read)) {
+            problem(file, polarFileProblemText(*unread));
+            continue;
+        }
+        const PolarRecord& record = std::get<PolarRecord>(read);
+        const auto values = plrValuesOf(record);
+        if (const auto* refused = std::get_if<PlrProblem>(&values)) {
+            problem(file, refused->reason);
+            continue;
+        }
+        const std::filesystem::path path(file);
+        const std::string name = path.stem().string() + ".plr";
+        const std::filesystem::path folder =
+            path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        const std::string bytes = plrFileBytes(record.modelText, std::get<PlrValues>(values));
+        if (const auto failure = createNewFile(folder, name, bytes)) {
+            problem(file, failure->fileName + " " + failure->reason);
+            continue;
+        }
+        output.write((path.parent_path() / name).string() + "\n");
+    }
+    return failed ? kSomeFileFailed : kAllWell;
+}
+
+}  // namespace polar

@@ -1,0 +1,149 @@
+#include "fit_mode.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "batch_modes.h"
+#include "core/file_access.h"
+#include "core/fit_points.h"
+#include "core/measured_fit.h"
+#include "core/number_field.h"
+#include "core/number_text.h"
+#include "fit_report.h"
+#include "library/catalogue.h"
+#include "library/model_name.h"
+#include "library/plr_file.h"
+#include "library/points_file.h"
+#include "library/polar_file.h"
+
+namespace polar {
+namespace {
+
+// What the polar file gets besides the points, checked before any file is read.
+struct PolarFileTexts {
+    std::filesystem::path folder;
+    std::string fileName;
+    std::string name;    // Latin-1 where it fits, one line
+    std::string weight;  // "." as the point
+    std::string area;    // "." as the point
+};
+
+// The typed number with "," turned into "."; nothing unless it is one number above 0.
+std::optional<std::string> positiveNumberText(const std::string& typed) {
+    const std::string text = commaToDot(trimBlanks(typed));
+    const auto value = parseNumberField(text);
+    if (!value || !(*value > 0)) return std::nullopt;
+    return text;
+}
+
+std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output) {
+    PolarFileTexts texts;
+    const auto weight = positiveNumberText(output.weight);
+    if (!weight) return "the weight '" + output.weight + "' must be a number above 0";
+    const auto area = positiveNumberText(output.area);
+    if (!area) return "the wing area '" + output.area + "' must be a number above 0";
+    texts.weight = *weight;
+    texts.area = *area;
+    texts.name = modelNameOf(output.name);
+    if (trimBlanks(texts.name).empty()) return std::string("the name must not be empty");
+    const std::filesystem::path path(output.file);
+    texts.fileName = path.filename().string();
+    if (!isPolarFileName(texts.fileName))
+        return "the output '" + output.file + "' must be a file name ending in .pol";
+    texts.folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return texts;
+}
+
+class FitRun {
+public:
+    FitRun(BatchOutput& output, char decimalSeparator)
+        : output_(output), decimalSeparator_(decimalSeparator) {}
+
+    bool failed() const { return failed_; }
+
+    void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
+             const std::string& outputPath) {
+        const auto read = readPointsFile(file);
+        if (const auto* unread = std::get_if<PointsProblem>(&read)) {
+            problem(file, unread->reason);
+            return;
+        }
+        const MeasuredPoints& measured = std::get<MeasuredPoints>(read);
+        if (measured.sinksNegated)
+            say(file, "note: every sink is negative, so their sizes are taken");
+        const auto outcome = fitMeasuredPoints(measured.points);
+        if (const auto* refusal = std::get_if<FitRefusal>(&outcome)) {
+            problem(file, fitRefusalMessage(*refusal));
+            return;
+        }
+        const MeasuredFit& fit = std::get<MeasuredFit>(outcome);
+        if (minimumSinkExtrapolated(fit)) say(file, "warning: " + extrapolationWarning(fit));
+
+        FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
+        if (output && write(file, fit, *output)) report.writtenFile = outputPath;
+        if (csv) {
+            output_.write(fitCsvRow(report));
+        } else {
+            if (printed_) output_.write("\n");
+            output_.write(fitReportText(report, decimalSeparator_));
+        }
+        printed_ = true;
+    }
+
+private:
+    void say(const std::string& file, const std::string& text) {
+        output_.message("glimra: " + file + ": " + text);
+    }
+    void problem(const std::string& file, const std::string& reason) {
+        say(file, reason);
+        failed_ = true;
+    }
+
+    // The new polar file of the fit; false after saying why there is none.
+    bool write(const std::string& file, const MeasuredFit& fit, const PolarFileTexts& output) {
+        const auto points = fitPoints(fit);
+        if (const auto* refusal = std::get_if<FitPointsRefusal>(&points)) {
+            problem(file, fitPointsRefusalMessage(*refusal));
+            return false;
+        }
+        const FitPoints& texts = std::get<FitPoints>(points);
+        const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
+                                 texts.speedTexts[2], texts.sinkTexts[0],  texts.sinkTexts[1],
+                                 texts.sinkTexts[2],  output.weight,       output.area};
+        if (const auto failure =
+                createNewFile(output.folder, output.fileName, polarFileBytes(record))) {
+            problem(file, failure->fileName + " " + failure->reason);
+            return false;
+        }
+        return true;
+    }
+
+    BatchOutput& output_;
+    char decimalSeparator_;
+    bool failed_ = false;
+    bool printed_ = false;
+};
+
+}  // namespace
+
+int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
+    std::optional<PolarFileTexts> polarFile;
+    if (command.fitOutput) {
+        auto texts = polarFileTexts(*command.fitOutput);
+        if (const auto* wrong = std::get_if<std::string>(&texts)) {
+            output.message("glimra: " + *wrong);
+            return kUsageError;
+        }
+        polarFile = std::get<PolarFileTexts>(std::move(texts));
+    }
+    FitRun run(output, decimalSeparator);
+    if (command.csv) output.write(fitCsvHeader());
+    // Once the results cannot be written, the rest of them is no use.
+    for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)
+        run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "");
+    return run.failed() ? kSomeFileFailed : kAllWell;
+}
+
+}  // namespace polar

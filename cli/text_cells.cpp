@@ -1,0 +1,37 @@
+#include "text_cells.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace polar {
+
+std::string fixed(double value, int decimals) {
+    // The whole number however large (the largest double has 309 digits);
+    // to_chars follows no locale.
+    std::string text(
+        2 + std::numeric_limits<double>::max_exponent10 + 1 + static_cast<std::size_t>(decimals),
+        '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::size_t displayWidth(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace polar

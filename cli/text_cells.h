@@ -1,0 +1,21 @@
+// Cells of the tables the command line prints: numbers with a fixed number
+// of decimals, CSV fields, and the width of a UTF-8 cell.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace polar {
+
+// The value with `decimals` decimals and "." as the point, whatever the
+// locale, never cut however large it is.
+std::string fixed(double value, int decimals);
+
+// A CSV field by RFC 4180: quoted, with its quotes doubled, where it holds a
+// comma, a quote or a line break.
+std::string csvField(const std::string& text);
+
+// The number of characters of a UTF-8 text, for lining up columns.
+std::size_t displayWidth(const std::string& text);
+
+}  // namespace polar

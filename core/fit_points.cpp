@@ -1,0 +1,69 @@
+#include "fit_points.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "number_text.h"
+
+namespace polar {
+namespace {
+
+// The largest |p(V) − q(V)| for V from `from` to `to`: the difference of two
+// parabolas is a parabola, largest in size at an end or at its vertex.
+double largestDifference(const PolarCoefficients& p, const PolarCoefficients& q, double from,
+                         double to) {
+    auto difference = [&](double V) { return std::fabs(Vsink(p, V, 1) - Vsink(q, V, 1)); };
+    double largest = std::max(difference(from), difference(to));
+    const double da = p.a - q.a;
+    const double db = p.b - q.b;
+    if (da != 0) {
+        const double vertex = -db / (2 * da);
+        if (vertex > from && vertex < to) largest = std::max(largest, difference(vertex));
+    }
+    return largest;
+}
+
+}  // namespace
+
+std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit) {
+    const double middle = fit.lowestSpeed + (fit.highestSpeed - fit.lowestSpeed) / 2;
+    FitPoints points;
+    std::array<double, 3> speeds{};
+    std::array<double, 3> sinks{};
+    const double measured[] = {fit.lowestSpeed, middle, fit.highestSpeed};
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The text is what the file holds; the number is read back from it.
+        points.speedTexts[i] = formatNumber(roundToDecimals(measured[i], 0), "0", '.');
+        speeds[i] = numberValue(points.speedTexts[i]);
+    }
+    if (speeds[0] == speeds[1] || speeds[1] == speeds[2])
+        return FitPointsRefusal{FitPointsRefusal::Reason::SpeedsRoundAlike, speeds, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        points.sinkTexts[i] = formatNumber(Vsink(fit.polar, speeds[i], 1), "0.0000", '.');
+        sinks[i] = numberValue(points.sinkTexts[i]);
+    }
+
+    // The polar that the texts give, as the window fits it.
+    const auto written = fitPolar(speeds[0], speeds[1], speeds[2], sinks[0], sinks[1], sinks[2]);
+    const double difference = written ? largestDifference(*written, fit.polar, speeds[0], speeds[2])
+                                      : std::numeric_limits<double>::infinity();
+    if (!(difference <= kFitPointsTolerance))
+        return FitPointsRefusal{FitPointsRefusal::Reason::TooFarFromFit, speeds, difference};
+    return points;
+}
+
+std::string fitPointsRefusalMessage(const FitPointsRefusal& refusal) {
+    auto speed = [&](std::size_t i) { return formatNumber(refusal.speeds[i], "0", '.'); };
+    switch (refusal.reason) {
+        case FitPointsRefusal::Reason::SpeedsRoundAlike:
+            return "the measured speeds round to " + speed(0) + ", " + speed(1) + " and " +
+                   speed(2) + " km/h: a polar file needs three different speeds";
+        case FitPointsRefusal::Reason::TooFarFromFit: break;
+    }
+    return "the polar through the points at " + speed(0) + ", " + speed(1) + " and " + speed(2) +
+           " km/h would differ from the fit by more than " +
+           formatNumber(kFitPointsTolerance, "0.0000", '.') + " m/s";
+}
+
+}  // namespace polar

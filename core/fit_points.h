@@ -1,0 +1,47 @@
+// The three points that carry a least-squares polar into a polar file, whose
+// format holds a polar as three points only.
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+
+#include "measured_fit.h"
+
+namespace polar {
+
+// The most by which the polar through the three points may differ from the
+// fit between the lowest and the highest of them.
+inline constexpr double kFitPointsTolerance = 0.0005;  // m/s
+
+// The texts of V1, V2, V3 and W1, W2, W3 as the polar file holds them.
+struct FitPoints {
+    std::array<std::string, 3> speedTexts;  // km/h, whole numbers: "70"
+    std::array<std::string, 3> sinkTexts;   // m/s, four decimals: "0.6412"
+};
+
+// Why a fit cannot be written as three points.
+struct FitPointsRefusal {
+    enum class Reason {
+        SpeedsRoundAlike,  // the three rounded speeds are not all different
+        TooFarFromFit,     // the polar through the points is not within the tolerance
+    };
+    Reason reason = Reason::SpeedsRoundAlike;
+    std::array<double, 3> speeds{};  // km/h, the rounded speeds
+    double largestDifference = 0;    // m/s, with TooFarFromFit
+};
+
+// V1, V2, V3: the lowest measured speed, the mean of the lowest and the
+// highest, and the highest, each rounded to a whole km/h (a half upwards);
+// W1, W2, W3: the fitted sink at each, rounded to four decimals. Rounding a
+// sink moves it by at most 0.00005 m/s, and the parabola through three
+// points spread like these moves by less than twice that between them, far
+// within the tolerance; the polar a window reads from the texts is checked
+// against the fit all the same.
+std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit);
+
+// E.g. "the measured speeds round to 100, 100 and 101 km/h: a polar file needs
+// three different speeds".
+std::string fitPointsRefusalMessage(const FitPointsRefusal& refusal);
+
+}  // namespace polar

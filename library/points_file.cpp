@@ -1,0 +1,100 @@
+#include "points_file.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/file_access.h"
+#include "core/number_field.h"
+#include "core/number_text.h"
+#include "core/text_file.h"
+
+namespace polar {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<SpeedSink> numberPair(std::string_view speed, std::string_view sink) {
+    const auto V = parseNumberField(trimmed(speed));
+    const auto W = parseNumberField(trimmed(sink));
+    if (!V || !W) return std::nullopt;
+    return SpeedSink{*V, *W};
+}
+
+// The pair of a line without blanks at its ends.
+std::optional<SpeedSink> pairOf(std::string_view line) {
+    // A comma between the numbers, "." in them.
+    const std::size_t comma = line.find(',');
+    if (comma != std::string_view::npos && line.find(',', comma + 1) == std::string_view::npos) {
+        if (const auto pair = numberPair(line.substr(0, comma), line.substr(comma + 1)))
+            return pair;
+    }
+    // A semicolon, tabs or blanks between them, and any comma a decimal comma.
+    const std::string text = commaToDot(line);
+    const std::string_view rest(text);
+    const std::size_t semicolon = rest.find(';');
+    if (semicolon != std::string_view::npos)
+        return numberPair(rest.substr(0, semicolon), rest.substr(semicolon + 1));
+    const auto gap = std::find_if(rest.begin(), rest.end(), isBlank);
+    if (gap == rest.end()) return std::nullopt;
+    const auto split = static_cast<std::size_t>(gap - rest.begin());
+    return numberPair(rest.substr(0, split), rest.substr(split));
+}
+
+bool holdsDigit(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+PointsOutcome parsePointsFile(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    MeasuredPoints measured;
+    TextReader reader(bytes, LineEnds::Any);
+    bool firstContent = true;
+    for (std::size_t lineNumber = 1; !reader.atEnd(); ++lineNumber) {
+        const std::string line = reader.readLine();
+        const std::string_view content = trimmed(line);
+        if (content.empty() || content.front() == '#') continue;
+        const bool header = firstContent && !holdsDigit(content);
+        firstContent = false;
+        if (header) continue;
+
+        const std::string where = "line " + std::to_string(lineNumber);
+        const auto pair = pairOf(content);
+        if (!pair) return PointsProblem{where + " is no speed and sink pair"};
+        if (!(pair->speed > 0)) return PointsProblem{where + ": the speed is not above 0"};
+        if (measured.points.size() == kMostPoints)
+            return PointsProblem{"more than " + std::to_string(kMostPoints) + " points"};
+        measured.points.push_back(*pair);
+    }
+
+    measured.sinksNegated = !measured.points.empty() &&
+                            std::all_of(measured.points.begin(), measured.points.end(),
+                                        [](const SpeedSink& point) { return point.sink < 0; });
+    if (measured.sinksNegated)
+        for (SpeedSink& point : measured.points) point.sink = -point.sink;
+    return measured;
+}
+
+PointsOutcome readPointsFile(const std::filesystem::path& path) {
+    // One byte past the bound tells a file that is too long from one that fits.
+    const auto read = readRegularFile(path, kPointsFileLimit + 1);
+    if (const auto* problem = std::get_if<ReadProblem>(&read)) {
+        return PointsProblem{*problem == ReadProblem::NotRegular ? "is not a regular file"
+                                                                 : "is missing or cannot be read"};
+    }
+    const std::string& bytes = std::get<std::string>(read);
+    if (bytes.size() > kPointsFileLimit) return PointsProblem{"is longer than 1 MiB"};
+    return parsePointsFile(bytes);
+}
+
+}  // namespace polar

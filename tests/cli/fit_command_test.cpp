@@ -1,0 +1,300 @@
+// --fit run as a process: the printed fit, its refusals and warnings, and
+// the polar file it writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::readBytes;
+using testing::runProgram;
+using testing::TempDir;
+using testing::writeBytes;
+
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
+// The five points whose fit is worked out by hand in the core's tests:
+// W = 0.000125·V² − 0.024·V + 1.86 with residuals −0.008, 0.012, 0.012,
+// −0.028, 0.012; RMS 0.016, R² = 1 − 0.00128 / 0.18028 = 0.9928999.
+// Minimum sink 1.86 − 0.024² / 0.0005 = 0.708 m/s at 0.024 / 0.00025 = 96
+// km/h; best glide at √(1.86 / 0.000125) = 121.98 km/h, where W = 0.79239
+// m/s: (121.98 / 3.6) / 0.79239 = 42.76.
+const std::string kNoisy = "speed,sink\n80,0.732\n100,0.722\n120,0.792\n140,0.922\n160,1.232\n";
+
+const std::string kNoisyText =
+    "noisy\n"
+    "  Points            5\n"
+    "  A                 -.000125\n"
+    "  B                 .024\n"
+    "  C                 -1.86\n"
+    "  RMS residual      0.0160 m/s\n"
+    "  R²                0.992900\n"
+    "  Largest residual  -0.0280 m/s at 140.0 km/h\n"
+    "  Minimum sink      0.708 m/s at 96.0 km/h\n"
+    "  Best glide        42.8 at 122.0 km/h\n"
+    "\n"
+    "  Speed km/h  Sink m/s  Fitted m/s  Residual m/s\n"
+    "        80.0    0.7320      0.7400       -0.0080\n"
+    "       100.0    0.7220      0.7100        0.0120\n"
+    "       120.0    0.7920      0.7800        0.0120\n"
+    "       140.0    0.9220      0.9500       -0.0280\n"
+    "       160.0    1.2320      1.2200        0.0120\n";
+
+const std::string kCsvHeader =
+    "name,points,a,b,c,rms_residual,r_squared,max_residual,max_residual_speed,min_sink,"
+    "min_sink_speed,best_glide,best_glide_speed\r\n";
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::size_t filesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator()));
+}
+
+TEST(FitCommand, PrintsTheFitWorkedOutByHand) {
+    TempDir dir;
+    writeBytes(dir / "noisy.csv", kNoisy);
+    const auto text = runProgram({"--fit", "noisy.csv"}, dir.path());
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, kNoisyText);
+    EXPECT_EQ(text.err, "");
+
+    // The aligned form takes the locale's decimal separator; CSV keeps ".".
+    const auto comma = runProgram({"--fit", "noisy.csv"}, dir.path(), kCommaLocale);
+    std::string commaText = kNoisyText;
+    std::replace(commaText.begin(), commaText.end(), '.', ',');
+    EXPECT_EQ(comma.out, commaText);
+    for (const char* locale : {"C.UTF-8", kCommaLocale}) {
+        const auto csv = runProgram({"--fit", "--csv", "noisy.csv"}, dir.path(), locale);
+        EXPECT_EQ(csv.exitCode, 0) << csv.err;
+        EXPECT_EQ(csv.out, kCsvHeader +
+                               "noisy,5,-.000125,.024,-1.86,0.0160,0.992900,-0.0280,140.0,0.708,"
+                               "96.0,42.8,122.0\r\n")
+            << locale;
+    }
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+TEST(FitCommand, GoesOnPastFilesThatGiveNoFit) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string error;  // after "glimra: FILE: "
+    };
+    const Case cases[] = {
+        {"two.csv", "100,0.7\n150,1.2\n100,0.72\n", "only 2 different speeds: a polar needs three"},
+        {"empty.csv", "", "no speed and sink pairs: a polar needs three different speeds"},
+        {"bad.csv", "# measured\n100,0.7\n150;1,2;3\n", "line 3 is no speed and sink pair"},
+        {"bent.csv", "80,1.0\n120,1.2\n160,1.0\n",
+         "the fitted polar does not curve upwards, so it has no minimum sink"},
+        {"behind.csv", "80,1.22\n120,2.06\n160,3.22\n",
+         "the fitted polar has its minimum sink at -5.0 km/h, at no forward speed"},
+        {"climb.csv", "100,-0.1\n150,0.65\n200,1.9\n",
+         "the fitted polar's sink at 0 km/h is -0.100 m/s, not above 0, so it has no best glide"},
+        {"missing.csv", "", "is missing or cannot be read"},
+    };
+    TempDir dir;
+    writeBytes(dir / "noisy.csv", kNoisy);
+    std::vector<std::string> arguments{"--fit", "--csv"};
+    for (const Case& c : cases) {
+        if (std::string(c.file) != "missing.csv") writeBytes(dir / c.file, c.bytes);
+        arguments.push_back(c.file);
+    }
+    arguments.push_back("noisy.csv");
+    const auto run = runProgram(arguments, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> errors = linesOf(run.err);
+    ASSERT_EQ(errors.size(), std::size(cases)) << run.err;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i], std::string("glimra: ") + cases[i].file + ": " + cases[i].error);
+    // The header, and the one file that fits.
+    EXPECT_EQ(run.out, kCsvHeader +
+                           "noisy,5,-.000125,.024,-1.86,0.0160,0.992900,-0.0280,140.0,0.708,96.0,"
+                           "42.8,122.0\r\n");
+}
+
+TEST(FitCommand, WarnsButStillFits) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string warning;
+        std::string row;
+    };
+    const Case cases[] = {
+        // W = 0.00016·V² − 0.0235·V + 1.5 from 100 km/h up: lowest at 73.4 km/h.
+        {"an extrapolated minimum", "100,0.75\n150,1.575\n200,3.2\n",
+         "warning: the minimum sink lies at 73.4 km/h, outside the measured speeds (100.0 to "
+         "200.0 km/h): it is extrapolated",
+         "case,3,-.00016,.0235,-1.5,0.0000,1.000000,"},
+        {"negative sinks", "80;-0,732\n100;-0,722\n120;-0,792\n140;-0,922\n160;-1,232\n",
+         "note: every sink is negative, so their sizes are taken",
+         "case,5,-.000125,.024,-1.86,0.0160,0.992900,-0.0280,140.0,"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "case.csv", c.bytes);
+        const auto run = runProgram({"--fit", "--csv", "case.csv"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << c.what;
+        EXPECT_EQ(run.err, "glimra: case.csv: " + c.warning + "\n") << c.what;
+        EXPECT_EQ(run.out.substr(0, kCsvHeader.size() + c.row.size()), kCsvHeader + c.row)
+            << c.what;
+    }
+}
+
+TEST(FitCommand, WritesANewPolarFileOfTheFit) {
+    TempDir dir;
+    const std::string points = "Club 15m measured.csv";
+    std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / points, dir / points);
+    const std::vector<std::string> arguments{"--fit",        "--name", "Club 15m", "--weight",
+                                             "330",          "--area", "10,5",     "--output",
+                                             "Club 15m.pol", points};
+    const auto run = runProgram(arguments, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // V: 70, (70 + 180) / 2 = 125 and 180 km/h; W: the fit there, worked
+    // out in fractions: 0.643929, 1.064196, 2.457390 m/s.
+    const std::string written =
+        "Club 15m\r\n70\r\n125\r\n180\r\n0.6439\r\n1.0642\r\n2.4574\r\n330\r\n10.5\r\n";
+    EXPECT_EQ(readBytes(dir / "Club 15m.pol"), written);
+    EXPECT_NE(run.out.find("\n  Polar file        Club 15m.pol\n"), std::string::npos) << run.out;
+
+    // The polar in the file has the figures of the fit.
+    const auto fit = runProgram({"--fit", "--csv", points}, dir.path());
+    const auto summary = runProgram({"--summary", "--csv", "Club 15m.pol"}, dir.path());
+    EXPECT_NE(fit.out.find(",0.642,73.7,37.0,97.1\r\n"), std::string::npos) << fit.out;
+    EXPECT_NE(summary.out.find(",37.0,97.1,0.642,73.7\r\n"), std::string::npos) << summary.out;
+
+    // Never over an existing file.
+    const auto again = runProgram(arguments, dir.path());
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "glimra: " + points + ": Club 15m.pol exists already\n");
+    EXPECT_EQ(again.out.find("Polar file"), std::string::npos) << again.out;
+    EXPECT_EQ(readBytes(dir / "Club 15m.pol"), written);
+    EXPECT_EQ(filesIn(dir.path()), 2u);
+}
+
+TEST(FitCommand, PolarFileNamesAndNumbers) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;  // before the points file
+        const char* file;                  // the polar file written
+        std::string bytes;
+    };
+    const std::string points = "\r\n80\r\n120\r\n160\r\n0.7400\r\n0.7800\r\n1.2200\r\n";
+    const Case cases[] = {
+        {"a Latin-1 name, a weight with a comma",
+         {"--name", "S\xC3\xA4gler", "--weight", "330,5", "--area", "10.5", "--output", "S.pol"},
+         "S.pol",
+         "S\xE4gler" + points + "330.5\r\n10.5\r\n"},
+        {"line breaks in the name, into a subfolder",
+         {"--name", "Two\nlines\r", "--weight", "3.3e2", "--area", " 10.5 ", "--output",
+          "sub/Two.POL"},
+         "sub/Two.POL",
+         "Two lines " + points + "3.3e2\r\n10.5\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "sub");
+        writeBytes(dir / "noisy.csv", kNoisy);
+        std::vector<std::string> arguments{"--fit"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("noisy.csv");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << c.what << run.err;
+        EXPECT_EQ(readBytes(dir / c.file), c.bytes) << c.what;
+    }
+}
+
+TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
+    struct Case {
+        std::string bytes;
+        std::string error;
+        bool printed;  // the fit itself is printed
+    };
+    const Case cases[] = {
+        {"100.2,1.0\n100.4,0.99\n100.6,1.0\n",
+         "glimra: p.csv: the measured speeds round to 100, 100 and 101 km/h: a polar file needs "
+         "three different speeds\n",
+         true},
+        {"80,1.0\n120,1.2\n160,1.0\n",
+         "glimra: p.csv: the fitted polar does not curve upwards, so it has no minimum sink\n",
+         false},
+        {"80,1.0\n120\n", "glimra: p.csv: line 2 is no speed and sink pair\n", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "p.csv", c.bytes);
+        const auto run = runProgram({"--fit", "--name", "N", "--weight", "300", "--area", "10",
+                                     "--output", "N.pol", "p.csv"},
+                                    dir.path());
+        EXPECT_EQ(run.exitCode, 1) << c.bytes;
+        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(run.out.rfind("p\n", 0) == 0, c.printed) << run.out;
+        EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
+        EXPECT_EQ(filesIn(dir.path()), 1u) << c.bytes;
+    }
+}
+
+TEST(FitCommand, UsageErrors) {
+    const std::vector<std::string> output{"--name", "N",  "--weight", "300",
+                                          "--area", "10", "--output", "N.pol"};
+    auto with = [&](std::vector<std::string> arguments, const std::string& option,
+                    const std::string& value) {
+        for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+            if (arguments[i] == option) arguments[i + 1] = value;
+        arguments.insert(arguments.begin(), "--fit");
+        arguments.push_back("noisy.csv");
+        return arguments;
+    };
+    const std::vector<std::string> cases[] = {
+        {"--fit"},
+        {"--fit", "--name", "N", "noisy.csv"},
+        {"--fit", "--output", "N.pol", "noisy.csv"},
+        {"--fit", "--name", "N", "--weight", "300", "--area", "10", "noisy.csv"},
+        {"--summary", "--name", "N", "--weight", "300", "--area", "10", "--output", "N.pol",
+         "Sample.pol"},
+        {"--fit", "--name", "N", "--weight", "300", "--area", "10", "--output", "N.pol",
+         "noisy.csv", "noisy.csv"},
+        {"--fit", "--export-plr", "noisy.csv"},
+        {"--import", "--csv", "noisy.csv"},
+        {"--export-plr"},
+        with(output, "--weight", "abc"),
+        with(output, "--weight", "0"),
+        with(output, "--weight", "-300"),
+        with(output, "--weight", "300kg"),
+        with(output, "--area", "0,0"),
+        with(output, "--area", ""),
+        with(output, "--name", ""),
+        with(output, "--name", " "),
+        with(output, "--output", "N.txt"),
+        with(output, "--output", "sub/"),
+    };
+    for (const auto& arguments : cases) {
+        TempDir dir;
+        writeBytes(dir / "noisy.csv", kNoisy);
+        const auto run = runProgram(arguments, dir.path());
+        std::string words;
+        for (const std::string& argument : arguments) words += "'" + argument + "' ";
+        EXPECT_EQ(run.exitCode, 2) << words << "\n" << run.err;
+        EXPECT_EQ(linesOf(run.err).size(),
+                  run.err.find("Try 'glimra") == std::string::npos ? 1u : 2u)
+            << words << "\n"
+            << run.err;
+        EXPECT_EQ(run.out, "") << words;
+        EXPECT_EQ(filesIn(dir.path()), 1u) << words;
+    }
+}
+
+}  // namespace
+}  // namespace polar

@@ -1,0 +1,118 @@
+// File names are the bytes given, whatever the locale; what messages show of
+// names and file contents is escaped, what the results hold is not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::readBytes;
+using testing::runProgram;
+using testing::TempDir;
+using testing::writeBytes;
+
+const std::string kPoints = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+// "café" in Latin-1: no UTF-8, so a UTF-8 locale cannot decode it.
+const std::string kLatin1Name = "caf\xe9";
+
+TEST(FileNames, AreUsedAsTheBytesGiven) {
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        SCOPED_TRACE(locale);
+        TempDir dir;
+        writeBytes(dir / (kLatin1Name + ".pol"), "Cafe" + kPoints);
+        writeBytes(dir / (kLatin1Name + ".plr"), "350,0,90,-0.62,130,-1.05,180,-2.10,10.5\n");
+        const std::string line = "Cafe,-.00011389, .01430556,-.985,350,10.5,40.3@90\r\n";
+
+        const auto exported =
+            runProgram({"--export-line", kLatin1Name + ".pol"}, dir.path(), locale);
+        EXPECT_EQ(exported.exitCode, 0) << exported.err;
+        EXPECT_EQ(exported.out, line);
+
+        const auto summary =
+            runProgram({"--summary", "--csv", kLatin1Name + ".pol"}, dir.path(), locale);
+        EXPECT_EQ(summary.exitCode, 0) << summary.err;
+        EXPECT_NE(summary.out.find("\r\nCafe,33.33,"), std::string::npos) << summary.out;
+
+        const auto table = runProgram({"--table", kLatin1Name + ".pol"}, dir.path(), locale);
+        EXPECT_EQ(table.exitCode, 0) << table.err;
+
+        // The new file's name is printed as the bytes it has.
+        std::filesystem::remove(dir / (kLatin1Name + ".pol"));
+        const auto imported = runProgram({"--import", kLatin1Name + ".plr"}, dir.path(), locale);
+        EXPECT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_EQ(imported.out, kLatin1Name + ".pol\n");
+        EXPECT_EQ(readBytes(dir / (kLatin1Name + ".pol")), "caf\xe9" + kPoints);
+
+        // The window finds the file too; here it stops for want of a display.
+        const auto window = runProgram({kLatin1Name + ".pol"}, dir.path(), locale);
+        EXPECT_EQ(window.exitCode, 1);
+        EXPECT_NE(window.err.find("no display"), std::string::npos) << window.err;
+    }
+}
+
+TEST(Messages, ShowControlsAndStrayBytesEscaped) {
+    TempDir dir;
+    writeBytes(dir / "Sample.pol", "Sample" + kPoints);
+    writeBytes(dir / "Bad.plr", "350,0,9\x1b[2J0,-0.62,130,-1.05,180,-2.10,10.5\n");
+    writeBytes(dir / "Short\x1b]0;title\x07.pol", "Short\r\n90\r\n");
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"a missing file's name",
+         {"--export-line", "gone\x1b[31m" + kLatin1Name + ".pol"},
+         1,
+         "glimra: gone\\x1b[31mcaf\\xe9.pol: is missing or cannot be read\n"},
+        {"a file's name with a terminal title sequence",
+         {"--summary", "Short\x1b]0;title\x07.pol"},
+         1,
+         "glimra: Short\\x1b]0;title\\x07.pol: is incomplete: 9 lines expected\n"},
+        {"a line break in a name",
+         {"--table", "two\nlines.pol"},
+         1,
+         "glimra: two\\x0alines.pol: is missing or cannot be read\n"},
+        {"a field of a .plr file",
+         {"--import", "Bad.plr"},
+         1,
+         "glimra: Bad.plr: '9\\x1b[2J0' is not a number\n"},
+        {"an unknown option",
+         {"--bogus\x1b[5m"},
+         2,
+         "glimra: Unknown option 'bogus\\x1b[5m'.\nTry 'glimra --help' for more information.\n"},
+        {"a wing loading",
+         {"--table", "--wing-loading",
+          "\x9b"
+          "4",
+          "Sample.pol"},
+         2,
+         "glimra: the wing loading '\\x9b4' must be a number above 0\n"},
+        {"the window's folder",
+         {"no\rsuch folder"},
+         2,
+         "glimra: 'no\\x0dsuch folder' does not exist\nTry 'glimra --help' for more "
+         "information.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = runProgram(c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Messages, ResultsKeepTheirBytes) {
+    TempDir dir;
+    writeBytes(dir / "Escape.pol", "Red\x1b[31m" + kPoints);
+    const auto run = runProgram({"--export-line", "Escape.pol"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Red\x1b[31m,-.00011389, .01430556,-.985,350,10.5,40.3@90\r\n");
+}
+
+}  // namespace
+}  // namespace polar
