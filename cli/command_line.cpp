@@ -17,6 +17,7 @@ struct Options {
     QCommandLineOption summary{"summary"};
     QCommandLineOption csv{"csv"};
     QCommandLineOption import{"import"};
+    QCommandLineOption speedToFly{"speed-to-fly"};
 };
 
 Command usageError(std::string text) {
@@ -34,7 +35,9 @@ Command parseCommandLine(const QStringList& arguments) {
     // "-abc" is one unknown option, not three short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
-                       options.wingLoading, options.summary, options.csv, options.import});
+                       options.wingLoading, options.summary, options.csv, options.import,
+                       options.speedToFly});
+    addFlightOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("glimra")} + arguments))
         return usageError(parser.errorText().toStdString());
 
@@ -49,6 +52,7 @@ Command parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(options.table)) modes.push_back(Mode::Table);
     if (parser.isSet(options.summary)) modes.push_back(Mode::Summary);
     if (parser.isSet(options.import)) modes.push_back(Mode::Import);
+    if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -57,9 +61,11 @@ Command parseCommandLine(const QStringList& arguments) {
         command.wingLoading = parser.value(options.wingLoading).toStdString();
     }
     if (parser.isSet(options.csv)) {
-        if (command.mode != Mode::Summary) return usageError("--csv belongs to --summary");
+        if (command.mode != Mode::Summary && command.mode != Mode::SpeedToFly)
+            return usageError("--csv belongs to --summary and --speed-to-fly");
         command.csv = true;
     }
+    if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -77,6 +83,7 @@ Command parseCommandLine(const QStringList& arguments) {
         case Mode::ExportLine:
         case Mode::Summary:
         case Mode::Import:
+        case Mode::SpeedToFly:
             if (command.files.empty()) return usageError("missing file argument");
             break;
         case Mode::UsageError: break;
@@ -90,8 +97,12 @@ std::string usageText() {
            "  glimra -h | --help\n"
            "  glimra -v | --version\n"
            "  glimra --export-line FILE.pol...\n"
-           "  glimra --table [--wing-loading X] FILE.pol\n"
-           "  glimra --summary [--csv] FILE.pol...\n"
+           "  glimra --table [--wing-loading X | --mass KG | --ballast LITRES]\n"
+           "         [--bugs PERCENT] FILE.pol\n"
+           "  glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]\n"
+           "         FILE.pol...\n"
+           "  glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
@@ -110,11 +121,25 @@ std::string usageText() {
            "                       the table of the polar moved to that wing loading\n"
            "  --summary            print wing loading, coefficients, best glide and minimum\n"
            "                       sink of each polar; with --csv as CSV\n"
+           "  --speed-to-fly       print the MacCready speed to fly of each polar, with its\n"
+           "                       sink, glide ratio and average cross-country speed, for\n"
+           "                       MacCready 0 to 5 m/s by 0.5 (0 to 10 kt by 1 in knots);\n"
+           "                       with --csv as CSV\n"
+           "  --mass KG            the polar flown at this all-up mass instead of the\n"
+           "                       file's weight (for --table: its wing loading)\n"
+           "  --ballast LITRES     the polar flown with this much water (1 kg a litre)\n"
+           "                       on top of the file's weight\n"
+           "  --bugs PERCENT       the polar flown with bugs: every sink divided by\n"
+           "                       (1 - PERCENT/100), so 25 gives 4/3 of the sink\n"
+           "  --airmass V          the air between thermals rises at V (sinks when V is\n"
+           "                       negative), in m/s, or in kt with --units knots\n"
+           "  --units metric|knots speeds in km/h and vertical speeds in m/s (metric, the\n"
+           "                       default), or both in knots\n"
            "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
            "                       (an existing NAME.pol is never overwritten)\n"
            "\n"
-           "Only --import writes files. Exit status: 0 when all went well, 1 when a file\n"
-           "failed, 2 on a usage error.\n";
+           "Numbers take \".\" or \",\" as decimal point. Only --import writes files.\n"
+           "Exit status: 0 when all went well, 1 when a file failed, 2 on a usage error.\n";
 }
 
 std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }

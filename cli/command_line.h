@@ -7,6 +7,9 @@
 //   glimra --table [--wing-loading X] FILE.pol
 //   glimra --summary [--csv] FILE.pol...
 //   glimra --import FILE.plr...
+//   glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]
+//          [--airmass V] [--units metric|knots] [--csv] FILE.pol...
+// --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
 #include <optional>
@@ -15,15 +18,28 @@
 
 #include <QStringList>
 
+#include "flight_options.h"
+
 namespace polar {
 
-enum class Mode { Window, Help, Version, ExportLine, Table, Summary, Import, UsageError };
+enum class Mode {
+    Window,
+    Help,
+    Version,
+    ExportLine,
+    Table,
+    Summary,
+    Import,
+    SpeedToFly,
+    UsageError
+};
 
 struct Command {
     Mode mode = Mode::Window;
     std::vector<std::string> files;          // as given, in the system's file name encoding
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
+    FlightOptions flight;    // --mass, --ballast, --bugs, --airmass, --units
     std::string usageError;  // with Mode::UsageError: what is wrong, one line
 };
 

@@ -42,6 +42,8 @@ std::size_t displayWidth(const std::string& text) {
     }));
 }
 
+}  // namespace
+
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
@@ -51,8 +53,6 @@ std::string csvField(const std::string& text) {
     }
     return quoted + "\"";
 }
-
-}  // namespace
 
 std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator) {
     const Cells header{"Name",    "kg/m²",        "A",      "B", "C", "Best L/D",

@@ -20,6 +20,10 @@ struct SummaryRow {
 // figure as "-".
 std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator);
 
+// A CSV field by RFC 4180: quoted when it holds a comma, a quote or a line
+// break, its quotes doubled.
+std::string csvField(const std::string& text);
+
 // CSV by RFC 4180 (CR LF line ends, fields quoted where needed) with the header
 // name,wing_loading,a,b,c,best_glide,best_glide_speed,min_sink,min_sink_speed;
 // "." as the decimal point always.

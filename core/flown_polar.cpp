@@ -12,8 +12,10 @@ double withBallast(double mass, double litres) { return mass + litres * kKgPerLi
 
 bool usableBugs(double percent) { return percent >= 0 && percent < 100; }
 
-PolarCoefficients withBugs(const PolarCoefficients& polar, double percent) {
-    const double clean = 1 - percent / 100;
+double cleanShare(double bugs) { return 1 - bugs / 100; }
+
+PolarCoefficients withBugs(const PolarCoefficients& polar, double bugs) {
+    const double clean = cleanShare(bugs);
     return {polar.a / clean, polar.b / clean, polar.c / clean};
 }
 

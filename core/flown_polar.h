@@ -31,10 +31,13 @@ double withBallast(double mass, double litres);
 // finite, from 0 to below 100.
 bool usableBugs(double percent);
 
-// The polar with bugs: the sink at every speed divided by (1 - percent/100),
-// so 25 % gives 4/3 of the sink, as glide computers count bugs. Needs
-// usableBugs(percent).
-PolarCoefficients withBugs(const PolarCoefficients& polar, double percent);
+// What bugs leave of a clean wing: 1 - percent/100. Every sink is divided by
+// it, so 25 % gives 4/3 of the sink, as glide computers count bugs.
+double cleanShare(double bugs);
+
+// The polar with bugs: the sink at every speed divided by cleanShare(bugs).
+// Needs usableBugs(bugs).
+PolarCoefficients withBugs(const PolarCoefficients& polar, double bugs);
 
 // Why a polar cannot be flown at another mass.
 enum class NoMassMove {
