@@ -181,8 +181,12 @@ TEST_F(CommandLine, HelpAndVersion) {
     const auto help = runProgram({"--help"}, dir.path());
     for (const char* usage :
          {"glimra [FOLDER | FILE.pol]", "glimra -h | --help", "glimra -v | --version",
-          "glimra --export-line FILE.pol...", "glimra --table [--wing-loading X] FILE.pol",
-          "glimra --summary [--csv] FILE.pol...", "glimra --import FILE.plr..."})
+          "glimra --export-line FILE.pol...",
+          "glimra --table [--wing-loading X | --mass KG | --ballast LITRES]",
+          "glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]",
+          "glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]",
+          "[--airmass V] [--units metric|knots] [--csv] FILE.pol...",
+          "glimra --import FILE.plr..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
     const auto version = runProgram({"--version"}, dir.path());
     EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT + "\n");
