@@ -91,7 +91,9 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     units_->setAccessibleName(QStringLiteral("Units"));
     fields->addRow(QStringLiteral("&Ballast (litres):"), ballast_);
     fields->addRow(QStringLiteral("B&ugs (%):"), bugs_);
-    fields->addRow(QStringLiteral("&Air between thermals (m/s):"), airmass_);
+    airmassLabel_ = new QLabel(QStringLiteral("&Air between thermals (m/s):"), this);
+    airmassLabel_->setBuddy(airmass_);
+    fields->addRow(airmassLabel_, airmass_);
     fields->addRow(QStringLiteral("U&nits:"), units_);
     layout->addLayout(fields);
 
@@ -128,10 +130,7 @@ void SpeedToFlyWindow::unitsChanged() {
     const QString unit = QString::fromLatin1(verticalSpeedUnitName(units));
     airmass_->setAccessibleName(
         QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
-    if (auto* form = qobject_cast<QFormLayout*>(layout()->itemAt(0)->layout())) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(airmass_)))
-            label->setText(QStringLiteral("&Air between thermals (%1):").arg(unit));
-    }
+    airmassLabel_->setText(QStringLiteral("&Air between thermals (%1):").arg(unit));
     const QSignalBlocker quiet(airmass_);
     airmass_->setValue(airmass);
     showTables();
@@ -194,12 +193,17 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     const FlownPolar& polar = std::get<FlownPolar>(flown);
     const Units units = unitsOf(units_);
     const auto table = speedToFlyTable(polar, units, verticalSpeedFrom(units, airmass_->value()));
-    const double loading = flight.wingLoading * polar.mass / flight.flown.mass;
+    const double loading =
+        ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
     const auto number = [this](double value, const char* pattern) {
         return fromLatin1(formatNumber(value, pattern, decimalSeparator_));
     };
-    say(number(polar.mass, "0.0") + QStringLiteral(" kg, ") + number(loading, "0.00") +
-        QStringLiteral(" kg/m\u00B2"));
+    // Typed coefficients need not come with a weight or a wing loading.
+    say((polar.mass > 0 ? number(polar.mass, "0.0") + QStringLiteral(" kg")
+                        : QStringLiteral("mass not known")) +
+        QStringLiteral(", ") +
+        (loading > 0 ? number(loading, "0.00") + QStringLiteral(" kg/m\u00B2")
+                     : QStringLiteral("wing loading not known")));
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
         auto* reason = new QLabel(text(noSpeedToFlyText(*none)), section);
         reason->setWordWrap(true);

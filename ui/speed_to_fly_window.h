@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QVBoxLayout;
 
 namespace polar {
@@ -42,6 +43,7 @@ private:
     QDoubleSpinBox* ballast_ = nullptr;
     QDoubleSpinBox* bugs_ = nullptr;
     QDoubleSpinBox* airmass_ = nullptr;
+    QLabel* airmassLabel_ = nullptr;  // names the unit of the air mass
     QComboBox* units_ = nullptr;
     QWidget* sections_ = nullptr;
     QVBoxLayout* sectionLayout_ = nullptr;

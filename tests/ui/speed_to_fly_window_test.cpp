@@ -122,6 +122,8 @@ private slots:
     void fieldsMoveTheNumbers();
     void followsTheCurvesOnTheChart();
     void typedCoefficientsHaveNoPointsToLieBeyond();
+    void typedCoefficientsWithoutAWeight();
+    void theAirKeepsItsSpeedInTheOtherUnits();
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
     void keyboardAndScreenReader();
@@ -317,6 +319,47 @@ void SpeedToFlyWindowTest::typedCoefficientsHaveNoPointsToLieBeyond() {
     const auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 3);
     for (int row = 0; row < 11; ++row) QVERIFY(!rowOf(tables[2], row)[5].contains("beyond"));
+}
+
+void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
+    auto form = openWindow();
+    QVERIFY(form);
+    // The test polar's coefficients, typed into an empty window.
+    form->lineEdit(Text3(1))->setText("-.00017");
+    form->lineEdit(Text3(2))->setText(".0244");
+    form->lineEdit(Text3(3))->setText("-1.47");
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    speedToFlyAction(*form)->trigger();
+    QWidget* window = speedWindow();
+    QVERIFY(window);
+    auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(titleOf(window, tables[0]), QString("red: , mass not known, wing loading not known"));
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"1.0", "120.5", "1.00", "33.5", "60.3", ""}));
+    // Without a mass no water can be added; the reason takes the table's place.
+    ::field(window, "Water ballast")->setValue(50);
+    QCOMPARE(tablesOf(window).size(), 0);
+    QVERIFY(saysSomewhere(window,
+                          "no ballast can be added: its weight and the new mass must "
+                          "both be above 0"));
+}
+
+void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* air = ::field(window, "Air between thermals");
+    auto* units = window->findChild<QComboBox*>();
+    air->setValue(-0.5);
+    // 0.5 m/s = 0.5 · 3600 / 1852 kt = 0.97 kt.
+    units->setCurrentIndex(units->findText("knots"));
+    QCOMPARE(air->value(), -0.97);
+    QCOMPARE(air->accessibleName(), QString("Air between thermals, kt, rising positive"));
+    QVERIFY(saysSomewhere(window, "Air between thermals (kt):"));
+    units->setCurrentIndex(units->findText("km/h and m/s"));
+    QCOMPARE(air->value(), -0.5);
+    QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
 }
 
 void SpeedToFlyWindowTest::saysWhyACurveHasNoTable() {
