@@ -123,6 +123,7 @@ private slots:
     void followsTheCurvesOnTheChart();
     void typedCoefficientsHaveNoPointsToLieBeyond();
     void typedCoefficientsWithoutAWeight();
+    void aListDrawnAgainKeepsItsMass();
     void theAirKeepsItsSpeedInTheOtherUnits();
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
@@ -342,6 +343,23 @@ void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
     QVERIFY(saysSomewhere(window,
                           "no ballast can be added: its weight and the new mass must "
                           "both be above 0"));
+}
+
+void SpeedToFlyWindowTest::aListDrawnAgainKeepsItsMass() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    // An empty coefficient field stops "Set a, b, c" before it writes a
+    // list, and the chart draws the test polar's list once more: that curve
+    // is still the polar at 318 kg, whatever the weight field says now.
+    form->lineEdit(Text7(2))->setText("500");
+    form->lineEdit(Text3(3))->setText("");
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 318.0 kg, 30.29 kg/m²"));
+    QCOMPARE(rowOf(tables[1], 2), rowOf(tables[0], 2));
 }
 
 void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
