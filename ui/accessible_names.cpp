@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "chart_widget.h"
+#include "core/flight_units.h"
+#include "core/speed_to_fly.h"
 #include "diagram/latin1_text.h"
 #include "form1.h"
 
@@ -52,6 +54,16 @@ QLabel* labelWithCaption(const Form1& form, const char* caption) {
     return nullptr;
 }
 
+// The speed to fly at MacCready 2 m/s in still air, as the tool tip adds it.
+QString speedToFlyTip(const FlownPolar& flown) {
+    const auto flight = speedToFly(flightPolar(flown.polar), 2, 0);
+    const auto* figures = std::get_if<SpeedToFly>(&flight);
+    if (!figures) return QStringLiteral(", no speed to fly");
+    return QStringLiteral(", MacCready 2 m/s: %1 km/h%2")
+        .arg(speedIn(Units::Metric, figures->speed), 0, 'f', 0)
+        .arg(figures->atMinimumSink ? QStringLiteral(" (minimum sink)") : QString());
+}
+
 }  // namespace
 
 void nameControls(Form1& form) {
@@ -80,13 +92,14 @@ void nameControls(Form1& form) {
 
 void ShownCurves::afterCommand(int countBefore, int countAfter, const std::string& polarName,
                                const std::string& wingLoading,
-                               const std::optional<PolarFigures>& figures) {
+                               const std::optional<PolarFigures>& figures,
+                               const std::optional<CurveFlight>& flight) {
     if (countAfter == countBefore) return;
     if (countAfter == 0) {
         curves_.clear();  // the sixth plot clears the chart
         return;
     }
-    curves_.push_back({countAfter, polarName, wingLoading, figures});
+    curves_.push_back({countAfter, polarName, wingLoading, figures, flight});
 }
 
 QString ShownCurves::toolTip() const {
@@ -108,6 +121,7 @@ QString ShownCurves::toolTip() const {
                             .arg(least->value, 0, 'f', 2)
                             .arg(least->speed, 0, 'f', 0)
                       : QStringLiteral(", no minimum sink");
+        if (curve.flight) line += speedToFlyTip(curve.flight->flown);
         lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));

@@ -51,6 +51,8 @@ public:
     std::optional<int> selectedEntry() const { return selectedEntry_; }
     bool clearEnabled() const { return clearEnabled_; }
     bool helpVisible() const { return helpVisible_; }
+    // The locale's decimal separator, which table texts use.
+    char decimalSeparator() const { return decimalSeparator_; }
 
     void Form_Load();
     void Einlesen();
