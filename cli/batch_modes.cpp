@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/file_access.h"
+#include "core/flown_polar.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
@@ -20,6 +21,7 @@
 #include "library/model_name.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
+#include "speed_to_fly_text.h"
 #include "summary_table.h"
 
 namespace polar {
@@ -73,9 +75,17 @@ public:
         }
     }
 
-    void table(const std::string& file, const std::optional<std::string>& wingLoading) {
-        const auto record = polar(file);
+    void table(const std::string& file, std::optional<std::string> wingLoading,
+               const FlightOptions& options) {
+        auto record = polar(file);
         if (!record) return;
+        if (const auto mass = massAskedFor(options, polarWeight(*record))) {
+            // The window's road for a mass: its wing loading, once the
+            // polar is known to have one.
+            if (!result(file, pickPolar(*record, decimalSeparator_))) return;
+            wingLoading = wingLoadingTextFor(*mass, *record);
+        }
+        if (options.bugs != 0) record = withBuggedSinks(*record, options.bugs);
         if (!wingLoading) {
             const auto outcome = pickPolar(*record, decimalSeparator_);
             if (const FitResult* fit = result(file, outcome)) output_.write(fit->table.tableBytes);
@@ -86,7 +96,51 @@ public:
         }
     }
 
-    void summary(const std::vector<std::string>& files, bool csv) {
+    // The polar of `file` as flown with `options`, or nothing after saying why.
+    std::optional<FlownPolar> flown(const std::string& file, const PolarRecord& record,
+                                    const FitResult& fit, const FlightOptions& options) {
+        const double weight = polarWeight(record);
+        const FlownPolar own{fit.polar, weight, fit.speeds};
+        auto moved = flownAt(own, massAskedFor(options, weight), options.bugs);
+        if (const auto* refused = std::get_if<NoMassMove>(&moved)) {
+            problem(file, noMassMoveText(*refused));
+            return std::nullopt;
+        }
+        return std::get<FlownPolar>(std::move(moved));
+    }
+
+    void speedToFly(const std::vector<std::string>& files, const FlightOptions& options, bool csv) {
+        if (csv) output_.write(speedToFlyCsvHeader());
+        bool first = true;
+        // Once the results cannot be written, the rest of them is no use.
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
+            const auto record = polar(*file);
+            if (!record) continue;
+            const auto outcome = pickPolar(*record, decimalSeparator_);
+            const FitResult* fit = result(*file, outcome);
+            if (!fit) continue;
+            const auto flying = flown(*file, *record, *fit, options);
+            if (!flying) continue;
+            const auto table = speedToFlyTable(*flying, options.units,
+                                               verticalSpeedFrom(options.units, options.airmass));
+            if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
+                problem(*file, noSpeedToFlyText(*none));
+                continue;
+            }
+            const SpeedToFlyReport report{utf8OfLatin1(record->modelText), flying->mass,
+                                          flying->mass / numberValue(record->areaText),
+                                          std::get<std::vector<SpeedToFlyRow>>(table)};
+            if (csv) {
+                output_.write(speedToFlyCsv(report, options.units));
+            } else {
+                if (!first) output_.write("\n");
+                output_.write(speedToFlyText(report, options, decimalSeparator_));
+                first = false;
+            }
+        }
+    }
+
+    void summary(const std::vector<std::string>& files, bool csv, const FlightOptions& options) {
         std::vector<SummaryRow> rows;
         for (const std::string& file : files) {
             const auto record = polar(file);
@@ -94,11 +148,17 @@ public:
             const auto outcome = pickPolar(*record, decimalSeparator_);
             const FitResult* fit = result(file, outcome);
             if (!fit) continue;
+            const auto flying = flown(file, *record, *fit, options);
+            if (!flying) continue;
             // pickPolar has checked that the wing loading is a number.
-            const double loading = wingLoading(record->weightText, record->areaText).value_or(0);
-            rows.push_back({utf8OfLatin1(record->modelText), loading,
-                            trimBlanks(fit->shown.texts[0]), trimBlanks(fit->shown.texts[1]),
-                            trimBlanks(fit->shown.texts[2]), polarFigures(fit->polar)});
+            const bool massGiven = options.mass || options.ballast;
+            const double loading =
+                massGiven ? flying->mass / numberValue(record->areaText)
+                          : wingLoading(record->weightText, record->areaText).value_or(0);
+            const ShownCoefficients shown = shownCoefficients(flying->polar);
+            rows.push_back({utf8OfLatin1(record->modelText), loading, trimBlanks(shown.texts[0]),
+                            trimBlanks(shown.texts[1]), trimBlanks(shown.texts[2]),
+                            polarFigures(flying->polar)});
         }
         output_.write(csv ? summaryCsv(rows) : summaryText(rows, decimalSeparator_));
     }
@@ -163,9 +223,10 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
                                "' must be a number above 0");
                 return kUsageError;
             }
-            batch.table(command.files.front(), command.wingLoading);
+            batch.table(command.files.front(), command.wingLoading, command.flight);
             break;
-        case Mode::Summary: batch.summary(command.files, command.csv); break;
+        case Mode::Summary: batch.summary(command.files, command.csv, command.flight); break;
+        case Mode::SpeedToFly: batch.speedToFly(command.files, command.flight, command.csv); break;
         case Mode::Import: batch.import(command.files); break;
         case Mode::Fit: return runFit(command, output, decimalSeparator);
         case Mode::ExportPlr: return runExportPlr(command.files, output);

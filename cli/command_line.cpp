@@ -26,6 +26,7 @@ struct Options {
     QCommandLineOption weight{"weight", QString(), "KG"};
     QCommandLineOption area{"area", QString(), "M2"};
     QCommandLineOption output{"output", QString(), "FILE.pol"};
+    QCommandLineOption speedToFly{"speed-to-fly"};
 };
 
 Command usageError(std::string text) {
@@ -54,7 +55,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
                        options.wingLoading, options.summary, options.csv, options.import,
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
-                       options.output});
+                       options.output, options.speedToFly});
+    addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
     if (!parser.parse(words)) return usageError(bytesOf(parser.errorText()));
@@ -71,6 +73,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.import)) modes.push_back(Mode::Import);
     if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
     if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
+    if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -79,8 +82,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.wingLoading = bytesOf(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
-        if (command.mode != Mode::Summary && command.mode != Mode::Fit)
-            return usageError("--csv belongs to --summary or --fit");
+        if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
+            command.mode != Mode::SpeedToFly)
+            return usageError("--csv belongs to --summary, --speed-to-fly or --fit");
         command.csv = true;
     }
     const QCommandLineOption* const fitOutputOptions[] = {&options.output, &options.name,
@@ -96,6 +100,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             FitOutput{bytesOf(parser.value(options.output)), bytesOf(parser.value(options.name)),
                       bytesOf(parser.value(options.weight)), bytesOf(parser.value(options.area))};
     }
+    if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -113,6 +118,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::ExportLine:
         case Mode::Summary:
         case Mode::Import:
+        case Mode::SpeedToFly:
         case Mode::ExportPlr:
             if (command.files.empty()) return usageError("missing file argument");
             break;
@@ -132,8 +138,12 @@ std::string usageText() {
            "  glimra -h | --help\n"
            "  glimra -v | --version\n"
            "  glimra --export-line FILE.pol...\n"
-           "  glimra --table [--wing-loading X] FILE.pol\n"
-           "  glimra --summary [--csv] FILE.pol...\n"
+           "  glimra --table [--wing-loading X | --mass KG | --ballast LITRES]\n"
+           "         [--bugs PERCENT] FILE.pol\n"
+           "  glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]\n"
+           "         FILE.pol...\n"
+           "  glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
@@ -155,6 +165,20 @@ std::string usageText() {
            "                       the table of the polar moved to that wing loading\n"
            "  --summary            print wing loading, coefficients, best glide and minimum\n"
            "                       sink of each polar; with --csv as CSV\n"
+           "  --speed-to-fly       print the MacCready speed to fly of each polar, with its\n"
+           "                       sink, glide ratio and average cross-country speed, for\n"
+           "                       MacCready 0 to 5 m/s by 0.5 (0 to 10 kt by 1 in knots);\n"
+           "                       with --csv as CSV\n"
+           "  --mass KG            the polar flown at this all-up mass instead of the\n"
+           "                       file's weight (for --table: its wing loading)\n"
+           "  --ballast LITRES     the polar flown with this much water (1 kg a litre)\n"
+           "                       on top of the file's weight\n"
+           "  --bugs PERCENT       the polar flown with bugs: every sink divided by\n"
+           "                       (1 - PERCENT/100), so 25 gives 4/3 of the sink\n"
+           "  --airmass V          the air between thermals rises at V (sinks when V is\n"
+           "                       negative), in m/s, or in kt with --units knots\n"
+           "  --units metric|knots speeds in km/h and vertical speeds in m/s (metric, the\n"
+           "                       default), or both in knots\n"
            "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
            "                       (an existing NAME.pol is never overwritten)\n"
            "  --fit                fit the sink polar by least squares to the measured speed\n"
@@ -167,9 +191,10 @@ std::string usageText() {
            "  --export-plr         make NAME.plr for glide computers beside each NAME.pol\n"
            "                       (an existing NAME.plr is never overwritten)\n"
            "\n"
-           "Only --import, --fit --output and --export-plr write files. Messages show\n"
-           "control characters escaped. Exit status: 0 when all went well, 1 when a file\n"
-           "failed or the output could not be written, 2 on a usage error.\n";
+           "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output and\n"
+           "--export-plr write files. Messages show control characters escaped. Exit\n"
+           "status: 0 when all went well, 1 when a file failed or the output could not be\n"
+           "written, 2 on a usage error.\n";
 }
 
 std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }

@@ -7,14 +7,19 @@
 //   glimra --table [--wing-loading X] FILE.pol
 //   glimra --summary [--csv] FILE.pol...
 //   glimra --import FILE.plr...
+//   glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]
+//          [--airmass V] [--units metric|knots] [--csv] FILE.pol...
 //   glimra --fit [--csv] POINTS...
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
 //   glimra --export-plr FILE.pol...
+// --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "flight_options.h"
 
 namespace polar {
 
@@ -26,6 +31,7 @@ enum class Mode {
     Table,
     Summary,
     Import,
+    SpeedToFly,
     Fit,
     ExportPlr,
     UsageError
@@ -45,6 +51,7 @@ struct Command {
     std::vector<std::string> files;          // the bytes given
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
+    FlightOptions flight;                // --mass, --ballast, --bugs, --airmass, --units
     std::optional<FitOutput> fitOutput;  // with --fit --output
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };

@@ -36,6 +36,16 @@ TableFiles tableFiles(std::vector<SpeedRow> rows, char decimalSeparator) {
 
 }  // namespace
 
+ShownCoefficients shownCoefficients(const PolarCoefficients& polar) {
+    ShownCoefficients shown;
+    const double values[] = {polar.a, polar.b, polar.c};
+    for (std::size_t i = 0; i < 3; ++i) {
+        shown.values[i] = shownCoefficient(-values[i]);
+        shown.texts[i] = numberText(shown.values[i]);
+    }
+    return shown;
+}
+
 bool isQuietStop(const NoResult& stop) {
     return stop.reason == StopReason::EmptyField || stop.reason == StopReason::AllCoefficientsZero;
 }
@@ -78,11 +88,7 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
     }
 
     result.polar = *fit;
-    const double fitted[] = {fit->a, fit->b, fit->c};
-    for (std::size_t i = 0; i < 3; ++i) {
-        result.shown.values[i] = shownCoefficient(-fitted[i]);
-        result.shown.texts[i] = numberText(result.shown.values[i]);
-    }
+    result.shown = shownCoefficients(*fit);
     result.table = tableFiles(std::move(std::get<std::vector<SpeedRow>>(table)), decimalSeparator);
 
     const ExportTexts texts{polar.modelText,       result.shown.texts[0], result.shown.texts[1],

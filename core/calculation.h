@@ -70,6 +70,9 @@ struct ShownCoefficients {
     std::array<std::string, 3> texts;
 };
 
+// The coefficients of `polar` as the coefficient fields show them.
+ShownCoefficients shownCoefficients(const PolarCoefficients& polar);
+
 // The speed table and the two files made from it.
 struct TableFiles {
     std::vector<SpeedRow> rows;

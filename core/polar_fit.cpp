@@ -22,6 +22,8 @@ PolarCoefficients rescaled(const PolarCoefficients& polar, double k) {
     return {polar.a / k, polar.b, polar.c * k};
 }
 
+double movedLoading(double ownLoading, double k) { return ownLoading * k * k; }
+
 double Vsink(const PolarCoefficients& polar, double V, double k) {
     const PolarCoefficients moved = rescaled(polar, k);
     return (moved.a * (V * V) + moved.b * V) + moved.c;

@@ -25,6 +25,10 @@ std::optional<PolarCoefficients> fitPolar(double V1, double V2, double V3, doubl
 // (a / k)·V² + b·V + c·k.
 PolarCoefficients rescaled(const PolarCoefficients& polar, double k);
 
+// The wing loading, or the mass at one wing area, that the factor k moves a
+// polar to: k² times its own, as k = sqrt(new / own wing loading).
+double movedLoading(double ownLoading, double k);
+
 // The sink in m/s at speed V in km/h of the polar moved by the factor k
 // (1 for the polar itself): ((a / k)·V² + b·V) + c·k, in that order.
 double Vsink(const PolarCoefficients& polar, double V, double k);

@@ -2,19 +2,35 @@
 
 #include <QStringList>
 
+#include "core/flight_units.h"
+#include "core/speed_to_fly.h"
 #include "diagram/latin1_text.h"
 
 namespace polar {
+namespace {
+
+// The speed to fly at MacCready 2 m/s in still air, as the tool tip adds it.
+QString speedToFlyTip(const FlownPolar& flown) {
+    const auto flight = speedToFly(flightPolar(flown.polar), 2, 0);
+    const auto* figures = std::get_if<SpeedToFly>(&flight);
+    if (!figures) return QStringLiteral(", no speed to fly");
+    return QStringLiteral(", MacCready 2 m/s: %1 km/h%2")
+        .arg(speedIn(Units::Metric, figures->speed), 0, 'f', 0)
+        .arg(figures->atMinimumSink ? QStringLiteral(" (minimum sink)") : QString());
+}
+
+}  // namespace
 
 void ShownCurves::afterCommand(int countBefore, int countAfter, const std::string& polarName,
                                const std::string& wingLoading,
-                               const std::optional<PolarFigures>& figures) {
+                               const std::optional<PolarFigures>& figures,
+                               const std::optional<CurveFlight>& flight) {
     if (countAfter == countBefore) return;
     if (countAfter == 0) {
         curves_.clear();  // the sixth plot clears the chart
         return;
     }
-    curves_.push_back({countAfter, polarName, wingLoading, figures});
+    curves_.push_back({countAfter, polarName, wingLoading, figures, flight});
 }
 
 QString ShownCurves::toolTip() const {
@@ -36,6 +52,7 @@ QString ShownCurves::toolTip() const {
                             .arg(least->value, 0, 'f', 2)
                             .arg(least->speed, 0, 'f', 0)
                       : QStringLiteral(", no minimum sink");
+        if (curve.flight) line += speedToFlyTip(curve.flight->flown);
         lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));

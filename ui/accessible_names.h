@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/polar_figures.h"
+#include "curve_flight.h"
 
 namespace polar {
 
@@ -16,29 +17,34 @@ namespace polar {
 // curve count that every plot advances.
 class ShownCurves {
 public:
-    // After a command that changed the count from `countBefore` to
-    // `countAfter`: a new curve of `polarName` at `wingLoading` (the texts
-    // of its legend) with the figures of its polar where they are known, or
-    // an empty chart when the count went back to 0.
-    void afterCommand(int countBefore, int countAfter, const std::string& polarName,
-                      const std::string& wingLoading, const std::optional<PolarFigures>& figures);
-    void clear() { curves_.clear(); }
-
-    // "Curves shown: red, <name>, <loading> kg/m²; ..." or that none is.
-    QString description() const;
-
-    // One line per curve with its best glide and minimum sink, e.g. "red:
-    // best glide 38.2 at 105 km/h, min sink 0.58 m/s at 78 km/h"; empty when
-    // no curve is shown.
-    QString toolTip() const;
-
-private:
     struct Curve {
         int count;
         std::string polarName;  // Latin-1
         std::string wingLoading;
         std::optional<PolarFigures> figures;
+        std::optional<CurveFlight> flight;  // for the speed to fly
     };
+
+    // After a command that changed the count from `countBefore` to
+    // `countAfter`: a new curve of `polarName` at `wingLoading` (the texts
+    // of its legend) with the figures and flight of its polar where they are
+    // known, or an empty chart when the count went back to 0.
+    void afterCommand(int countBefore, int countAfter, const std::string& polarName,
+                      const std::string& wingLoading, const std::optional<PolarFigures>& figures,
+                      const std::optional<CurveFlight>& flight = std::nullopt);
+    void clear() { curves_.clear(); }
+    const std::vector<Curve>& curves() const { return curves_; }
+
+    // "Curves shown: red, <name>, <loading> kg/m²; ..." or that none is.
+    QString description() const;
+
+    // One line per curve with its best glide, minimum sink and speed to fly
+    // at MacCready 2 m/s, e.g. "red: best glide 38.2 at 105 km/h, min sink
+    // 0.58 m/s at 78 km/h, MacCready 2 m/s: 150 km/h"; empty when no curve
+    // is shown.
+    QString toolTip() const;
+
+private:
     std::vector<Curve> curves_;
 };
 

@@ -26,6 +26,7 @@
 #include "diagram/latin1_text.h"
 #include "entry_list_model.h"
 #include "fixed_colours.h"
+#include "speed_to_fly_window.h"
 #include "window_keys.h"
 
 // The help text is compiled into this static library; its resources must be
@@ -99,6 +100,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
     buildControls();
     addCopyLineMenu(lineEdit(FieldId::Text9)->parentWidget(), lineEdit(FieldId::Text9));
     addChartMenu(picture1_);
+    addSpeedToFlyEntry(picture1_, [this] { openSpeedToFly(); });
     addWindowKeys({this,
                    {command1_, command2_, command3_, command4_, command5_, cmdEnde_},
                    {findChild<QPlainTextEdit*>(QStringLiteral("Text13")), text5_},
@@ -106,8 +108,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
                    [this] { run([this] { start_->procedures.Text5_Click(); }); }});
     connect(command3_, &QPushButton::clicked, this, [this] {
         shownCurves_.clear();
-        picture1_->setAccessibleDescription(shownCurves_.description());
-        picture1_->setToolTip(shownCurves_.toolTip());
+        showCurves();
     });
     picture1_->setAccessibleDescription(shownCurves_.description());
 
@@ -386,10 +387,27 @@ void Form1::run(Procedure procedure) {
     const std::optional<PolarFigures> figures =
         state.listedPolar ? std::optional<PolarFigures>(polarFigures(*state.listedPolar))
                           : std::nullopt;
+    listedFlight_ = listedFlight(state, start_->procedures.fields(), listedFlight_);
     shownCurves_.afterCommand(countBefore, state.curveCount, state.polarName,
-                              start_->procedures.fields().text(FieldId::Text12), figures);
+                              start_->procedures.fields().text(FieldId::Text12), figures,
+                              listedFlight_);
+    showCurves();
+}
+
+void Form1::showCurves() {
     picture1_->setAccessibleDescription(shownCurves_.description());
     picture1_->setToolTip(shownCurves_.toolTip());
+    if (speedToFly_) speedToFly_->showCurves(shownCurves_.curves());
+}
+
+void Form1::openSpeedToFly() {
+    if (!speedToFly_) {
+        speedToFly_ = new SpeedToFlyWindow(start_->procedures.decimalSeparator(), this);
+        speedToFly_->showCurves(shownCurves_.curves());
+    }
+    speedToFly_->show();
+    speedToFly_->raise();
+    speedToFly_->activateWindow();
 }
 
 void Form1::pullFields() {

@@ -25,6 +25,7 @@ class QPushButton;
 namespace polar {
 
 class ChartWidget;
+class SpeedToFlyWindow;
 
 class Form1 : public QWidget, private UserMessages {
 public:
@@ -71,6 +72,10 @@ private:
     void showState();
     QLineEdit* lineEdit(FieldId id) const;
     QWidget* focusTargetOf(FocusTarget target) const;
+    // Tells the chart's description, its tool tip and the speed-to-fly
+    // window which curves are shown.
+    void showCurves();
+    void openSpeedToFly();
 
     std::unique_ptr<WindowStart> start_;
     std::array<QWidget*, kFieldCount> fieldWidgets_{};
@@ -83,7 +88,9 @@ private:
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
     QPushButton* cmdEnde_ = nullptr;
-    ShownCurves shownCurves_;  // for the chart's description
+    ShownCurves shownCurves_;                  // for the chart's description
+    std::optional<CurveFlight> listedFlight_;  // the polar "pol.lst" holds, in flight
+    SpeedToFlyWindow* speedToFly_ = nullptr;   // made when first asked for
 };
 
 // The font of the window's background and captions; the program's dialogs use

@@ -1,5 +1,6 @@
 #include "window_procedures.h"
 
+#include <tuple>
 #include <variant>
 
 #include "core/number_text.h"
@@ -123,7 +124,7 @@ void WindowProcedures::pick(int index) {
 
     showRecord(record);
     state_.loadFactor = 1;
-    const RunResult result = Berechnung(fields_, outcome, context());
+    const RunResult result = showFit(outcome);
     // The fields now show the picked polar: the coefficients, table and
     // export line of the polar before it must not stand beside them.
     if (result.end == RunEnd::Unsolvable) {
@@ -151,7 +152,7 @@ void WindowProcedures::setPoints() {
     state_.loadFactor = 1;
     const FitOutcome outcome =
         calculateFromPoints(polarTextsOf(fields_), state_.loadFactor, decimalSeparator_);
-    afterRun(Berechnung(fields_, outcome, context()));
+    afterRun(showFit(outcome));
 }
 
 void WindowProcedures::setWingLoading() {
@@ -185,6 +186,16 @@ void WindowProcedures::showRecord(const PolarRecord& record) {
     const std::string loading = numberText(*wingLoading(record.weightText, record.areaText));
     fields_.setText(FieldId::Text12, loading);
     fields_.setText(FieldId::Text4, loading);
+}
+
+RunResult WindowProcedures::showFit(const FitOutcome& outcome) {
+    if (const auto* fit = std::get_if<FitResult>(&outcome)) {
+        std::tie(state_.V1, state_.V2, state_.V3) =
+            std::tuple(fit->speeds[0], fit->speeds[1], fit->speeds[2]);
+        std::tie(state_.W1, state_.W2, state_.W3) =
+            std::tuple(fit->sinks[0], fit->sinks[1], fit->sinks[2]);
+    }
+    return Berechnung(fields_, outcome, context());
 }
 
 void WindowProcedures::afterRun(const RunResult& result) {

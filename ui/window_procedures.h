@@ -57,6 +57,8 @@ public:
     std::optional<int> selectedEntry() const { return selectedEntry_; }
     bool clearEnabled() const { return clearEnabled_; }
     bool helpVisible() const { return helpVisible_; }
+    // The locale's decimal separator, which table texts use.
+    char decimalSeparator() const { return decimalSeparator_; }
 
     void Form_Load();
     void Einlesen();
@@ -77,6 +79,7 @@ private:
 
     CalcContext context() const { return {directory_, decimalSeparator_}; }
     void showRecord(const PolarRecord& record);
+    RunResult showFit(const FitOutcome& outcome);
     void afterRun(const RunResult& result);
     void plot();
     void note(std::optional<FileFailure> failure);

@@ -202,8 +202,11 @@ TEST_F(CommandLine, HelpAndVersion) {
     const auto help = runProgram({"--help"}, dir.path());
     for (const char* usage :
          {"glimra [FOLDER | FILE.pol]", "glimra -h | --help", "glimra -v | --version",
-          "glimra --export-line FILE.pol...", "glimra --table [--wing-loading X] FILE.pol",
-          "glimra --summary [--csv] FILE.pol...", "glimra --import FILE.plr...",
+          "glimra --export-line FILE.pol...",
+          "glimra --table [--wing-loading X | --mass KG | --ballast LITRES]",
+          "glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]",
+          "glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]",
+          "[--airmass V] [--units metric|knots] [--csv] FILE.pol...", "glimra --import FILE.plr...",
           "glimra --fit [--csv] POINTS...",
           "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
           "glimra --export-plr FILE.pol..."})

@@ -57,6 +57,13 @@ TEST(Vsink, IsThePolarMovedByRescaled) {
         EXPECT_EQ(Vsink(moved, V, 1), Vsink({0.002, -0.2, 6}, V, 2)) << V;
 }
 
+TEST(MovedLoading, IsTheLoadingTheFactorMovesTo) {
+    // sqrt(120 / 30) = 2: back from the factor to 120 kg/m².
+    EXPECT_DOUBLE_EQ(movedLoading(30, 2), 120);
+    EXPECT_DOUBLE_EQ(movedLoading(318, 1.5), 715.5);
+    EXPECT_DOUBLE_EQ(movedLoading(30, 1), 30);
+}
+
 TEST(GlideRatio, IsTheDistanceFlownPerHeightLost) {
     // 90 km/h is 25 m/s: at 0.62 m/s sink, 40.32 m forward per metre down.
     EXPECT_NEAR(glideRatio(90, 0.62), 40.3225806, 1e-7);

@@ -25,6 +25,7 @@
 #include "ui/copy_menus.h"
 #include "ui/fixed_colours.h"
 #include "ui/form1.h"
+#include "ui/speed_to_fly_window.h"
 #include "window_fixture.h"
 
 using namespace polar;
@@ -293,13 +294,17 @@ void DesktopWindowTest::theChartsToolTipGivesEachCurvesFigures() {
     QCOMPARE(chart(*form)->toolTip(), QString());
     // Alpha's polar by hand: best glide 40.39 at 93.0 km/h, minimum sink
     // 0.536 m/s at 62.8 km/h; at four times its wing loading (30 to 120
-    // kg/m²) speeds and sinks double and the glide ratio stays.
+    // kg/m²) speeds and sinks double and the glide ratio stays. MacCready
+    // 2 m/s: V = sqrt((c + 2) / a) = sqrt(2.985 · 360000 / 41) = 161.9 km/h;
+    // at k = 2, sqrt((2c + 2) / (a / 2)) = sqrt(7.94 · 360000 / 41) = 264.0 km/h.
     polarList(*form)->setCurrentIndex(polarList(*form)->findText("Alpha"));
     field(*form, "Text12")->setText("120");
     QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
     QCOMPARE(chart(*form)->toolTip(),
-             QString("red: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 km/h\n"
-                     "green: best glide 40.4 at 186 km/h, min sink 1.07 m/s at 126 km/h"));
+             QString("red: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 km/h, "
+                     "MacCready 2 m/s: 162 km/h\n"
+                     "green: best glide 40.4 at 186 km/h, min sink 1.07 m/s at 126 km/h, "
+                     "MacCready 2 m/s: 264 km/h"));
     QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
     QCOMPARE(chart(*form)->toolTip(), QString());
 }
@@ -431,7 +436,8 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
         offered.append(action->text());
         if (action->text() == kCopyChart) action->trigger();
     }
-    QCOMPARE(offered, QStringList({kCopyChart, QString::fromUtf8(kSaveChart)}));
+    QCOMPARE(offered, QStringList({kCopyChart, QString::fromUtf8(kSaveChart),
+                                   QString::fromUtf8(kSpeedToFly)}));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
     QVERIFY(!saveChartPicture(*picture1, "chart.png"));

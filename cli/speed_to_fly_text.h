@@ -1,0 +1,37 @@
+// The speed-to-fly tables of --speed-to-fly: aligned text for reading, or
+// CSV for a spreadsheet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/speed_to_fly_table.h"
+#include "flight_options.h"
+
+namespace polar {
+
+// One polar's table and what it was flown at.
+struct SpeedToFlyReport {
+    std::string name;    // UTF-8
+    double mass = 0;     // kg
+    double wingLoading;  // kg/m²
+    std::vector<SpeedToFlyRow> rows;
+};
+
+// A title line (name, mass, wing loading, and bugs and air mass when not 0),
+// a header and a line per row: MacCready, speed, sink, glide ratio, average
+// speed in the units of `options`, and a note where the numbers cannot say
+// it all ("-" where a figure is missing). Numbers use `decimalSeparator`.
+std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
+                           char decimalSeparator);
+
+// "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated" and CR LF.
+std::string speedToFlyCsvHeader();
+
+// One CSV line per row (RFC 4180, CR LF): mass in kg, mc, speed, sink and
+// average speed in `units`, with one decimal but two for the sink; the
+// glide ratio "-" and the average empty where missing; extrapolated 1 or 0.
+// "." as the decimal point always.
+std::string speedToFlyCsv(const SpeedToFlyReport& report, Units units);
+
+}  // namespace polar

@@ -1,0 +1,42 @@
+#include "speed_to_fly.h"
+
+#include <cmath>
+
+namespace polar {
+
+std::string noSpeedToFlyText(NoSpeedToFly reason) {
+    switch (reason) {
+        case NoSpeedToFly::NotCurvedUp:
+            return "no speed to fly: the polar has no minimum sink, its curve does not bend "
+                   "upwards";
+        case NoSpeedToFly::MinimumSinkAtRest: break;
+    }
+    return "no speed to fly: the polar's minimum sink lies at no forward speed";
+}
+
+std::variant<double, NoSpeedToFly> minimumSinkSpeed(const FlightPolar& polar) {
+    if (!(polar.a > 0)) return NoSpeedToFly::NotCurvedUp;
+    const double speed = -polar.b / (2 * polar.a);
+    if (!(speed > 0)) return NoSpeedToFly::MinimumSinkAtRest;
+    return speed;
+}
+
+std::variant<SpeedToFly, NoSpeedToFly> speedToFly(const FlightPolar& polar, double macCready,
+                                                  double airmass) {
+    const auto least = minimumSinkSpeed(polar);
+    if (const auto* none = std::get_if<NoSpeedToFly>(&least)) return *none;
+    const double slowest = std::get<double>(least);
+
+    SpeedToFly flight;
+    const double square = (polar.c + macCready - airmass) / polar.a;
+    const double tangent = square > 0 ? std::sqrt(square) : 0;
+    flight.atMinimumSink = !(tangent >= slowest);
+    flight.speed = flight.atMinimumSink ? slowest : tangent;
+    flight.sink = sinkAt(polar, flight.speed);
+    if (flight.sink > 0 && !isZeroSink(flight.sink)) flight.glideRatio = flight.speed / flight.sink;
+    const double divisor = macCready + flight.sink - airmass;
+    if (macCready != 0 && divisor > 0) flight.averageSpeed = flight.speed * macCready / divisor;
+    return flight;
+}
+
+}  // namespace polar

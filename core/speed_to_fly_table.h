@@ -1,0 +1,38 @@
+// The speed-to-fly table of a flown polar: one row per MacCready setting of
+// the units chosen, with what a row's numbers cannot say on their own. The
+// window and the command line format the same rows.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "flight_units.h"
+#include "flown_polar.h"
+#include "speed_to_fly.h"
+
+namespace polar {
+
+struct SpeedToFlyRow {
+    double macCready = 0;  // m/s
+    SpeedToFly flight;
+    // The speed lies outside the polar's lowest to highest point speed at
+    // its mass: the quadratic is a fit there, not a measurement. False for a
+    // polar without points.
+    bool extrapolated = false;
+};
+
+using SpeedToFlyTable = std::variant<std::vector<SpeedToFlyRow>, NoSpeedToFly>;
+
+// The eleven rows of macCreadySettings(units), in air moving vertically at
+// `airmass` m/s (positive up) between thermals.
+SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double airmass);
+
+// What a row's numbers leave unsaid, for a note beside them; empty when
+// nothing: "at minimum sink" (the tangent lies below it), "no climb: no
+// average" (MacCready 0), "rising air: no average" (the divisor of the
+// average is not above 0), "no sink: no glide ratio", "beyond the points"
+// (extrapolated), joined by "; ".
+std::string rowNote(const SpeedToFlyRow& row);
+
+}  // namespace polar

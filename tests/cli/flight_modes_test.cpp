@@ -1,0 +1,384 @@
+// --speed-to-fly, and --mass, --ballast and --bugs on --summary and --table,
+// run as a process without a display.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::readBytes;
+using testing::runProgram;
+using testing::TempDir;
+using testing::writeBytes;
+
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
+// The glide computers' usual test polar: 80/0.606, 120/0.99, 160/1.918 at
+// 318 kg, on 10.5 m² (30.29 kg/m²). By hand (SI): a = 0.0022032,
+// b = -0.08784, c = 1.47; V = sqrt((c + m - u) / a), L/D = V / W(V),
+// average V·m / (m + W - u); 160 km/h, the highest point, is passed at
+// m = 2.882 m/s.
+const std::string kTestPolar =
+    "Test\r\n80\r\n120\r\n160\r\n0.606\r\n0.99\r\n1.918\r\n318\r\n10.5\r\n";
+// a = 0: a straight line has no minimum sink.
+const std::string kFlat = "Flat\r\n80\r\n120\r\n160\r\n0.6\r\n1.0\r\n1.4\r\n300\r\n10\r\n";
+// a = 0.0000625, b = 0.0175: the vertex lies at -140 km/h.
+const std::string kBackward = "Backward\r\n80\r\n120\r\n160\r\n2.0\r\n3.2\r\n4.6\r\n300\r\n10\r\n";
+
+const char* const kHeader = "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated\r\n";
+
+// The examples and their weights as the files give them.
+const std::map<std::string, std::string> kExampleWeights = {
+    {"E-Glider 2m", "1.8"},    {"Open Class 26m", "750.0"}, {"Racer 15m", "525.0"},
+    {"Twin Trainer", "580.0"}, {"Vintage Wood", "260.0"},
+};
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size())
+        lines.push_back(text.substr(start, at - start));
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.push_back("");
+    return fields;
+}
+
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = readBytes(entry.path());
+    return files;
+}
+
+class FlightModes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeBytes(dir / "Test.pol", kTestPolar);
+        writeBytes(dir / "Flat.pol", kFlat);
+        writeBytes(dir / "Backward.pol", kBackward);
+        for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
+            if (entry.path().extension() == ".pol")
+                std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+        }
+        before = snapshot(dir.path());
+    }
+    void TearDown() override { EXPECT_EQ(snapshot(dir.path()), before) << "a file was written"; }
+
+    TempDir dir;
+    std::map<std::string, std::string> before;
+};
+
+TEST_F(FlightModes, TheTestPolarByHandAsCsv) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string rows;
+    };
+    const Case cases[] = {
+        {{},
+         "Test,318.0,0.0,93.0,0.67,38.5,,0\r\n"
+         "Test,318.0,0.5,107.6,0.81,36.8,41.0,0\r\n"
+         "Test,318.0,1.0,120.5,1.00,33.5,60.3,0\r\n"
+         "Test,318.0,1.5,132.2,1.21,30.2,73.0,0\r\n"
+         "Test,318.0,2.0,142.9,1.45,27.3,82.7,0\r\n"
+         "Test,318.0,2.5,152.8,1.71,24.8,90.7,0\r\n"
+         "Test,318.0,3.0,162.2,1.98,22.7,97.6,1\r\n"
+         "Test,318.0,3.5,171.0,2.27,20.9,103.8,1\r\n"
+         "Test,318.0,4.0,179.4,2.56,19.4,109.3,1\r\n"
+         "Test,318.0,4.5,187.4,2.87,18.2,114.5,1\r\n"
+         "Test,318.0,5.0,195.1,3.18,17.0,119.2,1\r\n"},
+        // 1 kt = 1852/3600 m/s: MacCready 2 kt = 1.0289 m/s gives
+        // 33.678 m/s = 65.46 kt, W = 1.0106 m/s = 1.96 kt.
+        {{"--units", "knots"},
+         "Test,318.0,0.0,50.2,1.30,38.5,,0\r\n"
+         "Test,318.0,1.0,58.3,1.59,36.7,22.5,0\r\n"
+         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0\r\n"
+         "Test,318.0,3.0,71.9,2.40,30.0,39.9,0\r\n"
+         "Test,318.0,4.0,77.8,2.88,27.0,45.2,0\r\n"
+         "Test,318.0,5.0,83.3,3.40,24.5,49.6,0\r\n"
+         "Test,318.0,6.0,88.4,3.95,22.4,53.3,1\r\n"
+         "Test,318.0,7.0,93.3,4.52,20.6,56.7,1\r\n"
+         "Test,318.0,8.0,97.9,5.12,19.1,59.7,1\r\n"
+         "Test,318.0,9.0,102.3,5.73,17.8,62.5,1\r\n"
+         "Test,318.0,10.0,106.5,6.36,16.7,65.1,1\r\n"},
+        // k = sqrt(368/318) = 1.07575: a/k/0.75, b/0.75, c·k/0.75; the
+        // points move to 86.06 to 172.12 km/h; air sinking 0.5 m/s.
+        {{"--mass", "368", "--bugs", "25", "--airmass", "-0,5"},
+         "Test,368.0,0.0,111.3,1.10,28.2,,0\r\n"
+         "Test,368.0,0.5,121.5,1.27,26.7,26.8,0\r\n"
+         "Test,368.0,1.0,130.9,1.46,24.9,44.2,0\r\n"
+         "Test,368.0,1.5,139.6,1.67,23.2,57.0,0\r\n"
+         "Test,368.0,2.0,147.9,1.91,21.6,67.1,0\r\n"
+         "Test,368.0,2.5,155.7,2.15,20.1,75.6,0\r\n"
+         "Test,368.0,3.0,163.1,2.41,18.8,82.8,0\r\n"
+         "Test,368.0,3.5,170.3,2.68,17.7,89.2,0\r\n"
+         "Test,368.0,4.0,177.1,2.96,16.6,95.0,1\r\n"
+         "Test,368.0,4.5,183.7,3.24,15.7,100.3,1\r\n"
+         "Test,368.0,5.0,190.0,3.53,14.9,105.2,1\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--speed-to-fly", "--csv"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        // CSV keeps "." in every locale.
+        const auto run = runProgram(arguments, dir.path(), kCommaLocale);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, kHeader + c.rows);
+    }
+}
+
+TEST_F(FlightModes, AlignedTextSaysWhatTheNumbersCannot) {
+    const auto run = runProgram({"--speed-to-fly", "--airmass", "2", "Test.pol", "Test.pol"},
+                                dir.path(), kCommaLocale);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = linesOf(run.out, "\n");
+    ASSERT_EQ(lines.size(), 2 * 13u + 1) << run.out;
+    EXPECT_EQ(lines[0], "Test, 318,0 kg, 30,29 kg/m², air mass 2 m/s");
+    EXPECT_EQ(lines[1], "MC m/s  Speed km/h  Sink m/s   L/D  Average km/h  Note");
+    // Air rising 2 m/s: up to MacCready 1.4 the tangent lies below minimum
+    // sink (71.76 km/h, 0.594 m/s, L/D 33.5), which is flown instead.
+    EXPECT_EQ(lines[2],
+              "   0,0        71,8      0,59  33,5             -  at minimum sink; no climb: no "
+              "average; beyond the points");
+    EXPECT_EQ(lines[3],
+              "   0,5        71,8      0,59  33,5             -  at minimum sink; rising air: no "
+              "average; beyond the points");
+    // MacCready 2: V = sqrt(1.47 / a) = 25.83 m/s, W = 0.671 m/s;
+    // average 25.83·2 / (2 + 0.671 - 2) = 77.0 m/s = 277.1 km/h.
+    EXPECT_EQ(lines[6], "   2,0        93,0      0,67  38,5         277,1");
+    // Blocks follow each other with a blank line between.
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], lines[0]);
+}
+
+TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
+    struct Option {
+        std::vector<std::string> words;
+        std::map<std::string, std::string> mass;  // by example; empty: its weight
+    };
+    const Option options[] = {
+        {{}, {}},
+        {{"--mass", "1000"},
+         {{"E-Glider 2m", "1000.0"},
+          {"Open Class 26m", "1000.0"},
+          {"Racer 15m", "1000.0"},
+          {"Twin Trainer", "1000.0"},
+          {"Vintage Wood", "1000.0"}}},
+        {{"--ballast", "0,5"},
+         {{"E-Glider 2m", "2.3"},
+          {"Open Class 26m", "750.5"},
+          {"Racer 15m", "525.5"},
+          {"Twin Trainer", "580.5"},
+          {"Vintage Wood", "260.5"}}},
+        {{"--bugs", "20"}, {}},
+        {{"--airmass", "-1"}, {}},
+    };
+    for (const char* units : {"metric", "knots"}) {
+        for (const Option& option : options) {
+            std::vector<std::string> arguments{"--speed-to-fly", "--csv", "--units", units};
+            arguments.insert(arguments.end(), option.words.begin(), option.words.end());
+            for (const auto& [name, weight] : kExampleWeights) arguments.push_back(name + ".pol");
+            const auto run = runProgram(arguments, dir.path());
+            std::string words;
+            for (const std::string& word : arguments) words += word + " ";
+            SCOPED_TRACE(words);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            const auto lines = linesOf(run.out, "\r\n");
+            ASSERT_EQ(lines.size(), 1 + 11 * kExampleWeights.size());
+            EXPECT_EQ(lines[0] + "\r\n", kHeader);
+            std::size_t line = 1;
+            for (const auto& [name, weight] : kExampleWeights) {
+                const auto mass = option.mass.empty() ? weight : option.mass.at(name);
+                for (int row = 0; row <= 10; ++row, ++line) {
+                    const auto fields = fieldsOf(lines[line]);
+                    ASSERT_EQ(fields.size(), 8u) << lines[line];
+                    EXPECT_EQ(fields[0], name);
+                    EXPECT_EQ(fields[1], mass);
+                    const std::string mc = std::string(units) == "knots"
+                                               ? std::to_string(row) + ".0"
+                                               : std::to_string(row / 2) + (row % 2 ? ".5" : ".0");
+                    EXPECT_EQ(fields[2], mc);
+                    EXPECT_EQ(fields[6].empty(), row == 0) << lines[line];
+                    EXPECT_TRUE(fields[7] == "0" || fields[7] == "1") << lines[line];
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FlightModes, OptionsMoveTheNumbersAsTheyMust) {
+    const auto csv = [this](std::vector<std::string> options) {
+        std::vector<std::string> arguments{"--speed-to-fly", "--csv"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back("Racer 15m.pol");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& line : linesOf(run.out, "\r\n")) rows.push_back(fieldsOf(line));
+        return rows;
+    };
+    const auto plain = csv({});
+    ASSERT_EQ(plain.size(), 12u);
+    // Four times the mass doubles every speed and sink of the polar: the
+    // best glide (MacCready 0) flies twice as fast, with the same ratio.
+    const auto heavy = csv({"--mass", "2100"});
+    ASSERT_EQ(heavy.size(), 12u);
+    // Each figure is rounded, to 0.1 km/h and 0.01 m/s.
+    EXPECT_NEAR(std::stod(heavy[1][3]), 2 * std::stod(plain[1][3]), 0.15);
+    EXPECT_NEAR(std::stod(heavy[1][4]), 2 * std::stod(plain[1][4]), 0.015);
+    EXPECT_EQ(heavy[1][5], plain[1][5]);
+    // 100 litres of water are 100 kg.
+    EXPECT_EQ(csv({"--ballast", "100"}), csv({"--mass", "625"}));
+    // Bugs scale every sink alike: the best glide keeps its speed.
+    const auto bugged = csv({"--bugs", "20"});
+    EXPECT_EQ(bugged[1][3], plain[1][3]);
+    EXPECT_NE(bugged[1][4], plain[1][4]);
+    // Air sinking 1 m/s between thermals: the speed of MacCready m is that
+    // of m + 1 in still air.
+    const auto sinkingAir = csv({"--airmass", "-1"});
+    EXPECT_EQ(sinkingAir[1][3], plain[3][3]);
+    EXPECT_EQ(sinkingAir[5][3], plain[7][3]);
+    // The same in knots.
+    const auto knots = csv({"--units", "knots"});
+    const auto knotsSinking = csv({"--units", "knots", "--airmass", "-1"});
+    EXPECT_EQ(knotsSinking[2][3], knots[3][3]);
+}
+
+TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
+    for (const bool csv : {false, true}) {
+        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol",
+                                           "Test.pol"};
+        if (csv) arguments.insert(arguments.begin() + 1, "--csv");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve "
+                  "does not bend upwards\n"
+                  "glimra: Backward.pol: no speed to fly: the polar's minimum sink lies at no "
+                  "forward speed\n");
+        const auto lines = linesOf(run.out, csv ? "\r\n" : "\n");
+        ASSERT_EQ(lines.size(), csv ? 12u : 13u) << run.out;
+        EXPECT_EQ(lines[csv ? 1 : 2].substr(0, 10), csv ? "Test,318.0" : "   0.0    ");
+    }
+}
+
+TEST_F(FlightModes, FilesThatGiveNoTable) {
+    writeBytes(dir / "Weightless.pol",
+               "Weightless\r\n80\r\n120\r\n160\r\n0.6\r\n0.9\r\n1.5\r\n0\r\n10\r\n");
+    writeBytes(dir / "Short.pol", "Short\r\n80\r\n");
+    before = snapshot(dir.path());
+    const auto run = runProgram({"--speed-to-fly", "--ballast", "50", "Weightless.pol", "Short.pol",
+                                 "Missing.pol", "Test.pol"},
+                                dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    const auto problems = linesOf(run.err, "\n");
+    ASSERT_EQ(problems.size(), 3u) << run.err;
+    EXPECT_EQ(problems[0].rfind("glimra: Weightless.pol: its weight", 0), 0u) << problems[0];
+    EXPECT_EQ(problems[1].rfind("glimra: Short.pol: ", 0), 0u) << problems[1];
+    EXPECT_EQ(problems[2].rfind("glimra: Missing.pol: ", 0), 0u) << problems[2];
+    EXPECT_EQ(run.out.rfind("Test, 368.0 kg, 35.05 kg/m²\n", 0), 0u) << run.out;
+}
+
+TEST_F(FlightModes, SummaryOfTheMovedPolar) {
+    // 368 kg: A = -0.00017/1.07575, C = -1.47·1.07575; best glide and
+    // minimum sink speeds and the minimum sink grow by k = 1.07575, the
+    // glide ratio stays; 368 / 10.5 = 35.05 kg/m². Bugs 25 %: a, b, c and
+    // the minimum sink by 4/3, the glide ratio by 3/4, the speeds stay.
+    struct Case {
+        std::vector<std::string> options;
+        std::string row;
+    };
+    const Case cases[] = {
+        {{}, "Test,30.29,-.00017,.0244,-1.47,38.5,93.0,0.594,71.8"},
+        {{"--mass", "368"}, "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
+        {{"--ballast", "50"}, "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
+        {{"--bugs", "25"}, "Test,30.29,-.00022667,.03253333,-1.96,28.9,93.0,0.793,71.8"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--summary", "--csv"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(
+            run.out,
+            "name,wing_loading,a,b,c,best_glide,best_glide_speed,min_sink,min_sink_speed\r\n" +
+                c.row + "\r\n");
+    }
+}
+
+TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
+    const auto table = [this](std::vector<std::string> options) {
+        options.insert(options.begin(), "--table");
+        options.push_back("Test.pol");
+        const auto run = runProgram(options, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    // 368 kg on 10.5 m²: 35.0476190476190 kg/m² to 15 digits.
+    const std::string heavy = table({"--wing-loading", "35.0476190476190"});
+    EXPECT_EQ(table({"--mass", "368"}), heavy);
+    EXPECT_EQ(table({"--ballast", "50"}), heavy);
+    EXPECT_NE(table({}), heavy);
+    // 25 % bugs: 0.606, 0.99 and 1.918 m/s become 0.81, 1.32 and 2.56 in
+    // the sink row's cells of 80, 120 and 160 km/h.
+    const auto rows = linesOf(table({"--bugs", "25"}), "\r\n");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].substr(13, 4), "0.81");
+    EXPECT_EQ(rows[1].substr(37, 4), "1.32");
+    EXPECT_EQ(rows[1].substr(61, 4), "2.56");
+}
+
+TEST_F(FlightModes, UsageErrors) {
+    const std::vector<std::string> cases[] = {
+        {"--speed-to-fly"},
+        {"--speed-to-fly", "--mass", "0", "Test.pol"},
+        {"--speed-to-fly", "--mass", "-5", "Test.pol"},
+        {"--speed-to-fly", "--mass", "abc", "Test.pol"},
+        {"--speed-to-fly", "--mass", "368kg", "Test.pol"},
+        {"--speed-to-fly", "--mass", "inf", "Test.pol"},
+        {"--speed-to-fly", "--mass", "nan", "Test.pol"},
+        {"--speed-to-fly", "--mass", "1e999", "Test.pol"},
+        {"--speed-to-fly", "--ballast", "-1", "Test.pol"},
+        {"--speed-to-fly", "--bugs", "100", "Test.pol"},
+        {"--speed-to-fly", "--bugs", "-0.5", "Test.pol"},
+        {"--speed-to-fly", "--airmass", "up", "Test.pol"},
+        {"--speed-to-fly", "--units", "imperial", "Test.pol"},
+        {"--speed-to-fly", "--units", "Knots", "Test.pol"},
+        {"--speed-to-fly", "--mass", "368", "--ballast", "50", "Test.pol"},
+        {"--summary", "--mass", "368", "--ballast", "50", "Test.pol"},
+        {"--table", "--wing-loading", "35", "--mass", "368", "Test.pol"},
+        {"--table", "--wing-loading", "35", "--ballast", "50", "Test.pol"},
+        {"--summary", "--airmass", "1", "Test.pol"},
+        {"--table", "--units", "knots", "Test.pol"},
+        {"--export-line", "--mass", "368", "Test.pol"},
+        {"--import", "--bugs", "10", "Test.plr"},
+        {"--mass", "368", "Test.pol"},
+        {"--speed-to-fly", "--table", "Test.pol"},
+        {"--speed-to-fly", "--wing-loading", "35", "Test.pol"},
+        {"--speed-to-fly", "--mass"},
+    };
+    for (const auto& arguments : cases) {
+        std::string words;
+        for (const std::string& word : arguments) words += word + " ";
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << words << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << words;
+        EXPECT_NE(run.err.find("Try 'glimra --help'"), std::string::npos) << words << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace polar

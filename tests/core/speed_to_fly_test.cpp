@@ -1,0 +1,177 @@
+#include "core/speed_to_fly.h"
+
+#include <gtest/gtest.h>
+
+#include "core/speed_to_fly_table.h"
+
+namespace polar {
+namespace {
+
+// The glide computers' usual test polar (80/0.606, 120/0.99, 160/1.918 at
+// 318 kg) in SI units, worked out by hand: a = 0.00017·3.6² = 0.0022032,
+// b = -0.0244·3.6 = -0.08784, c = 1.47. Minimum sink at
+// V = 0.08784 / 0.0044064 = 19.934641 m/s (71.76 km/h), W = 0.594471 m/s.
+const FlightPolar kTestPolar{0.0022032, -0.08784, 1.47};
+const FlownPolar kTestFlown{{0.00017, -0.0244, 1.47}, 318, {{80, 120, 160}}};
+
+TEST(SpeedToFly, TheTestPolarByHand) {
+    // V = sqrt((c + m - u) / a); W(V); L/D = V / W; average V·m / (m + W - u).
+    struct Case {
+        const char* what;
+        double macCready, airmass;
+        double speed, sink, glideRatio;
+        std::optional<double> average;
+        bool atMinimumSink;
+    };
+    const Case cases[] = {
+        {"best glide", 0, 0, 25.830434, 0.671055, 38.4923, std::nullopt, false},
+        {"MacCready 1", 1, 0, 33.482780, 0.998873, 33.5206, 16.750833, false},
+        {"MacCready 2", 2, 0, 39.686041, 1.453978, 27.2948, 22.979903, false},
+        // Sinking air between thermals counts like a stronger climb for the
+        // speed, but not for the average.
+        {"MacCready 1 in air sinking 1 m/s", 1, -1, 39.686041, 1.453978, 27.2948, 11.489951, false},
+        // c + m - u < 0: no tangent; the slowest speed that pays.
+        {"rising air 2 m/s at MacCready 0", 0, 2, 19.934641, 0.594471, 33.5334, std::nullopt, true},
+        // m + W - u = 0.5 + 0.594 - 3 < 0: the cruise outclimbs the thermal.
+        {"rising air 3 m/s at MacCready 0.5", 0.5, 3, 19.934641, 0.594471, 33.5334, std::nullopt,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = speedToFly(kTestPolar, c.macCready, c.airmass);
+        ASSERT_TRUE(std::holds_alternative<SpeedToFly>(result));
+        const SpeedToFly& flight = std::get<SpeedToFly>(result);
+        EXPECT_NEAR(flight.speed, c.speed, 1e-6);
+        EXPECT_NEAR(flight.sink, c.sink, 1e-6);
+        ASSERT_TRUE(flight.glideRatio);
+        EXPECT_NEAR(*flight.glideRatio, c.glideRatio, 1e-4);
+        EXPECT_EQ(flight.averageSpeed.has_value(), c.average.has_value());
+        if (c.average && flight.averageSpeed) {
+            EXPECT_NEAR(*flight.averageSpeed, *c.average, 1e-6);
+        }
+        EXPECT_EQ(flight.atMinimumSink, c.atMinimumSink);
+    }
+}
+
+TEST(SpeedToFly, BestGlideAndMacCreadyOneInKmh) {
+    // The figures glide computers are checked against: 92.99 and 120.54 km/h.
+    const auto best = std::get<SpeedToFly>(speedToFly(kTestPolar, 0, 0));
+    const auto one = std::get<SpeedToFly>(speedToFly(kTestPolar, 1, 0));
+    EXPECT_NEAR(best.speed, 25.8304, 5e-5);
+    EXPECT_NEAR(one.speed, 33.4828, 5e-5);
+    EXPECT_NEAR(one.speed * 3.6, 120.5, 0.05);
+}
+
+TEST(SpeedToFly, PolarsWithoutAMinimumSink) {
+    struct Case {
+        const char* what;
+        FlightPolar polar;
+        NoSpeedToFly reason;
+    };
+    const Case cases[] = {
+        {"a straight line", {0, 0.02, 0.3}, NoSpeedToFly::NotCurvedUp},
+        {"upside down", {-0.001, 0.1, 0.3}, NoSpeedToFly::NotCurvedUp},
+        {"vertex behind the origin", {0.002, 0.01, 0.5}, NoSpeedToFly::MinimumSinkAtRest},
+        {"vertex at rest", {0.002, 0, 0.5}, NoSpeedToFly::MinimumSinkAtRest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto least = minimumSinkSpeed(c.polar);
+        ASSERT_TRUE(std::holds_alternative<NoSpeedToFly>(least));
+        EXPECT_EQ(std::get<NoSpeedToFly>(least), c.reason);
+        const auto flight = speedToFly(c.polar, 1, 0);
+        ASSERT_TRUE(std::holds_alternative<NoSpeedToFly>(flight));
+        EXPECT_EQ(std::get<NoSpeedToFly>(flight), c.reason);
+        EXPECT_EQ(noSpeedToFlyText(c.reason).rfind("no speed to fly: ", 0), 0u);
+    }
+}
+
+TEST(SpeedToFly, NoGlideRatioWhereThePolarDoesNotSink) {
+    // W = 0.01·(V - 10)² sinks nothing at its minimum, V = 10 m/s, where
+    // rising air of 1 m/s at MacCready 0 puts the speed.
+    const auto result = speedToFly({0.01, -0.2, 1}, 0, 1);
+    ASSERT_TRUE(std::holds_alternative<SpeedToFly>(result));
+    const SpeedToFly& flight = std::get<SpeedToFly>(result);
+    EXPECT_NEAR(flight.speed, 10, 1e-12);
+    EXPECT_TRUE(flight.atMinimumSink);
+    EXPECT_FALSE(flight.glideRatio);
+}
+
+TEST(SpeedToFlyTable, MetricRowsMarkWhatTheirNumbersCannotSay) {
+    // 160 km/h = 44.444 m/s is the highest point: V reaches it at
+    // m = 44.444²·a - c = 2.882, so MacCready 3.0 lies beyond the points.
+    const auto table = speedToFlyTable(kTestFlown, Units::Metric, 0);
+    ASSERT_TRUE(std::holds_alternative<std::vector<SpeedToFlyRow>>(table));
+    const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0].macCready, 0.0);
+    EXPECT_NEAR(rows[0].flight.speed, 25.830434, 1e-6);
+    EXPECT_EQ(rowNote(rows[0]), "no climb: no average");
+    EXPECT_EQ(rows[2].macCready, 1.0);
+    EXPECT_NEAR(rows[2].flight.speed, 33.482780, 1e-6);
+    EXPECT_EQ(rowNote(rows[2]), "");
+    EXPECT_FALSE(rows[5].extrapolated);  // 2.5 m/s: 152.8 km/h
+    EXPECT_TRUE(rows[6].extrapolated);   // 3.0 m/s: 162.2 km/h
+    EXPECT_EQ(rowNote(rows[6]), "beyond the points");
+    EXPECT_EQ(rows[10].macCready, 5.0);
+    EXPECT_NEAR(rows[10].flight.speed, 54.190752, 1e-6);
+    EXPECT_NEAR(*rows[10].flight.averageSpeed, 33.124400, 1e-6);
+}
+
+TEST(SpeedToFlyTable, TheHeavierPolarReachesFurtherBeforeItsPoints) {
+    // At 368 kg the points lie at 86.06 to 172.12 km/h; MacCready 3.0 gives
+    // 170.27 km/h (inside), 3.5 gives 179.32 km/h (beyond).
+    const auto flown = std::get<FlownPolar>(flownAt(kTestFlown, 368, 0));
+    const auto rows =
+        std::get<std::vector<SpeedToFlyRow>>(speedToFlyTable(flown, Units::Metric, 0));
+    EXPECT_NEAR(rows[6].flight.speed * 3.6, 170.2658, 1e-4);
+    EXPECT_FALSE(rows[6].extrapolated);
+    EXPECT_TRUE(rows[7].extrapolated);
+}
+
+TEST(SpeedToFlyTable, KnotsRunFromZeroToTenKnots) {
+    // MacCready 2 kt = 1.028889 m/s: V = sqrt((1.47 + 1.028889) / 0.0022032)
+    // = 33.678 m/s = 65.4648 kt; W = 1.0106 m/s = 1.9645 kt; average
+    // V·m / (m + W) = 33.0257 kt.
+    const auto table = speedToFlyTable(kTestFlown, Units::Knots, 0);
+    const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_NEAR(speedIn(Units::Knots, rows[2].flight.speed), 65.4648, 1e-4);
+    EXPECT_NEAR(verticalSpeedIn(Units::Knots, rows[2].flight.sink), 1.9645, 1e-4);
+    EXPECT_NEAR(speedIn(Units::Knots, *rows[2].flight.averageSpeed), 33.0257, 1e-4);
+    EXPECT_NEAR(verticalSpeedIn(Units::Knots, rows[10].macCready), 10, 1e-12);
+}
+
+TEST(SpeedToFlyTable, RisingAirAndNoPointsAndNoMinimumSink) {
+    // Air rising 2 m/s: c + m - u < 0 up to m = 0.5, and the tangent lies
+    // below minimum sink (19.93 m/s) up to m = 1.41 (at m = 1:
+    // sqrt(0.47 / a) = 14.6 m/s), so those rows fly at minimum sink,
+    // 71.76 km/h, below the lowest point (80 km/h). At m = 1.5:
+    // V = sqrt(0.97 / a) = 20.983 m/s, W = 0.59689 m/s, and the average
+    // V·m / (m + W - u) = 324.84 m/s, as the air lifts nearly as well as
+    // the thermal.
+    const auto rows =
+        std::get<std::vector<SpeedToFlyRow>>(speedToFlyTable(kTestFlown, Units::Metric, 2));
+    EXPECT_EQ(rowNote(rows[0]), "at minimum sink; no climb: no average; beyond the points");
+    EXPECT_EQ(rowNote(rows[1]), "at minimum sink; rising air: no average; beyond the points");
+    EXPECT_EQ(rowNote(rows[2]), "at minimum sink; rising air: no average; beyond the points");
+    EXPECT_NEAR(rows[2].flight.speed, 19.934641, 1e-6);
+    EXPECT_FALSE(rows[3].flight.atMinimumSink);
+    EXPECT_NEAR(rows[3].flight.speed, 20.983, 1e-3);
+    EXPECT_NEAR(*rows[3].flight.averageSpeed, 324.84, 0.01);
+    EXPECT_EQ(rowNote(rows[3]), "beyond the points");
+    // A polar typed as coefficients has no points to lie beyond.
+    FlownPolar typed = kTestFlown;
+    typed.pointSpeeds.reset();
+    const auto still =
+        std::get<std::vector<SpeedToFlyRow>>(speedToFlyTable(typed, Units::Metric, 0));
+    EXPECT_FALSE(still[10].extrapolated);
+
+    const FlownPolar straight{{0, 0.01, 0.3}, 300, std::nullopt};
+    const auto none = speedToFlyTable(straight, Units::Metric, 0);
+    ASSERT_TRUE(std::holds_alternative<NoSpeedToFly>(none));
+    EXPECT_EQ(std::get<NoSpeedToFly>(none), NoSpeedToFly::NotCurvedUp);
+}
+
+}  // namespace
+}  // namespace polar

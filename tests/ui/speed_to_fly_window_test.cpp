@@ -1,0 +1,477 @@
+// The Speed to Fly window, opened from the chart's menu: its tables follow
+// the curves on the chart, its fields move the numbers, and it leaves the
+// main window and its folder as they were.
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <map>
+
+#include "ui/chart_widget.h"
+#include "ui/form1.h"
+#include "ui/speed_to_fly_window.h"
+#include "window_fixture.h"
+
+using namespace polar;
+using namespace polar::testing;
+
+namespace {
+
+// The glide computers' usual test polar: 80/0.606, 120/0.99, 160/1.918 at
+// 318 kg on 10.5 m² (30.29 kg/m²). By hand, in SI: a = 0.0022032,
+// b = -0.08784, c = 1.47; V = sqrt((c + m - u) / a), W(V), L/D = V / W,
+// average V·m / (m + W - u). MacCready 1: 120.5 km/h, 1.00 m/s, 33.5,
+// 60.3 km/h; 160 km/h, the highest point, is passed at m = 2.88 m/s.
+const std::string kTest = polarFileBytes("Test", "80 120 160 0.606 0.99 1.918", "318", "10.5");
+// a = 0: no minimum sink, so no speed to fly.
+const std::string kFlat = polarFileBytes("Flat", "80 120 160 0.6 1.0 1.4", "300", "10");
+
+QWidget* speedWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Speed to Fly"))
+            return widget;
+    }
+    return nullptr;
+}
+
+QAction* speedToFlyAction(const Form1& form) {
+    for (QAction* action : chart(form)->actions()) {
+        if (action->text() == QString::fromUtf8(kSpeedToFly)) return action;
+    }
+    return nullptr;
+}
+
+QList<QTableWidget*> tablesOf(const QWidget* window) {
+    return window->findChildren<QTableWidget*>();
+}
+
+// The bold heading above a table: its colour, polar, mass and wing loading.
+QString titleOf(const QWidget* window, const QTableWidget* table) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == table) return label->text();
+    }
+    return QString();
+}
+
+QStringList rowOf(const QTableWidget* table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells.append(table->item(row, column)->text());
+    return cells;
+}
+
+QStringList headerOf(const QTableWidget* table) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells.append(table->horizontalHeaderItem(column)->text());
+    return cells;
+}
+
+bool saysSomewhere(const QWidget* window, const QString& words) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().contains(words)) return true;
+    }
+    return false;
+}
+
+QDoubleSpinBox* field(const QWidget* window, const QString& accessibleName) {
+    for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>()) {
+        if (box->accessibleName().startsWith(accessibleName)) return box;
+    }
+    return nullptr;
+}
+
+// Every field text of the main window, to see that none changed.
+std::map<QString, QString> mainWindowTexts(const Form1& form) {
+    std::map<QString, QString> texts;
+    // The fields of the main window itself, not of the windows it opened.
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (edit->window() == &form) texts[edit->objectName()] = edit->text();
+    }
+    texts["Text13"] = textArea(form, "Text13")->toPlainText();
+    texts["Text5"] = textArea(form, "Text5")->toPlainText();
+    texts["tool tip"] = chart(form)->toolTip();
+    return texts;
+}
+
+std::map<QString, std::string> folderFiles() {
+    std::map<QString, std::string> files;
+    for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
+        files[name] = readFile(name);
+    return files;
+}
+
+}  // namespace
+
+class SpeedToFlyWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromTheChartMenuAndItsShortcut_data();
+    void opensFromTheChartMenuAndItsShortcut();
+    void theTestPolarByHand();
+    void fieldsMoveTheNumbers_data();
+    void fieldsMoveTheNumbers();
+    void followsTheCurvesOnTheChart();
+    void typedCoefficientsHaveNoPointsToLieBeyond();
+    void typedCoefficientsWithoutAWeight();
+    void aListDrawnAgainKeepsItsMass();
+    void theAirKeepsItsSpeedInTheOtherUnits();
+    void saysWhyACurveHasNoTable();
+    void changesNothingInTheMainWindow();
+    void keyboardAndScreenReader();
+
+private:
+    std::unique_ptr<Form1> openWindow();
+    QWidget* pickAndOpen(Form1& form, const QString& polar);
+
+    std::unique_ptr<WorkingDirectory> dir_;
+};
+
+void SpeedToFlyWindowTest::init() {
+    dir_ = std::make_unique<WorkingDirectory>();
+    writeFile("Test.pol", kTest);
+    writeFile("Flat.pol", kFlat);
+}
+
+void SpeedToFlyWindowTest::cleanup() {
+    if (QWidget* window = speedWindow()) window->close();
+    dir_.reset();
+}
+
+std::unique_ptr<Form1> SpeedToFlyWindowTest::openWindow() {
+    auto form = makeWindow();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+    return form;
+}
+
+QWidget* SpeedToFlyWindowTest::pickAndOpen(Form1& form, const QString& polar) {
+    polarList(form)->setCurrentIndex(polarList(form)->findText(polar));
+    if (QAction* action = speedToFlyAction(form)) action->trigger();
+    return speedWindow();
+}
+
+void SpeedToFlyWindowTest::opensFromTheChartMenuAndItsShortcut_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("the chart's menu") << false;
+    QTest::newRow("Ctrl+M") << true;
+}
+
+void SpeedToFlyWindowTest::opensFromTheChartMenuAndItsShortcut() {
+    QFETCH(bool, byKey);
+    auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(!speedWindow());
+    QAction* action = speedToFlyAction(*form);
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    // The shortcut works wherever the focus is in the main window.
+    field(*form, "Text1(1)")->setFocus();
+    if (byKey) {
+        QTest::keyClick(field(*form, "Text1(1)"), Qt::Key_M, Qt::ControlModifier);
+    } else {
+        action->trigger();
+    }
+    QWidget* window = speedWindow();
+    QVERIFY(window);
+    QVERIFY(window != form.get());
+    QVERIFY(!window->isModal());
+    // The main window is still there to work in.
+    QVERIFY(form->isVisible());
+    QVERIFY(button(*form, "Command2")->isEnabled());
+    // Asked again, the same window comes up.
+    action->trigger();
+    QCOMPARE(speedWindow(), window);
+}
+
+void SpeedToFlyWindowTest::theTestPolarByHand() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 1);
+    const QTableWidget* table = tables.front();
+    QCOMPARE(titleOf(window, table), QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²"));
+    QCOMPARE(headerOf(table),
+             QStringList({"MC m/s", "Speed km/h", "Sink m/s", "L/D", "Average km/h", "Note"}));
+    QCOMPARE(table->rowCount(), 11);
+    // MacCready 0: the best glide; no climb, so no average.
+    QCOMPARE(rowOf(table, 0),
+             QStringList({"0.0", "93.0", "0.67", "38.5", "-", "no climb: no average"}));
+    QCOMPARE(rowOf(table, 2), QStringList({"1.0", "120.5", "1.00", "33.5", "60.3", ""}));
+    QCOMPARE(rowOf(table, 5), QStringList({"2.5", "152.8", "1.71", "24.8", "90.7", ""}));
+    QCOMPARE(rowOf(table, 6),
+             QStringList({"3.0", "162.2", "1.98", "22.7", "97.6", "beyond the points"}));
+    QCOMPARE(rowOf(table, 10),
+             QStringList({"5.0", "195.1", "3.18", "17.0", "119.2", "beyond the points"}));
+}
+
+void SpeedToFlyWindowTest::fieldsMoveTheNumbers_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("row");  // the third row
+    // 50 litres: 368 kg, k = sqrt(368/318); a / k, c·k.
+    QTest::newRow("ballast") << "Water ballast"
+                             << "50" << QString::fromUtf8("red: Test, 368.0 kg, 35.05 kg/m²")
+                             << QStringList({"1.0", "127.8", "1.04", "34.0", "62.5", ""});
+    // 25 % bugs: a, b, c by 4/3; V = sqrt((c + 0.75) / a) = 114.3 km/h.
+    QTest::newRow("bugs, decimal comma")
+        << "Bugs"
+        << "25,0" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
+        << QStringList({"1.0", "114.3", "1.20", "26.4", "51.9", ""});
+    // Air sinking 1 m/s: the speed of MacCready 2 in still air, the
+    // average 39.686 · 1 / (1 + 1.454 + 1) m/s = 41.4 km/h.
+    QTest::newRow("air between thermals")
+        << "Air between thermals"
+        << "-1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
+        << QStringList({"1.0", "142.9", "1.45", "27.3", "41.4", ""});
+}
+
+void SpeedToFlyWindowTest::fieldsMoveTheNumbers() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QStringList, row);
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* box = ::field(window, field);
+    QVERIFY(box);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(titleOf(window, tables.front()), title);
+    QCOMPARE(rowOf(tables.front(), 2), row);
+}
+
+void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
+    auto form = openWindow();
+    QVERIFY(form);
+    speedToFlyAction(*form)->trigger();
+    QWidget* window = speedWindow();
+    QVERIFY(window);
+    QVERIFY(saysSomewhere(window, "No curves on the chart."));
+    QCOMPARE(tablesOf(window).size(), 0);
+
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Test"));
+    QCOMPARE(tablesOf(window).size(), 1);
+    QVERIFY(!saysSomewhere(window, "No curves on the chart."));
+    // At 40 kg/m² the window's road moves the polar by k² = 40 / 30.29:
+    // 318 kg become 419.9 kg, and the points reach 183.9 km/h, so
+    // MacCready 3.0 (178.3 km/h) lies inside them now.
+    field(*form, "Text12")->setText("40");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 419.9 kg, 40.00 kg/m²"));
+    QCOMPARE(rowOf(tables[1], 2), QStringList({"1.0", "134.8", "1.09", "34.4", "64.6", ""}));
+    QCOMPARE(rowOf(tables[1], 6)[5], QString());
+    // The units field turns every table to knots.
+    auto* units = window->findChild<QComboBox*>();
+    QVERIFY(units);
+    units->setCurrentIndex(units->findText("knots"));
+    tables = tablesOf(window);
+    QCOMPARE(headerOf(tables[0]),
+             QStringList({"MC kt", "Speed kt", "Sink kt", "L/D", "Average kt", "Note"}));
+    // MacCready 2 kt = 1.0289 m/s: 33.678 m/s = 65.5 kt, sink 1.0106 m/s
+    // = 1.96 kt, average 33.0 kt.
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "65.5", "1.96", "33.3", "33.0", ""}));
+    QCOMPARE(rowOf(tables[0], 10)[0], QString("10.0"));
+
+    QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
+    QCOMPARE(tablesOf(window).size(), 0);
+    QVERIFY(saysSomewhere(window, "No curves on the chart."));
+    // Drawn again after clearing, a curve comes back as the next colour.
+    field(*form, "Text12")->setText("30.29");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    tables = tablesOf(window);
+    QCOMPARE(tables.size(), 1);
+    QVERIFY(titleOf(window, tables[0]).startsWith("blue: Test, 318.0 kg, 30.29 kg/m"));
+}
+
+void SpeedToFlyWindowTest::typedCoefficientsHaveNoPointsToLieBeyond() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    // The coefficients as the fit showed them keep the fitted points.
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    QCOMPARE(tablesOf(window).size(), 2);
+    QCOMPARE(rowOf(tablesOf(window)[1], 6)[5], QString("beyond the points"));
+    // Coefficients of another polar have no points.
+    field(*form, "Text3(3)")->setText("-1.5");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 3);
+    for (int row = 0; row < 11; ++row) QVERIFY(!rowOf(tables[2], row)[5].contains("beyond"));
+}
+
+void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
+    auto form = openWindow();
+    QVERIFY(form);
+    // The test polar's coefficients, typed into an empty window.
+    field(*form, "Text3(1)")->setText("-.00017");
+    field(*form, "Text3(2)")->setText(".0244");
+    field(*form, "Text3(3)")->setText("-1.47");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    speedToFlyAction(*form)->trigger();
+    QWidget* window = speedWindow();
+    QVERIFY(window);
+    auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(titleOf(window, tables[0]), QString("red: , mass not known, wing loading not known"));
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"1.0", "120.5", "1.00", "33.5", "60.3", ""}));
+    // Without a mass no water can be added; the reason takes the table's place.
+    ::field(window, "Water ballast")->setValue(50);
+    QCOMPARE(tablesOf(window).size(), 0);
+    QVERIFY(saysSomewhere(window,
+                          "no ballast can be added: its weight and the new mass must "
+                          "both be above 0"));
+}
+
+void SpeedToFlyWindowTest::aListDrawnAgainKeepsItsMass() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    // An empty coefficient field stops "Set a, b, c" before it writes a
+    // list, and the chart draws the test polar's list once more: that curve
+    // is still the polar at 318 kg, whatever the weight field says now.
+    field(*form, "Text7(2)")->setText("500");
+    field(*form, "Text3(3)")->setText("");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 318.0 kg, 30.29 kg/m²"));
+    QCOMPARE(rowOf(tables[1], 2), rowOf(tables[0], 2));
+}
+
+void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* air = ::field(window, "Air between thermals");
+    auto* units = window->findChild<QComboBox*>();
+    air->setValue(-0.5);
+    // 0.5 m/s = 0.5 · 3600 / 1852 kt = 0.97 kt.
+    units->setCurrentIndex(units->findText("knots"));
+    QCOMPARE(air->value(), -0.97);
+    QCOMPARE(air->accessibleName(), QString("Air between thermals, kt, rising positive"));
+    QVERIFY(saysSomewhere(window, "Air between thermals (kt):"));
+    units->setCurrentIndex(units->findText("km/h and m/s"));
+    QCOMPARE(air->value(), -0.5);
+    QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
+}
+
+void SpeedToFlyWindowTest::saysWhyACurveHasNoTable() {
+    // A list left by an earlier run: drawn again, its polar is not known.
+    writeFile("pol.lst",
+              " 60, .6\r\n 70, .62\r\n 80, .66\r\n 90, .72\r\n 100, .8\r\n"
+              " 110, .9\r\n 120, 1.02\r\n 130, 1.16\r\n 140, 1.32\r\n 150, 1.5\r\n"
+              " 160, 1.7\r\n 170, 1.92\r\n 180, 2.16\r\n 190, 2.42\r\n 200, 2.7\r\n"
+              " 210, 3\r\n");
+    auto form = openWindow();
+    QVERIFY(form);
+    field(*form, "Text3(1)")->setText("-.0001");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    speedToFlyAction(*form)->trigger();
+    QWidget* window = speedWindow();
+    QVERIFY(window);
+    QVERIFY(saysSomewhere(window, "its polar is not known"));
+
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Flat"));
+    QVERIFY(saysSomewhere(window, "green: Flat, 300.0 kg, 30.00 kg/m"));
+    QVERIFY(saysSomewhere(
+        window, "no speed to fly: the polar has no minimum sink, its curve does not bend upwards"));
+    QCOMPARE(tablesOf(window).size(), 0);
+}
+
+void SpeedToFlyWindowTest::changesNothingInTheMainWindow() {
+    auto form = openWindow();
+    QVERIFY(form);
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Test"));
+    const auto texts = mainWindowTexts(*form);
+    const auto files = folderFiles();
+    const QImage chartImage = chart(*form)->surface().image();
+
+    speedToFlyAction(*form)->trigger();
+    QWidget* window = speedWindow();
+    QVERIFY(window);
+    for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>()) box->setValue(12.5);
+    auto* units = window->findChild<QComboBox*>();
+    units->setCurrentIndex(1);
+    window->close();
+
+    QCOMPARE(mainWindowTexts(*form), texts);
+    QCOMPARE(folderFiles(), files);
+    QCOMPARE(chart(*form)->surface().image(), chartImage);
+}
+
+void SpeedToFlyWindowTest::keyboardAndScreenReader() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Every field is named and has its caption tied to it.
+    QDoubleSpinBox* ballast = ::field(window, "Water ballast");
+    QDoubleSpinBox* bugs = ::field(window, "Bugs");
+    QDoubleSpinBox* air = ::field(window, "Air between thermals");
+    auto* units = window->findChild<QComboBox*>();
+    QVERIFY(ballast && bugs && air && units);
+    QCOMPARE(ballast->accessibleName(), QString("Water ballast, litres"));
+    QCOMPARE(bugs->accessibleName(), QString("Bugs, percent"));
+    QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
+    QCOMPARE(units->accessibleName(), QString("Units"));
+    const QTableWidget* table = tablesOf(window).front();
+    QCOMPARE(table->accessibleName(),
+             QString::fromUtf8("Speed to fly, red: Test, 318.0 kg, 30.29 kg/m²"));
+    QVERIFY(!table->accessibleDescription().isEmpty());
+    for (QWidget* tied : {static_cast<QWidget*>(ballast), static_cast<QWidget*>(bugs),
+                          static_cast<QWidget*>(air), static_cast<QWidget*>(units)}) {
+        bool labelled = false;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            labelled = labelled || label->buddy() == tied;
+        QVERIFY(labelled);
+    }
+
+    // Tab goes through the fields to the table and on out of it.
+    ballast->setFocus();
+    QTRY_VERIFY(ballast->hasFocus());
+    const QWidget* order[] = {bugs, air, units, table};
+    for (const QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // The arrow keys step a field, and the tables follow.
+    ballast->setFocus();
+    QTest::keyClick(ballast, Qt::Key_Up);
+    QCOMPARE(ballast->value(), 10.0);
+    QVERIFY(titleOf(window, tablesOf(window).front()).contains("328.0 kg"));
+    // Esc closes the window, and the main window stays.
+    QTest::keyClick(ballast, Qt::Key_Escape);
+    QVERIFY(!speedWindow());
+    QVERIFY(form->isVisible());
+}
+
+QTEST_MAIN(SpeedToFlyWindowTest)
+#include "speed_to_fly_window_test.moc"

@@ -1,0 +1,258 @@
+#include "speed_to_fly_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "chart_widget.h"
+#include "core/number_text.h"
+#include "core/speed_to_fly_table.h"
+#include "diagram/curves.h"
+#include "diagram/latin1_text.h"
+
+namespace polar {
+namespace {
+
+// Takes "." and "," alike as the decimal point, as the main window's fields do.
+class DecimalSpinBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int& position) const override {
+        QString own = withLocalePoint(text);
+        return QDoubleSpinBox::validate(own, position);
+    }
+    double valueFromText(const QString& text) const override {
+        return QDoubleSpinBox::valueFromText(withLocalePoint(text));
+    }
+
+private:
+    QString withLocalePoint(QString text) const {
+        const QString point = locale().decimalPoint();
+        return text.replace(QLatin1Char('.'), point).replace(QLatin1Char(','), point);
+    }
+};
+
+DecimalSpinBox* spinBox(double top, double step, int decimals, const QString& name,
+                        QWidget* parent) {
+    auto* box = new DecimalSpinBox(parent);
+    box->setRange(-top, top);
+    box->setSingleStep(step);
+    box->setDecimals(decimals);
+    box->setAccessibleName(name);
+    // Typing updates the tables at once, not only when the field is left.
+    box->setKeyboardTracking(true);
+    return box;
+}
+
+Units unitsOf(const QComboBox* box) { return static_cast<Units>(box->currentData().toInt()); }
+
+QString text(const std::string& latin1) { return fromLatin1(latin1); }
+
+}  // namespace
+
+void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open) {
+    auto* action = new QAction(QString::fromUtf8(kSpeedToFly), chart);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    QObject::connect(action, &QAction::triggered, chart, open);
+    chart->addAction(action);
+}
+
+SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator) {
+    setWindowTitle(QStringLiteral("Speed to Fly"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* fields = new QFormLayout;
+    fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    ballast_ = spinBox(10000, 10, 1, QStringLiteral("Water ballast, litres"), this);
+    ballast_->setMinimum(0);
+    bugs_ = spinBox(99.9, 5, 1, QStringLiteral("Bugs, percent"), this);
+    bugs_->setMinimum(0);
+    bugs_->setToolTip(
+        QStringLiteral("Every sink divided by (1 - bugs/100): 25 % gives 4/3 of the sink"));
+    airmass_ =
+        spinBox(20, 0.1, 2, QStringLiteral("Air between thermals, m/s, rising positive"), this);
+    airmass_->setToolTip(
+        QStringLiteral("How fast the air between thermals rises (or sinks, below 0)"));
+    units_ = new QComboBox(this);
+    units_->addItem(QStringLiteral("km/h and m/s"), static_cast<int>(Units::Metric));
+    units_->addItem(QStringLiteral("knots"), static_cast<int>(Units::Knots));
+    units_->setAccessibleName(QStringLiteral("Units"));
+    fields->addRow(QStringLiteral("&Ballast (litres):"), ballast_);
+    fields->addRow(QStringLiteral("B&ugs (%):"), bugs_);
+    airmassLabel_ = new QLabel(QStringLiteral("&Air between thermals (m/s):"), this);
+    airmassLabel_->setBuddy(airmass_);
+    fields->addRow(airmassLabel_, airmass_);
+    fields->addRow(QStringLiteral("U&nits:"), units_);
+    layout->addLayout(fields);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    sections_ = new QWidget(scroll);
+    sectionLayout_ = new QVBoxLayout(sections_);
+    scroll->setWidget(sections_);
+    layout->addWidget(scroll, 1);
+
+    const auto changed = [this] { showTables(); };
+    connect(ballast_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(bugs_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(airmass_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(units_, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    resize(720, 640);
+    showTables();
+}
+
+void SpeedToFlyWindow::showCurves(std::vector<ShownCurves::Curve> curves) {
+    curves_ = std::move(curves);
+    showTables();
+}
+
+void SpeedToFlyWindow::unitsChanged() {
+    // The same air in the other unit.
+    const Units units = unitsOf(units_);
+    const double airmass = verticalSpeedIn(
+        units,
+        verticalSpeedFrom(units == Units::Knots ? Units::Metric : Units::Knots, airmass_->value()));
+    const QString unit = QString::fromLatin1(verticalSpeedUnitName(units));
+    airmass_->setAccessibleName(
+        QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
+    airmassLabel_->setText(QStringLiteral("&Air between thermals (%1):").arg(unit));
+    const QSignalBlocker quiet(airmass_);
+    airmass_->setValue(airmass);
+    showTables();
+}
+
+void SpeedToFlyWindow::showTables() {
+    // Sections are made anew: there are at most five small tables.
+    while (QLayoutItem* item = sectionLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (curves_.empty()) {
+        sectionLayout_->addWidget(new QLabel(QStringLiteral("No curves on the chart."), sections_));
+    }
+    for (const ShownCurves::Curve& curve : curves_) sectionLayout_->addWidget(curveSection(curve));
+    sectionLayout_->addStretch(1);
+}
+
+QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
+    auto* section = new QWidget(sections_);
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 8);
+    const QString colour = curveColourName(curve.count);
+    auto* heading = new QHBoxLayout;
+    layout->addLayout(heading);
+    if (const auto rgb = curveColour(curve.count)) {
+        // The curve's colour, as its legend entry on the chart shows it.
+        QPixmap swatch(24, 4);
+        swatch.fill(QColor(rgb->red, rgb->green, rgb->blue));
+        auto* line = new QLabel(section);
+        line->setPixmap(swatch);
+        heading->addWidget(line);
+    }
+    auto* title = new QLabel(section);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    heading->addWidget(title, 1);
+    const auto say = [&](const QString& words) {
+        title->setText(colour + QStringLiteral(": ") + text(curve.polarName) +
+                       QStringLiteral(", ") + words);
+        title->setWordWrap(true);
+        return section;
+    };
+    if (!curve.flight) {
+        return say(
+            QStringLiteral("drawn from a pol.lst this run did not write: its polar is "
+                           "not known."));
+    }
+
+    const CurveFlight& flight = *curve.flight;
+    const double ballast = ballast_->value();
+    const auto flown = flownAt(
+        flight.flown,
+        ballast > 0 ? std::optional<double>(withBallast(flight.flown.mass, ballast)) : std::nullopt,
+        bugs_->value());
+    if (const auto* refused = std::get_if<NoMassMove>(&flown))
+        return say(QStringLiteral("no ballast can be added: ") + text(noMassMoveText(*refused)) +
+                   QStringLiteral("."));
+    const FlownPolar& polar = std::get<FlownPolar>(flown);
+    const Units units = unitsOf(units_);
+    const auto table = speedToFlyTable(polar, units, verticalSpeedFrom(units, airmass_->value()));
+    const double loading =
+        ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
+    const auto number = [this](double value, const char* pattern) {
+        return fromLatin1(formatNumber(value, pattern, decimalSeparator_));
+    };
+    // Typed coefficients need not come with a weight or a wing loading.
+    say((polar.mass > 0 ? number(polar.mass, "0.0") + QStringLiteral(" kg")
+                        : QStringLiteral("mass not known")) +
+        QStringLiteral(", ") +
+        (loading > 0 ? number(loading, "0.00") + QStringLiteral(" kg/m\u00B2")
+                     : QStringLiteral("wing loading not known")));
+    if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
+        auto* reason = new QLabel(text(noSpeedToFlyText(*none)), section);
+        reason->setWordWrap(true);
+        layout->addWidget(reason);
+        return section;
+    }
+
+    const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
+    const QString speedUnit = QString::fromLatin1(speedUnitName(units));
+    const QString verticalUnit = QString::fromLatin1(verticalSpeedUnitName(units));
+    auto* grid = new QTableWidget(static_cast<int>(rows.size()), 6, section);
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("MC ") + verticalUnit, QStringLiteral("Speed ") + speedUnit,
+         QStringLiteral("Sink ") + verticalUnit, QStringLiteral("L/D"),
+         QStringLiteral("Average ") + speedUnit, QStringLiteral("Note")});
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
+        const SpeedToFly& figures = line.flight;
+        const QString cells[] = {
+            number(verticalSpeedIn(units, line.macCready), "0.0"),
+            number(speedIn(units, figures.speed), "0.0"),
+            number(verticalSpeedIn(units, figures.sink), "0.00"),
+            figures.glideRatio ? number(*figures.glideRatio, "0.0") : QStringLiteral("-"),
+            figures.averageSpeed ? number(speedIn(units, *figures.averageSpeed), "0.0")
+                                 : QStringLiteral("-"),
+            text(rowNote(line))};
+        for (int column = 0; column < 6; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (column < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(row, column, item);
+        }
+    }
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->resizeColumnsToContents();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() +
+                         grid->verticalHeader()->length() + 2 * grid->frameWidth());
+    grid->setAccessibleName(QStringLiteral("Speed to fly, ") + title->text());
+    grid->setAccessibleDescription(
+        QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio, average "
+                       "cross-country speed, note"));
+    title->setBuddy(grid);
+    layout->addWidget(grid);
+    return section;
+}
+
+}  // namespace polar

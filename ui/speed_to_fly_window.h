@@ -1,0 +1,53 @@
+// The speed-to-fly window: for each curve on the chart, the MacCready table
+// of its polar at the mass and wing loading it was drawn at, with fields for
+// water ballast, bugs, the air between thermals and the units. It only
+// reads: it changes nothing in the main window and writes no file.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "accessible_names.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace polar {
+
+class ChartWidget;
+
+inline constexpr const char* kSpeedToFly = "Speed to Fly\u2026";
+
+// Adds "Speed to Fly…" to the chart's menu, with the shortcut Ctrl+M
+// (MacCready) anywhere in the chart's window; it calls `open`.
+void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open);
+
+class SpeedToFlyWindow : public QWidget {
+public:
+    // Numbers are shown with `decimalSeparator`, as in the speed table.
+    SpeedToFlyWindow(char decimalSeparator, QWidget* parent);
+
+    // Shows the tables of `curves`, the curves now on the chart.
+    void showCurves(std::vector<ShownCurves::Curve> curves);
+
+private:
+    void showTables();
+    QWidget* curveSection(const ShownCurves::Curve& curve) const;
+    void unitsChanged();
+
+    char decimalSeparator_;
+    QDoubleSpinBox* ballast_ = nullptr;
+    QDoubleSpinBox* bugs_ = nullptr;
+    QDoubleSpinBox* airmass_ = nullptr;
+    QLabel* airmassLabel_ = nullptr;  // names the unit of the air mass
+    QComboBox* units_ = nullptr;
+    QWidget* sections_ = nullptr;
+    QVBoxLayout* sectionLayout_ = nullptr;
+    std::vector<ShownCurves::Curve> curves_;
+};
+
+}  // namespace polar
