@@ -189,6 +189,7 @@ void WindowProcedures::showRecord(const PolarRecord& record) {
 }
 
 RunResult WindowProcedures::showFit(const FitOutcome& outcome) {
+    // The points stay with the fit: the speed to fly marks speeds beyond them.
     if (const auto* fit = std::get_if<FitResult>(&outcome)) {
         std::tie(state_.V1, state_.V2, state_.V3) =
             std::tuple(fit->speeds[0], fit->speeds[1], fit->speeds[2]);
