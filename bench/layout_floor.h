@@ -1,8 +1,9 @@
 // The layout floor: what the toolkit needs to draw the main window as it
 // looks once the benchmark's polar is restored, with none of the program's
 // work. The window's controls are built by the window's own code; the texts
-// that the restore would show are put in as they are, and no procedure runs,
-// no file is read or written.
+// that the restore would show are made in memory by the program's own
+// functions and put in as they are; no procedure runs, no file is read or
+// written.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/picked_polar.h"
 #include "core/text_file.h"
 #include "diagram/curves.h"
 #include "library/catalogue.h"
@@ -26,7 +27,6 @@ void selection(benchmark::State& state) {
     QTemporaryDir dir;
     const std::filesystem::path folder = dir.path().toStdString();
     std::ofstream(folder / "Racer.pol", std::ios::binary) << kPolar;
-    polar::PolarState polarState;
     for (auto _ : state) {
         polar::writeRememberedIndex(folder, 0);
         const auto read = polar::readPolarFile(folder / "Racer.pol");
@@ -43,8 +43,8 @@ void selection(benchmark::State& state) {
         fields.setText(polar::Text7(3), record.areaText);
         const double wingLoad = *polar::wingLoading(record.weightText, record.areaText);
         fields.setText(polar::FieldId::Text12, polar::numberText(wingLoad));
-        polarState.loadFactor = 1;
-        benchmark::DoNotOptimize(polar::Berechnung(fields, polarState, {folder, '.'}));
+        const polar::FitOutcome outcome = polar::pickPolar(record, '.');
+        benchmark::DoNotOptimize(polar::Berechnung(fields, outcome, {folder, '.'}));
     }
 }
 BENCHMARK(selection)->Unit(benchmark::kMicrosecond);
@@ -54,7 +54,7 @@ void calculation(benchmark::State& state) {
     for (auto _ : state) {
         const auto read = polar::parsePolarFile(kPolar);
         const auto& record = std::get<polar::PolarRecord>(read);
-        benchmark::DoNotOptimize(polar::calculateFromPoints(record, 1, '.'));
+        benchmark::DoNotOptimize(polar::pickPolar(record, '.'));
     }
 }
 BENCHMARK(calculation)->Unit(benchmark::kMicrosecond);
@@ -67,9 +67,8 @@ void plot(benchmark::State& state) {
         fields.load(polar::Text1(i), std::to_string(50 + 50 * i));
         fields.load(polar::Text2(i), i == 1 ? "0.64" : i == 2 ? "1.26" : "2.55");
     }
-    polar::PolarState polarState;
-    polarState.loadFactor = 1;
-    polar::Berechnung(fields, polarState, {folder, '.'});
+    polar::Berechnung(fields, polar::calculateFromPoints(polar::polarTextsOf(fields), 1, '.'),
+                      {folder, '.'});
     polar::DrawingSurface surface(QSize(839, 302));
     for (auto _ : state) {
         const auto pairs = polar::readSpeedSinkList(

@@ -1,7 +1,6 @@
 #include "batch_modes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <variant>
@@ -205,12 +204,6 @@ private:
     bool failed_ = false;
 };
 
-// The window refuses a new wing loading that is not above 0.
-bool usableWingLoading(const std::string& text) {
-    const double value = numberValue(commaToDot(text));
-    return value > 0 && std::isfinite(value);
-}
-
 // Runs the command's mode without ending the output.
 int runMode(const Command& command, BatchOutput& output, char decimalSeparator) {
     Batch batch(output, decimalSeparator);
@@ -224,7 +217,8 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
             return kUsageError;
         case Mode::ExportLine: batch.exportLines(command.files); break;
         case Mode::Table:
-            if (command.wingLoading && !usableWingLoading(*command.wingLoading)) {
+            // The window's rule for a new wing loading, checked before any file is read.
+            if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
                 output.message("glimra: the wing loading '" + *command.wingLoading +
                                "' must be a number above 0");
                 return kUsageError;
@@ -241,15 +235,6 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
 }
 
 }  // namespace
-
-std::string polarFileProblemText(PolarFileProblem problem) {
-    switch (problem) {
-        case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
-        case PolarFileProblem::NotRegular: return "is not a regular file";
-        case PolarFileProblem::CannotOpen: break;
-    }
-    return "is missing or cannot be read";
-}
 
 int runBatch(const Command& command, BatchOutput& output, char decimalSeparator) {
     const int status = runMode(command, output, decimalSeparator);

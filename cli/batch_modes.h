@@ -3,11 +3,8 @@
 // and goes on with the next file, until its results can no longer be written.
 #pragma once
 
-#include <string>
-
 #include "batch_output.h"
 #include "command_line.h"
-#include "library/polar_file.h"
 
 namespace polar {
 
@@ -19,9 +16,5 @@ inline constexpr int kUsageError = 2;
 // status: kSomeFileFailed also when the results could not all be written.
 // Table texts use `decimalSeparator`, as the window's table does.
 int runBatch(const Command& command, BatchOutput& output, char decimalSeparator);
-
-// Why a polar file could not be read, as it follows the file's name:
-// "is incomplete: 9 lines expected".
-std::string polarFileProblemText(PolarFileProblem problem);
 
 }  // namespace polar

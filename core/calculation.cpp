@@ -77,8 +77,8 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
     }
     auto table = fittedSpeedTable(*fit, k, decimalSeparator);
     if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
-    const double sinkAtV1 = sinkAt(*fit, V1, k);
-    const double ratioAtV1 = (V1 / 3.6) / sinkAtV1;
+    const double sinkAtV1 = Vsink(*fit, V1, k);
+    const double ratioAtV1 = glideRatio(V1, sinkAtV1);
     if (isZeroSink(sinkAtV1)) return NoResult{StopReason::SinkZero, {}, V1, true};
     // An endless sink at V1 gives a ratio of 0, which the export line can show.
     if (!std::isfinite(ratioAtV1)) {
@@ -124,6 +124,12 @@ std::optional<double> wingLoading(std::string_view weightText, std::string_view 
     return loading;
 }
 
+std::optional<double> typedWingLoading(std::string_view text) {
+    const double loading = numberValue(commaToDot(text));
+    if (!(loading > 0)) return std::nullopt;
+    return loading;
+}
+
 std::optional<double> wingLoadFactor(double oldLoading, double newLoading) {
     if (!(oldLoading > 0) || !(newLoading > 0)) return std::nullopt;
     const double k = std::sqrt(newLoading / oldLoading);
@@ -131,11 +137,17 @@ std::optional<double> wingLoadFactor(double oldLoading, double newLoading) {
     return k;
 }
 
-NoResult whyNoLoadFactor(double oldLoading, double newLoading) {
-    if (!(oldLoading > 0)) return {StopReason::WingLoadingUnusable, std::nullopt, 0, false};
-    if (!(newLoading > 0))
-        return {StopReason::WingLoadingUnusable, InputField::NewWingLoading, 0, false};
-    return {StopReason::LoadFactorNotFinite, std::nullopt, 0, false};
+LoadFactorOutcome loadFactorFor(std::string_view ownText, std::string_view newText) {
+    if (ownText.empty()) return emptyField(InputField::WingLoading);
+    if (newText.empty()) return emptyField(InputField::NewWingLoading);
+    const double own = numberValue(ownText);
+    if (!(own > 0))
+        return NoResult{StopReason::WingLoadingUnusable, InputField::WingLoading, 0, false};
+    const auto typed = typedWingLoading(newText);
+    if (!typed)
+        return NoResult{StopReason::WingLoadingUnusable, InputField::NewWingLoading, 0, false};
+    if (const auto k = wingLoadFactor(own, *typed)) return *k;
+    return NoResult{StopReason::LoadFactorNotFinite, std::nullopt, 0, false};
 }
 
 }  // namespace polar

@@ -22,7 +22,21 @@ inline constexpr const char* kSpeedSinkListFile = "pol.lst";
 inline constexpr const char* kExportLineFile = "ferlo_line.txt";
 
 // The inputs a calculation can stop at.
-enum class InputField { V1, V2, V3, W1, W2, W3, A, B, C, Weight, Area, NewWingLoading };
+enum class InputField {
+    V1,
+    V2,
+    V3,
+    W1,
+    W2,
+    W3,
+    A,
+    B,
+    C,
+    Weight,
+    Area,
+    WingLoading,  // the polar's own, as its field shows it
+    NewWingLoading
+};
 
 enum class StopReason {
     EmptyField,             // `field` is empty: a quiet early stop
@@ -33,8 +47,8 @@ enum class StopReason {
                             // (in the coefficient table: shows as 0.00)
     SinkNotFinite,          // the sink at `speed` overflows
     GlideRatioNotFinite,    // the glide ratio at `speed` overflows
-    WingLoadingUnknown,     // weight / area is not a finite number
-    WingLoadingUnusable,    // the old or new wing loading is not above 0
+    WingLoadingUnknown,     // weight / area of a polar's file is not a finite number
+    WingLoadingUnusable,    // the own or new wing loading is not above 0
     LoadFactorNotFinite,    // sqrt(new / old wing loading) overflows or vanishes
 };
 
@@ -106,16 +120,27 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
 EntryOutcome calculateFromCoefficients(std::string_view A, std::string_view B, std::string_view C,
                                        double k, char decimalSeparator);
 
-// The wing loading weight / area, rounded to two decimals, both texts read
-// as typed; nothing when it is not a finite number.
+// The wing loading weight / area in kg/m², rounded to two decimals, both
+// texts read as typed; nothing when it is not a finite number.
 std::optional<double> wingLoading(std::string_view weightText, std::string_view areaText);
+
+// A new wing loading as the user types it, in kg/m² (a decimal comma reads
+// as a point); nothing when it is not above 0, as an empty text or one
+// without a number is not.
+std::optional<double> typedWingLoading(std::string_view text);
 
 // The load factor sqrt(new / old) for a new wing loading; nothing when either
 // loading is not above 0 or the factor is not a positive finite number.
 std::optional<double> wingLoadFactor(double oldLoading, double newLoading);
 
-// Why wingLoadFactor gives nothing for these loadings: WingLoadingUnusable
-// (field NewWingLoading when the old one is usable), else LoadFactorNotFinite.
-NoResult whyNoLoadFactor(double oldLoading, double newLoading);
+using LoadFactorOutcome = std::variant<double, NoResult>;
+
+// "Set Wing Loading": the load factor that moves a polar from its own wing
+// loading, as its field shows it (`ownText`, read as typed), to the one typed
+// as `newText` (typedWingLoading). Stops quietly with EmptyField when either
+// text is empty; with WingLoadingUnusable when either loading is not above 0
+// (field NewWingLoading when it is the new one); with LoadFactorNotFinite
+// when the factor overflows or vanishes.
+LoadFactorOutcome loadFactorFor(std::string_view ownText, std::string_view newText);
 
 }  // namespace polar

@@ -13,7 +13,7 @@ namespace {
 // parabolas is a parabola, largest in size at an end or at its vertex.
 double largestDifference(const PolarCoefficients& p, const PolarCoefficients& q, double from,
                          double to) {
-    auto difference = [&](double V) { return std::fabs(sinkAt(p, V, 1) - sinkAt(q, V, 1)); };
+    auto difference = [&](double V) { return std::fabs(Vsink(p, V, 1) - Vsink(q, V, 1)); };
     double largest = std::max(difference(from), difference(to));
     const double da = p.a - q.a;
     const double db = p.b - q.b;
@@ -40,7 +40,7 @@ std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit) {
     if (speeds[0] == speeds[1] || speeds[1] == speeds[2])
         return FitPointsRefusal{FitPointsRefusal::Reason::SpeedsRoundAlike, speeds, 0};
     for (std::size_t i = 0; i < 3; ++i) {
-        points.sinkTexts[i] = formatNumber(sinkAt(fit.polar, speeds[i], 1), "0.0000", '.');
+        points.sinkTexts[i] = formatNumber(Vsink(fit.polar, speeds[i], 1), "0.0000", '.');
         sinks[i] = numberValue(points.sinkTexts[i]);
     }
 

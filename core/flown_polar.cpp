@@ -56,7 +56,7 @@ FlightPolar flightPolar(const PolarCoefficients& polar) {
 
 double sinkAt(const FlightPolar& polar, double speed) {
     // The same parabola as the program's; only the unit of the speed differs.
-    return sinkAt(PolarCoefficients{polar.a, polar.b, polar.c}, speed, 1);
+    return Vsink(PolarCoefficients{polar.a, polar.b, polar.c}, speed, 1);
 }
 
 }  // namespace polar

@@ -139,7 +139,7 @@ MeasuredFitOutcome fitMeasuredPoints(const std::vector<SpeedSink>& points) {
     FitQuality& quality = fit.quality;
     fit.fittedSinks.reserve(points.size());
     for (const SpeedSink& point : points) {
-        const double fitted = sinkAt(fit.polar, point.speed, 1);
+        const double fitted = Vsink(fit.polar, point.speed, 1);
         const double residual = point.sink - fitted;
         fit.fittedSinks.push_back(fitted);
         squaredResiduals += residual * residual;

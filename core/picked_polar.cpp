@@ -15,17 +15,12 @@ EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWin
     const FitOutcome picked = pickPolar(polar, decimalSeparator);
     if (const auto* stop = std::get_if<NoResult>(&picked)) return *stop;
     const auto& shown = std::get<FitResult>(picked).shown;
-    // The own wing loading as its field shows it, read back.
-    const double own = numberValue(numberText(*wingLoading(polar.weightText, polar.areaText)));
-    const double newLoading = numberValue(commaToDot(newWingLoading));
-    const auto k = wingLoadFactor(own, newLoading);
-    if (!k) {
-        if (!(own > 0))
-            return NoResult{StopReason::WingLoadingUnusable, InputField::Weight, 0, false};
-        return whyNoLoadFactor(own, newLoading);
-    }
-    return calculateFromCoefficients(shown.texts[0], shown.texts[1], shown.texts[2], *k,
-                                     decimalSeparator);
+    // The own wing loading as the picked polar's field shows it.
+    const std::string own = numberText(*wingLoading(polar.weightText, polar.areaText));
+    const LoadFactorOutcome k = loadFactorFor(own, newWingLoading);
+    if (const auto* stop = std::get_if<NoResult>(&k)) return *stop;
+    return calculateFromCoefficients(shown.texts[0], shown.texts[1], shown.texts[2],
+                                     std::get<double>(k), decimalSeparator);
 }
 
 }  // namespace polar

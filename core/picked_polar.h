@@ -1,5 +1,6 @@
-// What the window writes for a polar picked from the list, composed for a
-// caller without a window: the same bytes, from the nine texts of the file.
+// The commands on a polar picked from the list, as values in, values out:
+// the window applies these results to its fields and files, and the command
+// line prints them.
 #pragma once
 
 #include <string_view>
@@ -15,12 +16,11 @@ namespace polar {
 FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator);
 
 // "Set Wing Loading" right after picking the polar, with `newWingLoading`
-// typed as the new wing loading (a decimal comma is allowed): the shown
-// coefficients tabulated at sqrt(new / own wing loading). Stops like
-// pickPolar, with WingLoadingUnusable when either loading is not above 0,
-// LoadFactorNotFinite when the factor overflows, or like
-// calculateFromCoefficients. The result holds the bytes of
-// "tabtext.dat" and "pol.lst".
+// typed as the new wing loading: the shown coefficients tabulated at the
+// load factor that loadFactorFor gives for the polar's own wing loading as
+// its field shows it. Stops like pickPolar, like loadFactorFor, or like
+// calculateFromCoefficients. The result holds the bytes of "tabtext.dat"
+// and "pol.lst".
 EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWingLoading,
                                 char decimalSeparator);
 

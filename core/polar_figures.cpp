@@ -13,20 +13,16 @@ PolarFigures polarFigures(const PolarCoefficients& polar) {
 
     if (c > 0) {
         const double speed = std::sqrt(c / a);
-        const double sink = (a * speed + b) * speed + c;
+        const double sink = Vsink(polar, speed, 1);
         // A polar that does not sink at that speed has no glide ratio there.
         if (speed > 0 && sink > 0 && std::isfinite(sink))
-            figures.bestGlide = PolarPoint{speed, (speed / 3.6) / sink};
+            figures.bestGlide = PolarPoint{speed, glideRatio(speed, sink)};
     }
     const double speed = -b / (2 * a);
-    const double sink = (a * speed + b) * speed + c;
+    const double sink = Vsink(polar, speed, 1);
     if (speed > 0 && std::isfinite(speed) && std::isfinite(sink))
         figures.minSink = PolarPoint{speed, sink};
     return figures;
-}
-
-PolarCoefficients rescaled(const PolarCoefficients& polar, double k) {
-    return {polar.a / k, polar.b, polar.c * k};
 }
 
 }  // namespace polar

@@ -20,13 +20,10 @@ struct PolarFigures {
 
 // Exact figures of W(V) = a·V² + b·V + c (V in km/h, W in m/s): the best
 // glide lies where the line from the origin touches the polar, V = √(c/a),
-// with the ratio (V/3.6)/W(V); the minimum sink at the vertex V = −b/(2a).
+// with the glide ratio there; the minimum sink at the vertex V = −b/(2a).
 // A figure is missing where the polar has no such point: a ≤ 0 for both,
 // c ≤ 0 for the best glide, and a point at no forward speed or with no sink.
+// For a polar moved to another wing loading, pass rescaled(polar, k).
 PolarFigures polarFigures(const PolarCoefficients& polar);
-
-// The same polar moved to another wing loading by the factor k, as the
-// sink function moves it: (a/k)·V² + b·V + c·k.
-PolarCoefficients rescaled(const PolarCoefficients& polar, double k);
 
 }  // namespace polar

@@ -18,8 +18,17 @@ std::optional<PolarCoefficients> fitPolar(double V1, double V2, double V3, doubl
     return polar;
 }
 
-void Vsink(double& WS, double a1, double b1, double c1, double V, double k) {
-    WS = ((a1 / k) * (V * V) + b1 * V) + c1 * k;
+PolarCoefficients rescaled(const PolarCoefficients& polar, double k) {
+    return {polar.a / k, polar.b, polar.c * k};
 }
+
+double movedLoading(double ownLoading, double k) { return ownLoading * k * k; }
+
+double Vsink(const PolarCoefficients& polar, double V, double k) {
+    const PolarCoefficients moved = rescaled(polar, k);
+    return (moved.a * (V * V) + moved.b * V) + moved.c;
+}
+
+double glideRatio(double V, double W) { return (V / 3.6) / W; }
 
 }  // namespace polar

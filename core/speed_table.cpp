@@ -19,7 +19,7 @@ SpeedTableOrStop speedTable(const PolarCoefficients& polar, double k, char decim
     std::vector<SpeedRow> rows(static_cast<std::size_t>(rowCount));
     for (int i = 1; i <= rowCount; ++i) {
         const double V = 10.0 * i + 50.0;
-        const double W = sinkAt(polar, V, k);
+        const double W = Vsink(polar, V, k);
         SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
         row.sinkText = formatNumber(W, "0.00", decimalSeparator);
         const double divisor =
@@ -27,7 +27,7 @@ SpeedTableOrStop speedTable(const PolarCoefficients& polar, double k, char decim
         if (!std::isfinite(W) || !std::isfinite(divisor))
             return TableStop{TableStop::Kind::SinkNotFinite, V};
         if (isZeroSink(divisor)) return TableStop{TableStop::Kind::SinkZero, V};
-        const double ratio = roundToDecimals((V / 3.6) / divisor, 1);
+        const double ratio = roundToDecimals(glideRatio(V, divisor), 1);
         if (!std::isfinite(ratio)) return TableStop{TableStop::Kind::RatioNotFinite, V};
         row.speedText = numberText(V);
         row.glideRatio = ratio;

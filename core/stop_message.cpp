@@ -18,6 +18,7 @@ std::string fieldName(InputField field) {
         case InputField::C: return "C";
         case InputField::Weight: return "The weight";
         case InputField::Area: return "The wing area";
+        case InputField::WingLoading: return "The wing loading";
         case InputField::NewWingLoading: return "The new wing loading";
     }
     return "A field";
@@ -45,12 +46,16 @@ std::string stopMessage(const NoResult& stop) {
         case StopReason::GlideRatioNotFinite:
             return "The glide ratio " + atSpeed(stop) + " is too large to compute";
         case StopReason::WingLoadingUnknown:
-            return "The wing loading cannot be computed from the weight and wing area";
+            return "the wing loading cannot be computed from its weight and wing area";
         case StopReason::WingLoadingUnusable: return "The wing loading must be above 0";
         case StopReason::LoadFactorNotFinite:
             return "The new wing loading is too far from the polar's own to compute";
     }
     return "No polar";
+}
+
+std::string writeFailureMessage(const FileFailure& failure) {
+    return "The file '" + failure.fileName + "' could not be written: " + failure.reason;
 }
 
 }  // namespace polar

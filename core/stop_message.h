@@ -1,15 +1,23 @@
-// Why a calculation gave no polar, in the user's terms: one sentence for a
-// message box or a line on standard error.
+// What the user is told when a command gives no polar or cannot write a
+// file: worded here once, for the window's message box and for the command
+// line's standard error.
 #pragma once
 
 #include <string>
 
 #include "calculation.h"
+#include "file_access.h"
 
 namespace polar {
 
-// E.g. "The three speeds must differ", "The sink rate at 100 km/h is 0: no
-// glide ratio".
+// Why a calculation gave no polar, one sentence: e.g. "The three speeds must
+// differ", "The sink rate at 100 km/h is 0: no glide ratio". The one stop that
+// lies in a polar file's own texts, WingLoadingUnknown, is said as a phrase
+// to follow the file's name: "the wing loading cannot be computed from its
+// weight and wing area".
 std::string stopMessage(const NoResult& stop);
+
+// "The file 'pol.lst' could not be written: " and the reason.
+std::string writeFailureMessage(const FileFailure& failure);
 
 }  // namespace polar

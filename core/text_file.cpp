@@ -1,6 +1,6 @@
 #include "text_file.h"
 
-#include <cstdlib>
+#include <string>
 
 namespace polar {
 
@@ -10,9 +10,10 @@ void TextWriter::writeLine(std::string_view text) {
     column_ = 1;
 }
 
-void TextWriter::writeIntegerLine(std::int16_t value) {
-    bytes_ += value < 0 ? '-' : ' ';
-    bytes_ += std::to_string(std::abs(static_cast<int>(value)));
+void TextWriter::writeIntegerLine(long long value) {
+    // The sign place of a number that is not negative is a blank.
+    if (value >= 0) bytes_ += ' ';
+    bytes_ += std::to_string(value);
     bytes_ += ' ';
     bytes_ += kLineEnd;
     column_ = 1;

@@ -5,7 +5,6 @@
 // (file_access.h), so a failed write never leaves a truncated file behind.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +21,7 @@ public:
     // The text, then CR LF.
     void writeLine(std::string_view text);
     // A blank or "-", the digits, one blank, then CR LF.
-    void writeIntegerLine(std::int16_t value);
+    void writeIntegerLine(long long value);
     // Moves to a column (from 1) and writes one cell there with nothing after
     // it: blanks up to the column, or, when the column is already passed, a
     // line end and blanks on the new line.

@@ -69,11 +69,6 @@ public:
     // Called after every change of the pixels.
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
-    int lineWidth() const { return lineWidth_; }
-    const std::string& fontName() const { return fontName_; }
-    double fontSize() const { return fontSize_; }
-    Rgb foreground() const { return foreground_; }
-
 private:
     void line(double x1, double y1, double x2, double y2, Rgb colour);
     void changed();

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!written || !(V[0] < V[1] && V[1] < V[2])) std::abort();
     for (const double speed : V) {
         const double difference =
-            std::fabs(polar::sinkAt(*written, speed, 1) - polar::sinkAt(fit.polar, speed, 1));
+            std::fabs(polar::Vsink(*written, speed, 1) - polar::Vsink(fit.polar, speed, 1));
         if (!(difference <= polar::kFitPointsTolerance * (1 + 1e-9))) std::abort();
     }
     return 0;

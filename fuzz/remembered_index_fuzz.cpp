@@ -1,4 +1,4 @@
-// The reader of the remembered index: an index from 0 to 32767 or nothing,
+// The reader of the remembered index: an index from 0 to the largest int or nothing,
 // and an index written is read back the same.
 #include <cstdint>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_text.h"
 #include "listing_order.h"
@@ -82,27 +83,24 @@ FolderListing listFolder(const std::filesystem::path& directory) {
     return listing;
 }
 
-std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory) {
-    return listFolder(directory).polars;
-}
-
-std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes) {
+std::optional<int> parseRememberedIndex(std::string_view bytes) {
     TextReader reader(bytes);
     const auto valueText = reader.readValueText();
     if (!valueText) return std::nullopt;
     const auto value = parseNumber(*valueText);
-    if (!value || *value < 0 || *value > 32767 || std::floor(*value) != *value) return std::nullopt;
-    return static_cast<std::int16_t>(*value);
+    if (!value || *value < 0 || *value > std::numeric_limits<int>::max() ||
+        std::floor(*value) != *value)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
-std::optional<std::int16_t> readRememberedIndex(const std::filesystem::path& directory) {
+std::optional<int> readRememberedIndex(const std::filesystem::path& directory) {
     const auto bytes = readFileBytes(directory / kRememberedIndexFile, kRememberedIndexLimit);
     if (!bytes) return std::nullopt;
     return parseRememberedIndex(*bytes);
 }
 
-std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory,
-                                                std::int16_t index) {
+std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory, int index) {
     TextWriter writer;
     writer.writeIntegerLine(index);
     return replaceFile(directory, kRememberedIndexFile, writer.bytes());

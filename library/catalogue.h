@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +22,9 @@ struct CatalogueEntry {
     std::string file;  // the file's real name, e.g. "Glider.POL"
 };
 
+// A folder's polar list, shared by whoever shows or picks from it.
+using CatalogueEntries = std::shared_ptr<const std::vector<CatalogueEntry>>;
+
 // True for a name ending in ".pol" in any case that is not hidden; a file
 // named just ".pol" counts.
 bool isPolarFileName(std::string_view fileName);
@@ -30,10 +33,7 @@ bool isPolarFileName(std::string_view fileName);
 // fit in Latin-1 are converted to it, any other name shows its bytes as they are.
 std::string listedName(std::string_view stem);
 
-// The polar files of a folder, sorted by name (see listedBefore).
-std::vector<CatalogueEntry> listPolarFiles(const std::filesystem::path& directory);
-
-// One reading of a folder: its polar files, as listPolarFiles gives them, and
+// One reading of a folder: its polar files, sorted by name (see listedBefore), and
 // the names of its other hidden entries (beginning with a dot, but "." and
 // ".."), where the temporaries of the program's own writes are found.
 struct FolderListing {
@@ -42,11 +42,11 @@ struct FolderListing {
 };
 FolderListing listFolder(const std::filesystem::path& directory);
 
-// The remembered index: one whole number from 0 to 32767 as the first value
-// of the file; nothing for anything else.
-std::optional<std::int16_t> parseRememberedIndex(std::string_view bytes);
-std::optional<std::int16_t> readRememberedIndex(const std::filesystem::path& directory);
-std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory,
-                                                std::int16_t index);
+// The remembered index, a position in the list counted from 0: one whole
+// number from 0 to the largest int as the first value of the file, written
+// as an integer line (" 3 " and CR LF); nothing for anything else.
+std::optional<int> parseRememberedIndex(std::string_view bytes);
+std::optional<int> readRememberedIndex(const std::filesystem::path& directory);
+std::optional<FileFailure> writeRememberedIndex(const std::filesystem::path& directory, int index);
 
 }  // namespace polar

@@ -21,6 +21,15 @@ bool holdsNineLines(std::string_view bytes) {
 
 }  // namespace
 
+std::string polarFileProblemText(PolarFileProblem problem) {
+    switch (problem) {
+        case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
+        case PolarFileProblem::NotRegular: return "is not a regular file";
+        case PolarFileProblem::CannotOpen: break;
+    }
+    return "is missing or cannot be read";
+}
+
 bool exists(const std::filesystem::path& path) {
     const auto probe = readRegularFile(path, 0);
     if (const auto* problem = std::get_if<ReadProblem>(&probe)) {

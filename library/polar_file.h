@@ -21,6 +21,10 @@ enum class PolarFileProblem {
     NotRegular,  // a FIFO, device, socket or directory under the name
 };
 
+// What is wrong with a polar file, said after its name: "is incomplete: 9
+// lines expected", "is not a regular file", "is missing or cannot be read".
+std::string polarFileProblemText(PolarFileProblem problem);
+
 // The most of a polar file that is read: its nine lines end well before.
 inline constexpr std::size_t kPolarFileLimit = 1024 * 1024;
 

@@ -1,58 +1,13 @@
 #include "accessible_names.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QStringList>
 
-#include "chart_widget.h"
 #include "core/flight_units.h"
 #include "core/speed_to_fly.h"
 #include "diagram/latin1_text.h"
-#include "form1.h"
 
 namespace polar {
 namespace {
-
-// A field, the caption beside it (as it stands on the label) and its unit.
-struct FieldCaption {
-    FieldId field;
-    const char* caption;
-    const char* unit;
-};
-
-const FieldCaption kFieldCaptions[] = {
-    {FieldId::Text7_1, "FS Model", nullptr},
-    {FieldId::Text7_3, "Wing Area", "m\xB2"},
-    {FieldId::Text7_2, "Weight", "kg"},
-    {FieldId::Text1_1, "Airspeed at best L/D              (V1)", "km/h"},
-    {FieldId::Text1_2, "Airspeed at halfway point     (V2)", "km/h"},
-    {FieldId::Text1_3, "Airspeed at maximum point    (V3)", "km/h"},
-    {FieldId::Text2_1, "Vertical speed at best L/D           (W1)", "m/s"},
-    {FieldId::Text2_2, "Vertical speed at halfway point  (W2)", "m/s"},
-    {FieldId::Text2_3, "Vertical speed at max point         (W3)", "m/s"},
-    {FieldId::Text3_1, "Coeff. a", nullptr},
-    {FieldId::Text3_2, "Coeff. b", nullptr},
-    {FieldId::Text3_3, "Coeff. c", nullptr},
-    {FieldId::Text4, "Wingloading", "kg/m\xB2"},
-    {FieldId::Text12, "New Wingloading", "kg/m\xB2"},
-};
-
-// The caption's words without the blanks that align it on screen.
-QString spokenName(const char* caption, const char* unit) {
-    QString name = QString::fromLatin1(caption).simplified();
-    if (unit) name += QStringLiteral(", ") + QString::fromLatin1(unit);
-    return name;
-}
-
-QLabel* labelWithCaption(const Form1& form, const char* caption) {
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->text() == QString::fromLatin1(caption)) return label;
-    }
-    return nullptr;
-}
 
 // The speed to fly at MacCready 2 m/s in still air, as the tool tip adds it.
 QString speedToFlyTip(const FlownPolar& flown) {
@@ -65,30 +20,6 @@ QString speedToFlyTip(const FlownPolar& flown) {
 }
 
 }  // namespace
-
-void nameControls(Form1& form) {
-    for (const FieldCaption& entry : kFieldCaptions) {
-        QLineEdit* field = form.lineEdit(entry.field);
-        field->setAccessibleName(spokenName(entry.caption, entry.unit));
-        if (QLabel* label = labelWithCaption(form, entry.caption)) label->setBuddy(field);
-    }
-    QLineEdit* exportLine = form.lineEdit(FieldId::Text9);
-    exportLine->setAccessibleName(QStringLiteral("ASCII text line for FERLO_polarlist.dat"));
-    if (auto* frame = qobject_cast<QGroupBox*>(exportLine->parentWidget()))
-        frame->setAccessibleName(exportLine->accessibleName());
-
-    QPlainTextEdit* table = form.Text13();
-    table->setAccessibleName(QStringLiteral("V Sink and Glide Ratio Table"));
-    table->setAccessibleDescription(
-        QStringLiteral("Rows: V Horizontal in km/h, Sink Rate in m/s, Glide Ratio"));
-    for (const char* row : {"V Horizontal", "Sink Rate", "Glide Ratio"}) {
-        if (QLabel* label = labelWithCaption(form, row)) label->setBuddy(table);
-    }
-    form.Text5()->setAccessibleName(QStringLiteral("Help"));
-    form.SuchErgebnis()->setAccessibleName(QStringLiteral("Polar list"));
-    form.Picture1()->setAccessibleName(QStringLiteral("Polar chart, sink rate over airspeed"));
-    form.Picture1()->setAccessibleDescription(ShownCurves().description());
-}
 
 void ShownCurves::afterCommand(int countBefore, int countAfter, const std::string& polarName,
                                const std::string& wingLoading,

@@ -1,6 +1,5 @@
-// What a screen reader says about the window: every field's name from its
-// caption and unit, the captions tied to their fields, and the chart with
-// a description of the curves it shows.
+// What a screen reader says about the chart: a description of the curves it
+// shows. The controls' own names come from the window's layout table.
 #pragma once
 
 #include <optional>
@@ -13,11 +12,6 @@
 #include "curve_flight.h"
 
 namespace polar {
-
-class Form1;
-
-// Names the controls of `form` and ties each caption to its field.
-void nameControls(Form1& form);
 
 // The curves on the chart since it was last cleared, followed from the
 // curve count that every plot advances.

@@ -1,7 +1,8 @@
-// The window's two calculations on its fields: Berechnung from the point
-// fields, Berechnung1 from the coefficient fields. The numbers come from the
-// core calculation; these procedures set the fields and write the files in
-// the window's order and stop where the window stops.
+// The window's two calculations on its fields: Berechnung shows a result
+// from the three points, Berechnung1 one from the coefficients. The numbers,
+// file bytes and stops come from the core calculation; these procedures only
+// set the fields and write the files in the window's order, and stop where
+// the window stops.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 
 #include "core/calculation.h"
 #include "core/text_file.h"
-#include "polar_state.h"
 #include "window_fields.h"
 
 namespace polar {
@@ -30,19 +30,27 @@ struct RunResult {
     RunEnd end = RunEnd::Completed;
     std::optional<FileFailure> failure;  // with FileFailed
     std::optional<NoResult> stop;        // with Unsolvable: why, for the user
-    bool listWritten = false;            // "pol.lst" now holds this run's polar
+    // The polar that "pol.lst" now holds, before any load factor; nothing
+    // when this run did not write the list.
+    std::optional<PolarCoefficients> listedPolar;
 };
 
-// Reads the points of Text1(1..3) and Text2(1..3), fits the polar and shows
-// A, B, C in Text3(1..3); then writes "tabtext.dat" (shown in Text13),
-// "pol.lst" and "ferlo_line.txt" (shown in Text9), in that order. When a
-// file cannot be written, Text13 and Text9 are emptied if their files are
-// that one or later, so no field shows an earlier polar's result.
-RunResult Berechnung(WindowFields& fields, PolarState& state, const CalcContext& context);
+// The nine texts of the polar in the fields: model, points, weight, area.
+PolarTexts polarTextsOf(const WindowFields& fields);
 
-// Tabulates the coefficients of Text3(1..3) with the state's load factor
-// over 20 speeds; writes "tabtext.dat" (shown in Text13, emptied when it
-// cannot be written) and "pol.lst".
-RunResult Berechnung1(WindowFields& fields, PolarState& state, const CalcContext& context);
+// Shows a calculation from the points of the fields (calculateFromPoints or
+// pickPolar): the point fields and Text12 get their commas replaced, Text3(1..3)
+// the shown coefficients; then "tabtext.dat" (shown in Text13), "pol.lst" and
+// "ferlo_line.txt" (shown in Text9) are written, in that order. When a file
+// cannot be written, Text13 and Text9 are emptied if their files are that one
+// or later, so no field shows an earlier polar's result. A stop changes nothing.
+RunResult Berechnung(WindowFields& fields, const FitOutcome& outcome, const CalcContext& context);
+
+// Shows a calculation from the coefficient fields (calculateFromCoefficients):
+// Text3(1..3) get their commas replaced; "tabtext.dat" is written (shown in
+// Text13, emptied when it cannot be written), the commas of Text2(1..3) are
+// replaced, and "pol.lst" is written. A stop changes nothing.
+RunResult Berechnung1(WindowFields& fields, const EntryOutcome& outcome,
+                      const CalcContext& context);
 
 }  // namespace polar

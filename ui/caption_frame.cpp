@@ -21,7 +21,7 @@ QColor lineColour(const QPalette& palette) {
 
 }  // namespace
 
-CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+CaptionFrame::CaptionFrame(QWidget* parent) : QGroupBox(parent) {}
 
 int CaptionFrame::topLineY() const { return fontMetrics().height() / 2; }
 

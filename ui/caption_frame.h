@@ -9,7 +9,7 @@ namespace polar {
 
 class CaptionFrame : public QGroupBox {
 public:
-    CaptionFrame(const QString& caption, QWidget* parent);
+    explicit CaptionFrame(QWidget* parent);
 
     // The y of the frame's top line: through the middle of the caption.
     int topLineY() const;

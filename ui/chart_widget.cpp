@@ -3,17 +3,14 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "window_layout.h"
+
 namespace polar {
-namespace {
-
-constexpr int kBorder = 2;
-
-}  // namespace
 
 ChartWidget::ChartWidget(QSize areaSize, QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(kBorder);
-    resize(areaSize + QSize(2 * kBorder, 2 * kBorder));
+    setLineWidth(kPanelBorder);
+    resize(areaSize + QSize(2 * kPanelBorder, 2 * kPanelBorder));
 }
 
 void ChartWidget::showSurface(DrawingSurface& surface) {

@@ -41,8 +41,9 @@ std::optional<CurveFlight> listedFlight(const PolarState& state, const WindowFie
     const double weight = numberValue(fields.text(Text7(2)));
     const double ownLoading = numberValue(fields.text(FieldId::Text4));
     CurveFlight flight;
-    flight.flown = {*state.listedPolar, weight * k * k, pointSpeeds(state, *state.listedPolar, k)};
-    flight.wingLoading = ownLoading * k * k;
+    flight.flown = {*state.listedPolar, movedLoading(weight, k),
+                    pointSpeeds(state, *state.listedPolar, k)};
+    flight.wingLoading = movedLoading(ownLoading, k);
     return flight;
 }
 

@@ -4,19 +4,19 @@
 
 namespace polar {
 
-EntryListModel::EntryListModel(const std::vector<CatalogueEntry>& entries, QObject* parent)
-    : QAbstractListModel(parent), entries_(entries) {}
+EntryListModel::EntryListModel(CatalogueEntries entries, QObject* parent)
+    : QAbstractListModel(parent), entries_(std::move(entries)) {}
 
 int EntryListModel::rowCount(const QModelIndex& parent) const {
     // The number of polar files is far below what an int holds.
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(entries_->size());
 }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    return fromLatin1(entries_[static_cast<std::size_t>(index.row())].name);
+    return fromLatin1((*entries_)[static_cast<std::size_t>(index.row())].name);
 }
 
 }  // namespace polar

@@ -12,14 +12,14 @@ namespace polar {
 
 class EntryListModel : public QAbstractListModel {
 public:
-    // `entries` must outlive the model and stay unchanged while it lives.
-    EntryListModel(const std::vector<CatalogueEntry>& entries, QObject* parent);
+    // The model shares the entries, which must not change while it lives.
+    EntryListModel(CatalogueEntries entries, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    const std::vector<CatalogueEntry>& entries_;
+    CatalogueEntries entries_;
 };
 
 }  // namespace polar

@@ -1,5 +1,5 @@
-// The main window: every control in its fixed place, bound to the window's
-// procedures.
+// The main window: every control in its place from the window's layout
+// table, bound to the window's procedures.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "accessible_names.h"
 #include "key_navigation.h"
 #include "window_fields.h"
+#include "window_layout.h"
 #include "window_procedures.h"
 #include "window_start.h"
 
@@ -28,30 +29,10 @@ class SpeedToFlyWindow;
 
 class Form1 : public QWidget, private UserMessages {
 public:
-    // Lists and writes the files of `directory`; table texts use `decimalSeparator`.
-    Form1(std::filesystem::path directory, char decimalSeparator, QWidget* parent = nullptr);
-    // Shows procedures whose start-up has already run (see loadWindow).
-    explicit Form1(std::unique_ptr<WindowStart> start, QWidget* parent = nullptr);
     // Shows procedures whose start-up may still be running on another thread
     // (see runStartUp): the controls are built meanwhile, and `awaitStartUp`
     // returns once it is done, before anything of `start` is read.
-    Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& awaitStartUp,
-          QWidget* parent = nullptr);
-    ~Form1() override;
-
-    // The controls by name, for tests and for the key handlers.
-    QLineEdit* lineEdit(FieldId id) const;
-    QPlainTextEdit* Text13() const { return text13_; }
-    QPlainTextEdit* Text5() const { return text5_; }
-    QComboBox* SuchErgebnis() const { return suchErgebnis_; }
-    QPushButton* Command1() const { return command1_; }
-    QPushButton* Command2() const { return command2_; }
-    QPushButton* Command3() const { return command3_; }
-    QPushButton* Command4() const { return command4_; }
-    QPushButton* Command5() const { return command5_; }
-    QPushButton* cmdEnde() const { return cmdEnde_; }
-    ChartWidget* Picture1() const { return picture1_; }
-    const WindowProcedures& procedures() const { return start_->procedures; }
+    Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& awaitStartUp);
 
     // Picks the polar file `fileName` of the list as a click on its entry
     // does; false when the list has no such file.
@@ -62,14 +43,34 @@ protected:
 
 private:
     void showMessage(const std::string& latin1Text) override;
+
+    // The controls, region by region, from the layout table.
     void buildControls();
+    void buildBackground();
+    void buildCaptions();
+    void buildPointFields();
+    void buildCommandRow();
+    void buildChart();
+    void buildExportLine();
+    void buildSpeedTable();
+    void buildHelpAndExit();
+    void buildBanner();
+    void buildModelRow();
+    template <typename Control>
+    Control* make(const char* name);
+    QLineEdit* makeField(const char* name);
+    QPushButton* makeButton(const char* name);
+    void tieLabels();
     void setTabOrder();
+    void connectCommands();
+
     // Runs a procedure on the widgets' texts and shows what it changed.
     template <typename Procedure>
     void run(Procedure procedure);
     void pullFields();
     void pushFields();
     void showState();
+    QLineEdit* lineEdit(FieldId id) const;
     QWidget* focusTargetOf(FocusTarget target) const;
     // Tells the chart's description, its tool tip and the speed-to-fly
     // window which curves are shown.
@@ -79,7 +80,6 @@ private:
     std::unique_ptr<WindowStart> start_;
     std::array<QWidget*, kFieldCount> fieldWidgets_{};
     ChartWidget* picture1_ = nullptr;
-    QPlainTextEdit* text13_ = nullptr;
     QPlainTextEdit* text5_ = nullptr;
     QComboBox* suchErgebnis_ = nullptr;
     QPushButton* command1_ = nullptr;

@@ -11,13 +11,13 @@ namespace polar {
 
 struct PolarState {
     std::string polarName;        // text of the selected list entry (Latin-1), for the legend
-    double wingLoad = 0;          // kg/m², the loaded polar's, as "Set Wing Loading" read it
-    double loadFactor = 0;        // k: 1, or sqrt(new / old wing loading)
+    double loadFactor = 0;        // k in force: 1, or sqrt(new / own wing loading)
     std::int16_t curveCount = 0;  // curves drawn since the last reset, 0 to 5
 
-    double V1 = 0, V2 = 0, V3 = 0;  // km/h, as the last fit read them
+    // The points of the last polar fitted from them, as read: the speed to
+    // fly marks speeds beyond them.
+    double V1 = 0, V2 = 0, V3 = 0;  // km/h
     double W1 = 0, W2 = 0, W3 = 0;  // m/s, sink counted positive
-    double A = 0, B = 0, C = 0;     // the coefficients as shown (-a, -b, -c), or as last read
 
     // The polar that "pol.lst" was last written from, moved by its load
     // factor: the chart names each curve's best glide and minimum sink.

@@ -46,7 +46,6 @@ public:
     // Takes a widget's text in without counting it as a change.
     void load(FieldId id, std::string text) { texts_[index(id)] = std::move(text); }
 
-    bool changed(FieldId id) const { return changed_[index(id)]; }
     // The fields set since the last call, in field order; forgets them.
     std::vector<FieldId> takeChanged();
 

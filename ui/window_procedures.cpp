@@ -1,15 +1,14 @@
 #include "window_procedures.h"
 
+#include <tuple>
 #include <variant>
 
-#include "core/calculation.h"
-#include "core/file_access.h"
 #include "core/number_text.h"
+#include "core/picked_polar.h"
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "diagram/chart_frame.h"
 #include "diagram/curves.h"
-#include "library/polar_file.h"
 
 namespace polar {
 namespace {
@@ -18,38 +17,28 @@ namespace {
 constexpr int kListPairs = 16;
 constexpr std::int16_t kCurvesOnTheChart = 5;
 
-std::string fileNameText(const std::filesystem::path& file) { return listedName(file.string()); }
-
 // Whether the chart draws "pol.lst" after a calculation: after a quiet early
 // stop the previous list once more, as the window always did; otherwise only
 // a list this run wrote, never one that belongs to an earlier polar.
 bool drawsAfter(const RunResult& result) {
-    return result.end == RunEnd::NotRun || result.listWritten;
+    return result.end == RunEnd::NotRun || result.listedPolar.has_value();
+}
+
+bool stoppedFor(const FitOutcome& outcome, StopReason reason) {
+    const auto* stop = std::get_if<NoResult>(&outcome);
+    return stop && stop->reason == reason;
 }
 
 }  // namespace
 
-// Tells the user why a command stopped and which files it could not write,
-// in one message when it ends.
-class WindowProcedures::ProblemReport {
-public:
-    explicit ProblemReport(WindowProcedures& procedures) : procedures_(procedures) {}
-    ~ProblemReport() { procedures_.reportProblems(); }
-    ProblemReport(const ProblemReport&) = delete;
-    ProblemReport& operator=(const ProblemReport&) = delete;
-
-private:
-    WindowProcedures& procedures_;
-};
-
 WindowProcedures::WindowProcedures(DrawingSurface& chart, UserMessages& messages,
-                                   std::filesystem::path directory, char decimalSeparator,
-                                   HelpSource builtInHelp)
+                                   std::filesystem::path directory, char decimalSeparator)
     : chart_(chart),
       messages_(messages),
       directory_(std::move(directory)),
       decimalSeparator_(decimalSeparator),
-      builtInHelp_(std::move(builtInHelp)) {}
+      builtInHelp_([] { return std::string(); }),
+      entries_(std::make_shared<const std::vector<CatalogueEntry>>()) {}
 
 void WindowProcedures::Form_Load() {
     clearEnabled_ = false;
@@ -65,113 +54,33 @@ void WindowProcedures::Einlesen() {
     removeLeftoverTemporaries(
         directory_, listing.hiddenNames,
         {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});
-    entries_ = std::move(listing.polars);
+    entries_ = std::make_shared<const std::vector<CatalogueEntry>>(std::move(listing.polars));
     selectedEntry_.reset();
     const auto index = readRememberedIndex(directory_);
     if (!index) return;
-    if (static_cast<std::size_t>(*index) < entries_.size()) SuchErgebnis_Click(*index);
+    if (static_cast<std::size_t>(*index) < entries_->size()) SuchErgebnis_Click(*index);
 }
 
 void WindowProcedures::SuchErgebnis_Click(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
-    const ProblemReport report(*this);
-    clearEnabled_ = true;
-    const CatalogueEntry& entry = entries_[static_cast<std::size_t>(index)];
-    selectedEntry_ = index;
-    state_.polarName = entry.name;
-    note(writeRememberedIndex(directory_, static_cast<std::int16_t>(index)));
-
-    const std::filesystem::path file = directory_ / entry.file;
-    if (!polar::exists(file)) {
-        messages_.showMessage(kFileNotFound);
-        return;
-    }
-    const auto read = readPolarFile(file);
-    if (std::holds_alternative<PolarFileProblem>(read)) {
-        messages_.showMessage(
-            std::get<PolarFileProblem>(read) == PolarFileProblem::Incomplete
-                ? "Polar file '" + fileNameText(entry.file) + "' is incomplete: 9 lines expected"
-            : std::get<PolarFileProblem>(read) == PolarFileProblem::NotRegular
-                ? "Polar file '" + fileNameText(entry.file) + "' is not a regular file"
-                : std::string(kFileNotFound));
-        return;
-    }
-    const PolarRecord& record = std::get<PolarRecord>(read);
-    const auto wingLoad = wingLoading(record.weightText, record.areaText);
-    if (!wingLoad) {
-        messages_.showMessage(
-            "Polar file '" + fileNameText(entry.file) +
-            "': the wing loading cannot be computed from its weight and wing area");
-        return;
-    }
-
-    fields_.setText(Text1(1), record.v1Text);
-    fields_.setText(Text1(2), record.v2Text);
-    fields_.setText(Text1(3), record.v3Text);
-    fields_.setText(Text2(1), record.w1Text);
-    fields_.setText(Text2(2), record.w2Text);
-    fields_.setText(Text2(3), record.w3Text);
-    fields_.setText(Text7(1), record.modelText);
-    fields_.setText(Text7(2), record.weightText);
-    fields_.setText(Text7(3), record.areaText);
-    state_.wingLoad = *wingLoad;
-    fields_.setText(FieldId::Text12, numberText(*wingLoad));
-    fields_.setText(FieldId::Text4, numberText(*wingLoad));
-    state_.loadFactor = 1;
-    const RunResult result = Berechnung(fields_, state_, context());
-    note(result);
-    // The fields now show the picked polar: the coefficients, table and
-    // export line of the polar before it must not stand beside them.
-    if (result.end == RunEnd::Unsolvable) {
-        for (const FieldId id : {Text3(1), Text3(2), Text3(3), FieldId::Text13, FieldId::Text9})
-            fields_.setText(id, "");
-    }
-    if (drawsAfter(result)) plot();
+    pick(index);
+    tellUser();
 }
 
 void WindowProcedures::Command1_Click() {
-    const ProblemReport report(*this);
-    state_.loadFactor = 1;
-    const RunResult result = Berechnung1(fields_, state_, context());
-    note(result);
-    // Kept from the window's design: all-zero coefficients stop the plot;
-    // an empty field stops the table but still draws the previous list again.
-    if (state_.A == 0 && state_.B == 0 && state_.C == 0) return;
-    if (drawsAfter(result)) plot();
+    setCoefficients();
+    tellUser();
 }
 
 void WindowProcedures::Command2_Click() {
-    const ProblemReport report(*this);
-    clearEnabled_ = true;
-    state_.loadFactor = 1;
-    const RunResult result = Berechnung(fields_, state_, context());
-    note(result);
-    if (drawsAfter(result)) plot();
+    setPoints();
+    tellUser();
 }
 
 void WindowProcedures::Command3_Click() { delgraf(chart_); }
 
 void WindowProcedures::Command4_Click() {
-    const ProblemReport report(*this);
-    // An empty loading field stops quietly, as an empty field does everywhere.
-    // A loading that is not above 0 would divide by zero or has no root, and
-    // loadings far apart give no finite factor: then the user is told. Either
-    // way nothing changes at all.
-    if (fields_.text(FieldId::Text4).empty() || fields_.text(FieldId::Text12).empty()) return;
-    const std::string newText = commaToDot(fields_.text(FieldId::Text12));
-    const double oldLoading = numberValue(fields_.text(FieldId::Text4));
-    const double newLoading = numberValue(newText);
-    const auto k = wingLoadFactor(oldLoading, newLoading);
-    if (!k) {
-        problems_.push_back(stopMessage(whyNoLoadFactor(oldLoading, newLoading)));
-        return;
-    }
-    normaliseField(fields_, FieldId::Text12);
-    state_.wingLoad = oldLoading;
-    state_.loadFactor = *k;
-    const RunResult result = Berechnung1(fields_, state_, context());
-    note(result);
-    if (drawsAfter(result)) plot();
+    setWingLoading();
+    tellUser();
 }
 
 void WindowProcedures::Command5_Click() {
@@ -181,6 +90,121 @@ void WindowProcedures::Command5_Click() {
 }
 
 void WindowProcedures::Text5_Click() { helpVisible_ = false; }
+
+void WindowProcedures::pick(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries_->size()) return;
+    clearEnabled_ = true;
+    const CatalogueEntry& entry = (*entries_)[static_cast<std::size_t>(index)];
+    selectedEntry_ = index;
+    state_.polarName = entry.name;
+    // Remembered before the file is looked at: a failing pick is remembered too.
+    note(writeRememberedIndex(directory_, index));
+
+    const std::filesystem::path file = directory_ / entry.file;
+    const std::string fileName = listedName(entry.file);
+    if (!polar::exists(file)) {
+        problems_.push_back(kFileNotFound);
+        return;
+    }
+    const auto read = readPolarFile(file);
+    if (const auto* problem = std::get_if<PolarFileProblem>(&read)) {
+        problems_.push_back(*problem == PolarFileProblem::CannotOpen
+                                ? std::string(kFileNotFound)
+                                : "Polar file '" + fileName + "' " +
+                                      polarFileProblemText(*problem));
+        return;
+    }
+    const PolarRecord& record = std::get<PolarRecord>(read);
+    const FitOutcome outcome = pickPolar(record, decimalSeparator_);
+    if (stoppedFor(outcome, StopReason::WingLoadingUnknown)) {
+        problems_.push_back("Polar file '" + fileName +
+                            "': " + stopMessage(std::get<NoResult>(outcome)));
+        return;
+    }
+
+    showRecord(record);
+    state_.loadFactor = 1;
+    const RunResult result = showFit(outcome);
+    // The fields now show the picked polar: the coefficients, table and
+    // export line of the polar before it must not stand beside them.
+    if (result.end == RunEnd::Unsolvable) {
+        for (const FieldId id : {Text3(1), Text3(2), Text3(3), FieldId::Text13, FieldId::Text9})
+            fields_.setText(id, "");
+    }
+    afterRun(result);
+}
+
+void WindowProcedures::setCoefficients() {
+    state_.loadFactor = 1;
+    const EntryOutcome outcome =
+        calculateFromCoefficients(fields_.text(Text3(1)), fields_.text(Text3(2)),
+                                  fields_.text(Text3(3)), state_.loadFactor, decimalSeparator_);
+    // Kept from the window's design: all-zero coefficients stop the plot;
+    // an empty field stops the table but still draws the previous list again.
+    if (const auto* stop = std::get_if<NoResult>(&outcome);
+        stop && stop->reason == StopReason::AllCoefficientsZero)
+        return;
+    afterRun(Berechnung1(fields_, outcome, context()));
+}
+
+void WindowProcedures::setPoints() {
+    clearEnabled_ = true;
+    state_.loadFactor = 1;
+    const FitOutcome outcome =
+        calculateFromPoints(polarTextsOf(fields_), state_.loadFactor, decimalSeparator_);
+    afterRun(showFit(outcome));
+}
+
+void WindowProcedures::setWingLoading() {
+    // An empty loading field stops quietly, as an empty field does everywhere;
+    // an unusable loading is told. Either way nothing changes at all.
+    const LoadFactorOutcome factor =
+        loadFactorFor(fields_.text(FieldId::Text4), fields_.text(FieldId::Text12));
+    if (const auto* stop = std::get_if<NoResult>(&factor)) {
+        if (!isQuietStop(*stop)) problems_.push_back(stopMessage(*stop));
+        return;
+    }
+    normaliseField(fields_, FieldId::Text12);
+    state_.loadFactor = std::get<double>(factor);
+    const EntryOutcome outcome =
+        calculateFromCoefficients(fields_.text(Text3(1)), fields_.text(Text3(2)),
+                                  fields_.text(Text3(3)), state_.loadFactor, decimalSeparator_);
+    afterRun(Berechnung1(fields_, outcome, context()));
+}
+
+void WindowProcedures::showRecord(const PolarRecord& record) {
+    fields_.setText(Text1(1), record.v1Text);
+    fields_.setText(Text1(2), record.v2Text);
+    fields_.setText(Text1(3), record.v3Text);
+    fields_.setText(Text2(1), record.w1Text);
+    fields_.setText(Text2(2), record.w2Text);
+    fields_.setText(Text2(3), record.w3Text);
+    fields_.setText(Text7(1), record.modelText);
+    fields_.setText(Text7(2), record.weightText);
+    fields_.setText(Text7(3), record.areaText);
+    // pickPolar has found the wing loading a number.
+    const std::string loading = numberText(*wingLoading(record.weightText, record.areaText));
+    fields_.setText(FieldId::Text12, loading);
+    fields_.setText(FieldId::Text4, loading);
+}
+
+RunResult WindowProcedures::showFit(const FitOutcome& outcome) {
+    // The points stay with the fit: the speed to fly marks speeds beyond them.
+    if (const auto* fit = std::get_if<FitResult>(&outcome)) {
+        std::tie(state_.V1, state_.V2, state_.V3) =
+            std::tuple(fit->speeds[0], fit->speeds[1], fit->speeds[2]);
+        std::tie(state_.W1, state_.W2, state_.W3) =
+            std::tuple(fit->sinks[0], fit->sinks[1], fit->sinks[2]);
+    }
+    return Berechnung(fields_, outcome, context());
+}
+
+void WindowProcedures::afterRun(const RunResult& result) {
+    if (result.stop) problems_.push_back(stopMessage(*result.stop));
+    note(result.failure);
+    if (result.listedPolar) state_.listedPolar = rescaled(*result.listedPolar, state_.loadFactor);
+    if (drawsAfter(result)) plot();
+}
 
 void WindowProcedures::plot() {
     // The chart is drawn from the list file, so after a quiet early stop the
@@ -204,18 +228,11 @@ void WindowProcedures::plot() {
     fields_.setText(FieldId::Text5, numberText(state_.curveCount));
 }
 
-void WindowProcedures::note(const RunResult& result) {
-    if (result.stop) problems_.push_back(stopMessage(*result.stop));
-    note(result.failure);
-}
-
 void WindowProcedures::note(std::optional<FileFailure> failure) {
-    if (failure)
-        problems_.push_back("The file '" + failure->fileName +
-                            "' could not be written: " + failure->reason);
+    if (failure) problems_.push_back(writeFailureMessage(*failure));
 }
 
-void WindowProcedures::reportProblems() {
+void WindowProcedures::tellUser() {
     if (problems_.empty()) return;
     std::string text;
     for (const std::string& problem : problems_) {

@@ -1,10 +1,16 @@
 // What the main window does, on the texts of its fields and the shared
 // state, without any widget: start-up, the polar list, the commands and the
 // help panel. The window copies its widgets in and out around each call.
+//
+// Every command takes its numbers, file bytes and stop from the core (the
+// same functions the command line calls), applies them to the fields,
+// writes the files in the window's order, draws, and then tells the user
+// what went wrong, if anything, in one message.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +18,7 @@
 #include "calculation_procedures.h"
 #include "diagram/drawing_surface.h"
 #include "library/catalogue.h"
+#include "library/polar_file.h"
 #include "polar_state.h"
 #include "window_fields.h"
 
@@ -22,6 +29,7 @@ inline constexpr const char* kHelpFile = "polarhelp.txt";
 inline constexpr std::size_t kHelpFileLimit = 1024 * 1024;
 // The most of "pol.lst" that is read: its pairs fill a few hundred bytes.
 inline constexpr std::size_t kSpeedSinkListLimit = 64 * 1024;
+// The window's word for a picked polar file that cannot be opened.
 inline constexpr const char* kFileNotFound = "File not found !";
 
 // How the procedures show the user a short message; the window shows a
@@ -37,17 +45,15 @@ public:
     // Gives the help text shown when the folder has no help file; asked only then.
     using HelpSource = std::function<std::string()>;
 
-    WindowProcedures(
-        DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
-        char decimalSeparator, HelpSource builtInHelp = [] { return std::string(); });
+    WindowProcedures(DrawingSurface& chart, UserMessages& messages, std::filesystem::path directory,
+                     char decimalSeparator);
 
     void setBuiltInHelp(HelpSource builtInHelp) { builtInHelp_ = std::move(builtInHelp); }
 
     WindowFields& fields() { return fields_; }
-    PolarState& state() { return state_; }
     const PolarState& state() const { return state_; }
     // The entries of the polar list, and the one selected.
-    const std::vector<CatalogueEntry>& entries() const { return entries_; }
+    const CatalogueEntries& entries() const { return entries_; }
     std::optional<int> selectedEntry() const { return selectedEntry_; }
     bool clearEnabled() const { return clearEnabled_; }
     bool helpVisible() const { return helpVisible_; }
@@ -65,12 +71,19 @@ public:
     void Text5_Click();     // a click on the help panel hides it
 
 private:
-    class ProblemReport;
+    // The commands' work; each handler runs one and then tells the user.
+    void pick(int index);
+    void setCoefficients();
+    void setPoints();
+    void setWingLoading();
+
     CalcContext context() const { return {directory_, decimalSeparator_}; }
+    void showRecord(const PolarRecord& record);
+    RunResult showFit(const FitOutcome& outcome);
+    void afterRun(const RunResult& result);
     void plot();
-    void note(const RunResult& result);
     void note(std::optional<FileFailure> failure);
-    void reportProblems();
+    void tellUser();
 
     DrawingSurface& chart_;
     UserMessages& messages_;
@@ -80,11 +93,11 @@ private:
 
     WindowFields fields_;
     PolarState state_;
-    std::vector<CatalogueEntry> entries_;
+    CatalogueEntries entries_;
     std::optional<int> selectedEntry_;
     bool clearEnabled_ = true;
     bool helpVisible_ = false;
-    std::vector<std::string> problems_;  // of the command under way, for its one message
+    std::vector<std::string> problems_;  // of the command under way, in the order they arose
 };
 
 }  // namespace polar

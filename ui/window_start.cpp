@@ -1,6 +1,7 @@
 #include "window_start.h"
 
 #include "diagram/latin1_text.h"
+#include "window_layout.h"
 
 namespace polar {
 
@@ -19,17 +20,11 @@ void HeldMessages::forwardTo(UserMessages& target) {
 }
 
 WindowStart::WindowStart(std::filesystem::path directory, char decimalSeparator)
-    : chart(kChartAreaSize), procedures(chart, messages, std::move(directory), decimalSeparator) {
+    : chart(chartAreaSize()), procedures(chart, messages, std::move(directory), decimalSeparator) {
     // What is drawn before the window is first shown is not kept.
     chart.setDiscarding(true);
 }
 
 void runStartUp(WindowStart& start) { start.procedures.Form_Load(); }
-
-std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator) {
-    auto start = std::make_unique<WindowStart>(std::move(directory), decimalSeparator);
-    runStartUp(*start);
-    return start;
-}
 
 }  // namespace polar

@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <QSize>
-
 #include "diagram/drawing_surface.h"
 #include "window_procedures.h"
 
 namespace polar {
-
-// The chart area inside its border, in pixels.
-inline const QSize kChartAreaSize(839, 302);
 
 // Keeps messages until a window can show them, then passes them on.
 class HeldMessages : public UserMessages {
@@ -42,8 +37,5 @@ struct WindowStart {
 // of the program's own writes, restores the remembered polar. Touches no
 // widget, so it may run on another thread than the window's.
 void runStartUp(WindowStart& start);
-
-// Builds the procedures for `directory` and runs their start-up.
-std::unique_ptr<WindowStart> loadWindow(std::filesystem::path directory, char decimalSeparator);
 
 }  // namespace polar

@@ -123,6 +123,27 @@ TEST_F(CommandLine, SummaryFiguresWorkedOutByHand) {
     expectNothingWritten();
 }
 
+TEST_F(CommandLine, ProblemsAreToldInTheWindowsWords) {
+    writeBytes(dir / "NoArea.pol",
+               "NoArea\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n0\r\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"Short.pol", "glimra: Short.pol: is incomplete: 9 lines expected\n"},
+        {"Zero.pol", "glimra: Zero.pol: is not a regular file\n"},
+        {"Missing.pol", "glimra: Missing.pol: is missing or cannot be read\n"},
+        {"Level.pol", "glimra: Level.pol: The three speeds must differ\n"},
+        {"NoArea.pol",
+         "glimra: NoArea.pol: the wing loading cannot be computed from its weight and wing "
+         "area\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        for (const char* mode : {"--export-line", "--table", "--summary"}) {
+            const auto run = runProgram({mode, file}, dir.path());
+            EXPECT_EQ(run.exitCode, 1) << mode << " " << file;
+            EXPECT_EQ(run.err, message) << mode << " " << file;
+        }
+    }
+}
+
 TEST_F(CommandLine, CsvQuotesNamesWithCommas) {
     writeBytes(dir / "Comma.pol",
                "Demo, \"15m\"\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n");

@@ -220,32 +220,60 @@ TEST(PickedPolar, StopsWhereTheWindowStops) {
     ASSERT_TRUE(std::holds_alternative<NoResult>(picked));
     EXPECT_EQ(std::get<NoResult>(picked).reason, StopReason::WingLoadingUnknown);
 
-    for (const char* newLoading : {"0", "", "-4,5"}) {
+    const std::pair<const char*, StopReason> cases[] = {
+        {"0", StopReason::WingLoadingUnusable},
+        {"-4,5", StopReason::WingLoadingUnusable},
+        {"", StopReason::EmptyField},  // the window's quiet stop
+    };
+    for (const auto& [newLoading, reason] : cases) {
         const auto rescaled = rescalePickedPolar(polarOf(kWorkedExample), newLoading, '.');
         ASSERT_TRUE(std::holds_alternative<NoResult>(rescaled)) << newLoading;
-        EXPECT_EQ(std::get<NoResult>(rescaled).reason, StopReason::WingLoadingUnusable);
-        EXPECT_EQ(std::get<NoResult>(rescaled).field, InputField::NewWingLoading);
+        EXPECT_EQ(std::get<NoResult>(rescaled).reason, reason) << newLoading;
+        EXPECT_EQ(std::get<NoResult>(rescaled).field, InputField::NewWingLoading) << newLoading;
     }
 }
 
-TEST(WingLoadFactor, SaysWhyThereIsNone) {
+TEST(TypedWingLoading, IsANumberAboveZero) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"42.5", 42.5}, {"42,5", 42.5}, {" 30", 30}, {"1E999", 1.7976931348623157e308},
+        {"0", {}},      {"-3", {}},     {"", {}},    {"abc", {}},
+    };
+    for (const auto& [text, loading] : cases) EXPECT_EQ(typedWingLoading(text), loading) << text;
+}
+
+TEST(LoadFactorFor, GivesTheFactorOrSaysWhyThereIsNone) {
     struct Case {
-        double oldLoading, newLoading;
+        const char *own, *typed;
+        std::optional<double> k;
         StopReason reason;
         std::optional<InputField> field;
     };
     const Case cases[] = {
-        {0, 30, StopReason::WingLoadingUnusable, std::nullopt},
-        {-30, 30, StopReason::WingLoadingUnusable, std::nullopt},
-        {30, 0, StopReason::WingLoadingUnusable, InputField::NewWingLoading},
-        {1e-320, 1e308, StopReason::LoadFactorNotFinite, std::nullopt},
+        // Four times the wing loading doubles the factor; a decimal comma is read.
+        {" 30", "120", 2, {}, {}},
+        {" 30", "67,5", 1.5, {}, {}},
+        // The own loading is read as typed: '30,5' reads as 30.
+        {"30,5", "120", 2, {}, {}},
+        {"", "30", {}, StopReason::EmptyField, InputField::WingLoading},
+        {"30", "", {}, StopReason::EmptyField, InputField::NewWingLoading},
+        {"0", "30", {}, StopReason::WingLoadingUnusable, InputField::WingLoading},
+        {"-30", "30", {}, StopReason::WingLoadingUnusable, InputField::WingLoading},
+        {"30", "0", {}, StopReason::WingLoadingUnusable, InputField::NewWingLoading},
+        {"30", "-4,5", {}, StopReason::WingLoadingUnusable, InputField::NewWingLoading},
+        {"1E-300", "1E300", {}, StopReason::LoadFactorNotFinite, std::nullopt},
     };
     for (const Case& c : cases) {
-        ASSERT_FALSE(wingLoadFactor(c.oldLoading, c.newLoading));
-        const NoResult why = whyNoLoadFactor(c.oldLoading, c.newLoading);
-        EXPECT_EQ(why.reason, c.reason) << c.oldLoading << " " << c.newLoading;
-        EXPECT_EQ(why.field, c.field) << c.oldLoading << " " << c.newLoading;
-        EXPECT_FALSE(isQuietStop(why));
+        const LoadFactorOutcome outcome = loadFactorFor(c.own, c.typed);
+        if (c.k) {
+            ASSERT_TRUE(std::holds_alternative<double>(outcome)) << c.own << " " << c.typed;
+            EXPECT_DOUBLE_EQ(std::get<double>(outcome), *c.k) << c.own << " " << c.typed;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<NoResult>(outcome)) << c.own << " " << c.typed;
+        const NoResult& why = std::get<NoResult>(outcome);
+        EXPECT_EQ(why.reason, c.reason) << c.own << " " << c.typed;
+        EXPECT_EQ(why.field, c.field) << c.own << " " << c.typed;
+        EXPECT_EQ(isQuietStop(why), c.reason == StopReason::EmptyField) << c.own << " " << c.typed;
     }
 }
 

@@ -85,7 +85,7 @@ TEST(FitPoints, ThePolarOfTheWrittenPointsStaysWithinHalfAThousandthOfTheFit) {
         for (int step = 0; step <= 1000; ++step) {
             const double speed = V[0] + (V[2] - V[0]) * step / 1000;
             const double difference =
-                std::fabs(sinkAt(*window, speed, 1) - sinkAt(fit.polar, speed, 1));
+                std::fabs(Vsink(*window, speed, 1) - Vsink(fit.polar, speed, 1));
             largest = std::max(largest, difference);
         }
         EXPECT_LE(largest, 0.0005);

@@ -15,7 +15,7 @@ namespace {
 // b = (-0.928 + 0.00017·11200) / -40 = -0.0244, c = 1.918 - 4.352 + 3.904 = 1.47.
 const FlownPolar kTestPolar{{0.00017, -0.0244, 1.47}, 318, {{80, 120, 160}}};
 
-double sinkAtKmh(const FlownPolar& flown, double V) { return sinkAt(flown.polar, V, 1); }
+double sinkAtKmh(const FlownPolar& flown, double V) { return Vsink(flown.polar, V, 1); }
 
 TEST(FlightPolar, TheOneConversionToSiUnits) {
     // a·3.6² = 0.0022032, b·3.6 = -0.08784; at 80 km/h = 22.2222 m/s the

@@ -17,7 +17,10 @@ TEST(TextWriter, WritesLinesAndIntegerLines) {
     writer.writeIntegerLine(3);
     writer.writeIntegerLine(0);
     writer.writeIntegerLine(-1);
-    EXPECT_EQ(writer.bytes(), std::string("a,b\r\n 3 \r\n 0 \r\n-1 \r\n"));
+    // Past the 16 bits the first files held: 65537 once came out as " 1 ".
+    writer.writeIntegerLine(65537);
+    writer.writeIntegerLine(40000);
+    EXPECT_EQ(writer.bytes(), std::string("a,b\r\n 3 \r\n 0 \r\n-1 \r\n 65537 \r\n 40000 \r\n"));
 }
 
 struct ColumnCase {

@@ -1,6 +1,11 @@
+// Curves and their legends at literal pixels. At 96 dots per inch a
+// millimetre is 96 / 25.4 = 3.7795 pixels; a speed V lies at x = V - 40 mm
+// and a sink W at y = 20·W + 10 mm, so 60 km/h is column 75.59, 200 km/h
+// column 604.72, and a sink of 0.5 m/s row 75.59. A curve is 2 pixels wide:
+// it fills the rows whose centres lie within 1 pixel of its place (75.59:
+// rows 75 and 76), and its round ends reach 1 pixel beyond its end points.
 #include <QtTest>
 
-#include "core/number_text.h"
 #include "diagram/chart_frame.h"
 #include "diagram/chart_pixels.h"
 #include "diagram/curves.h"
@@ -9,142 +14,159 @@
 using namespace polar;
 using namespace polar::testing;
 
-namespace {
-
-double sinkOf(double V, double shift, double rise = 0.1) {
-    return 0.5 + shift + rise * (V - 60) / 10;
-}
-
-}  // namespace
-
 class CurvesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-
-    void fivePlotsInTheirColours();
-    void curvesAtTheirPixels_data();
-    void curvesAtTheirPixels();
+    void eachCurveAtItsPixels_data();
+    void eachCurveAtItsPixels();
+    void fivePlotsShareTheChart();
     void anyOtherNumberDrawsOnlyTheFrame();
     void sinksFromFiveAndAHalfAreNotDrawn();
     void aFirstPointOffTheChartDoesNotStartAtTheCorner();
     void aShortListDrawsWhatItHas();
     void legendText();
-
-private:
-    void drawList(const std::string& bytes, int curveNumber);
-    void plot(double shift);
-
-    std::unique_ptr<DrawingSurface> surface_;
-    int count_ = 0;
 };
 
-void CurvesTest::init() {
-    surface_ = std::make_unique<DrawingSurface>(kChartSize);
-    count_ = 0;
-}
+namespace {
 
-void CurvesTest::drawList(const std::string& bytes, int curveNumber) {
+void drawList(DrawingSurface& surface, const std::string& bytes, int curveNumber,
+              const std::string& legend = curveLegend("30", "Demo")) {
     const auto pairs = readSpeedSinkList(bytes, 16);
     QVERIFY(pairs);
-    graph(*surface_, *pairs, curveNumber, curveLegend(" 30", "Demo"));
+    graph(surface, *pairs, curveNumber, legend);
 }
 
-void CurvesTest::plot(double shift) { drawList(speedSinkList(shift), ++count_); }
+// Where curve 1 to 5 of the lists below lies: each list rises 0.1 m/s per
+// 10 km/h from its sink at 60 km/h, which is 0.5, 0.9, 1.3, 1.7 and 2.1 m/s.
+struct CurvePlace {
+    QColor colour;
+    double firstSink;   // m/s at 60 km/h
+    int firstRow;       // of the two rows at column 75 (60 km/h)
+    int lastRow;        // of the two rows at column 604 (200 km/h)
+    int legendRow;      // of the three rows of the legend line
+    int legendTextRow;  // the legend text's position, 2 mm above the line
+};
 
-void CurvesTest::fivePlotsInTheirColours() {
-    const double shifts[] = {0, 0.4, 0.8, 1.2, 1.6};
-    for (double shift : shifts) plot(shift);
-    const QImage& image = surface_->image();
-    for (int count = 1; count <= 5; ++count) {
-        const QColor colour = toColor(*curveColour(count));
-        const double shift = shifts[count - 1];
-        // On the curve between grid lines, at 95 and 135 km/h.
-        for (double V : {95.0, 135.0})
-            QVERIFY2(colourNear(image, chartX(V), chartY(sinkOf(V, shift)), colour),
-                     qPrintable(QString("curve %1 at %2 km/h").arg(count).arg(V)));
-        // The legend line from x = 165 to 170.
-        QVERIFY2(colourNear(image, 167.5, legendY(count), colour),
-                 qPrintable(QString("legend %1").arg(count)));
-        // Black legend text after it.
-        QVERIFY(countColour(image, QRectF(172, legendY(count) - 2, 20, 4), Qt::black) > 10);
-    }
-    // The curve ends at 200 km/h: nothing of it right of x = 160.
-    QVERIFY(allWhite(image, QRectF(161, 20, 3, 50)));
+const CurvePlace kCurvePlaces[] = {
+    // 0.5 m/s: 20 mm, 75.59; 1.9 m/s: 48 mm, 181.42; legend 50 mm, 188.98; text 48 mm.
+    {kRed, 0.5, 75, 180, 187, 181},
+    // 0.9: 28 mm, 105.83; 2.3: 56 mm, 211.65; legend 55 mm, 207.87; text 53 mm, 200.31.
+    {kGreen, 0.9, 105, 211, 206, 200},
+    // 1.3: 36 mm, 136.06; 2.7: 64 mm, 241.89; legend 60 mm, 226.77; text 58 mm, 219.21.
+    {kBlue, 1.3, 135, 241, 225, 219},
+    // 1.7: 44 mm, 166.30; 3.1: 72 mm, 272.13; legend 65 mm, 245.67; text 63 mm, 238.11.
+    {kOrange, 1.7, 165, 271, 244, 238},
+    // 2.1: 52 mm, 196.54; 3.5: 80 mm, 302.36; legend 70 mm, 264.57; text 68 mm, 257.01.
+    {kPurple, 2.1, 196, 301, 263, 257},
+};
+
+std::string listOfCurve(int curveNumber) {
+    return speedSinkList(kCurvePlaces[curveNumber - 1].firstSink - 0.5);
 }
 
-// Literal pixels at the window's scale (3.78 pixels to the mm), so a curve
-// or legend drawn in the wrong place fails whatever the mapping functions say.
-void CurvesTest::curvesAtTheirPixels_data() {
+}  // namespace
+
+void CurvesTest::eachCurveAtItsPixels_data() {
     QTest::addColumn<int>("curve");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("legendRow");  // the pixel row of the legend line
-    QTest::newRow("1 red") << 1 << QColor(255, 0, 0) << 189;
-    QTest::newRow("2 green") << 2 << QColor(0, 128, 0) << 208;
-    QTest::newRow("3 blue") << 3 << QColor(0, 0, 255) << 227;
-    QTest::newRow("4 orange") << 4 << QColor(255, 128, 0) << 246;
-    QTest::newRow("5 purple") << 5 << QColor(128, 0, 128) << 265;
+    for (int curve = 1; curve <= 5; ++curve) QTest::addRow("curve %d", curve) << curve;
 }
 
-void CurvesTest::curvesAtTheirPixels() {
+void CurvesTest::eachCurveAtItsPixels() {
     QFETCH(int, curve);
-    QFETCH(QColor, colour);
-    QFETCH(int, legendRow);
-    // A flat polar at 1 m/s: y = 30 mm, pixel row 113; 95 km/h is x = 55 mm, column 208.
-    std::string list;
-    for (int V = 60; V <= 300; V += 10) list += numberText(double(V)) + ", 1\r\n";
-    drawList(list, curve);
-    const QImage& image = surface_->image();
-    for (int column : {208, 300, 400}) QCOMPARE(image.pixelColor(column, 113), colour);
-    QCOMPARE(image.pixelColor(208, 117), QColor(Qt::white));
-    // The legend line runs from x = 165 to 170 mm: columns 624 to 642.
-    for (int column : {626, 633, 640}) QCOMPARE(image.pixelColor(column, legendRow), colour);
-    QCOMPARE(image.pixelColor(650, legendRow), QColor(Qt::white));
+    const CurvePlace& place = kCurvePlaces[curve - 1];
+    DrawingSurface surface(kTallChartSize);
+    drawList(surface, listOfCurve(curve), curve);
+    const QImage& image = surface.image();
+    const QColor& colour = place.colour;
+
+    // The first point, at 60 km/h, drawn over the grid line there; nothing
+    // of the curve left of its round end.
+    for (int row : {place.firstRow, place.firstRow + 1})
+        QCOMPARE(image.pixelColor(75, row), colour);
+    QCOMPARE(countColour(image, QRect(60, place.firstRow - 5, 14, 12), colour), 0);
+    // The last point drawn, at 200 km/h (the 15th); the 16th, at 210 km/h,
+    // is read but not drawn, so nothing of the curve lies right of its end.
+    for (int row : {place.lastRow, place.lastRow + 1}) QCOMPARE(image.pixelColor(604, row), colour);
+    QCOMPARE(countColour(image, QRect(606, place.lastRow - 40, 14, 80), colour), 0);
+
+    // The legend line from 165 mm (623.62) to 170 mm (642.52), 3 pixels wide.
+    QCOMPARE(countColour(image, QRect(633, place.legendRow - 4, 1, 11), colour), 3);
+    for (int row = place.legendRow; row < place.legendRow + 3; ++row)
+        QCOMPARE(image.pixelColor(633, row), colour);
+    QCOMPARE(image.pixelColor(622, place.legendRow + 1), colour);
+    QCOMPARE(image.pixelColor(643, place.legendRow + 1), colour);
+    QCOMPARE(image.pixelColor(620, place.legendRow + 1), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(645, place.legendRow + 1), QColor(Qt::white));
+    // Its text in black from 172 mm (650.08), its top a little below its position.
+    const QRect text = inkBox(image, QRect(646, place.legendTextRow - 6, 193, 20), Qt::black);
+    QVERIFY2(text.left() >= 650 && text.left() <= 652, qPrintable(QString::number(text.left())));
+    QVERIFY2(text.top() >= place.legendTextRow + 1 && text.top() <= place.legendTextRow + 4,
+             qPrintable(QString::number(text.top())));
+}
+
+void CurvesTest::fivePlotsShareTheChart() {
+    DrawingSurface surface(kTallChartSize);
+    for (int curve = 1; curve <= 5; ++curve) drawList(surface, listOfCurve(curve), curve);
+    const QImage& image = surface.image();
+    for (const CurvePlace& place : kCurvePlaces) {
+        // Column 76 and the lower row: the grid lines of 60 km/h and 0.5 m/s,
+        // drawn again by every later plot, cover column 75 and row 75.
+        QCOMPARE(image.pixelColor(76, place.firstRow + 1), place.colour);
+        QCOMPARE(image.pixelColor(603, place.lastRow), place.colour);
+        QCOMPARE(image.pixelColor(633, place.legendRow + 1), place.colour);
+        QVERIFY(countColour(image, QRect(650, place.legendTextRow, 80, 15), Qt::black) > 10);
+    }
+    // Nothing of any curve between the grid's end and the legend lines,
+    // below the "200" label.
+    QCOMPARE(countColour(image, QRect(607, 30, 14, 430), QColor(Qt::white)), 14 * 430);
 }
 
 void CurvesTest::anyOtherNumberDrawsOnlyTheFrame() {
     DrawingSurface frameOnly(kChartSize);
     drawFrame(frameOnly);
     for (int number : {0, 6}) {
-        surface_ = std::make_unique<DrawingSurface>(kChartSize);
-        drawList(speedSinkList(0), number);
-        QCOMPARE(surface_->image(), frameOnly.image());
+        DrawingSurface surface(kChartSize);
+        drawList(surface, speedSinkList(0), number);
+        QCOMPARE(surface.image(), frameOnly.image());
     }
 }
 
 void CurvesTest::sinksFromFiveAndAHalfAreNotDrawn() {
-    // A tall surface shows the whole grid down to 5 m/s and below.
-    surface_ = std::make_unique<DrawingSurface>(QSize(839, 600));
+    DrawingSurface surface(QSize(839, 600));
     // 0.5 m/s at 60 km/h, 0.5 more per 10 km/h: 5.0 at 150, 5.5 at 160 km/h.
-    drawList(speedSinkList(0, 0.5), 1);
-    const QImage& image = surface_->image();
-    const QColor red = toColor(*curveColour(1));
-    QVERIFY(colourNear(image, chartX(145), chartY(sinkOf(145, 0, 0.5)), red));
-    // Nothing beyond the last point below 5.5 m/s (150 km/h, 5.0 m/s at y = 110).
-    QCOMPARE(countColour(image, QRectF(chartX(152), 0, 160 - chartX(152), 158), red), 0);
+    drawList(surface, speedSinkList(0, 0.5), 1);
+    const QImage& image = surface.image();
+    // 4.5 m/s at 140 km/h: 100 mm, column 377.95, row 377.95.
+    QCOMPARE(image.pixelColor(378, 378), kRed);
+    // The last point below 5.5 m/s is 150 km/h at 5.0 m/s: 110 mm, 415.75;
+    // from 160 km/h on each point lies on the one before it.
+    QCOMPARE(image.pixelColor(415, 415), kRed);
+    QCOMPARE(countColour(image, QRect(418, 0, 200, 600), kRed), 0);  // up to the legend
 }
 
 void CurvesTest::aFirstPointOffTheChartDoesNotStartAtTheCorner() {
-    surface_ = std::make_unique<DrawingSurface>(QSize(839, 600));
-    // 6 m/s at 60 and 70 km/h, then 1 m/s.
+    DrawingSurface surface(QSize(839, 600));
+    // 6 m/s at 60 and 70 km/h, then 1 m/s (30 mm, rows 112 and 113).
     std::string list = " 60, 6\r\n 70, 6\r\n";
     for (int V = 80; V <= 300; V += 10) list += numberText(double(V)) + ", 1\r\n";
-    drawList(list, 1);
-    const QImage& image = surface_->image();
-    const QColor red = toColor(*curveColour(1));
-    QCOMPARE(countColour(image, QRectF(0, 0, chartX(79), 158), red), 0);
-    QVERIFY(colourNear(image, chartX(95), chartY(1), red));
+    drawList(surface, list, 1);
+    const QImage& image = surface.image();
+    // The curve begins at 80 km/h, column 151.18, and nowhere before it.
+    QCOMPARE(countColour(image, QRect(0, 0, 149, 600), kRed), 0);
+    QCOMPARE(image.pixelColor(152, 113), kRed);
+    QCOMPARE(image.pixelColor(400, 112), kRed);
 }
 
 void CurvesTest::aShortListDrawsWhatItHas() {
     const auto pairs = readSpeedSinkList(speedSinkList(0, 0.1, 5), 5);
     QVERIFY(pairs);
-    graph(*surface_, *pairs, 1, "");
-    const QImage& image = surface_->image();
-    const QColor red = toColor(*curveColour(1));
-    QVERIFY(colourNear(image, chartX(95), chartY(sinkOf(95, 0)), red));
-    QCOMPARE(countColour(image, QRectF(chartX(102), 0, 160 - chartX(102), 80), red), 0);
+    DrawingSurface surface(kChartSize);
+    graph(surface, *pairs, 1, "");
+    const QImage& image = surface.image();
+    // 0.9 m/s at 100 km/h, the last pair: 60 mm and 28 mm, 226.77 and 105.83.
+    QCOMPARE(image.pixelColor(226, 105), kRed);
+    QCOMPARE(countColour(image, QRect(229, 0, 380, 302), kRed), 0);
 }
 
 void CurvesTest::legendText() {
@@ -155,13 +177,11 @@ void CurvesTest::legendText() {
     byHand.setFontSize(9);
     byHand.setTextPosition(172, 48);
     byHand.printText(" 32.5 kg/m\xB2   Demo");
-    const auto pairs = readSpeedSinkList(speedSinkList(0), 16);
-    QVERIFY(pairs);
-    graph(*surface_, *pairs, 1, curveLegend(" 32.5", "Demo"));
-    const QRectF legend(171, 46, 52, 6);
-    QCOMPARE(surface_->image().copy(QRect(646, 173, 196, 23)),
-             byHand.image().copy(QRect(646, 173, 196, 23)));
-    QVERIFY(countColour(surface_->image(), legend, Qt::black) > 30);
+    DrawingSurface surface(kChartSize);
+    drawList(surface, speedSinkList(0), 1, curveLegend(" 32.5", "Demo"));
+    QCOMPARE(surface.image().copy(QRect(646, 173, 193, 23)),
+             byHand.image().copy(QRect(646, 173, 193, 23)));
+    QVERIFY(countColour(surface.image(), QRect(646, 173, 193, 23), Qt::black) > 30);
 }
 
 QTEST_MAIN(CurvesTest)

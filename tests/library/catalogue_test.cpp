@@ -31,7 +31,7 @@ TEST(Catalogue, ListsOrdinaryFilesWithTheirRealNames) {
     for (const char* name : {"a.pol", "b.pol", "Glider.POL", ".pol", ".x.pol", "notes.txt"})
         writeBytes(dir / name, "");
     std::filesystem::create_directory(dir / "folder.pol");
-    auto entries = listPolarFiles(dir.path());
+    auto entries = listFolder(dir.path()).polars;
     std::sort(entries.begin(), entries.end(),
               [](const CatalogueEntry& x, const CatalogueEntry& y) { return x.name < y.name; });
     ASSERT_EQ(entries.size(), 4u);
@@ -55,7 +55,7 @@ TEST(Catalogue, NamesThatAreNotUtf8AreListedAndKeepTheirBytes) {
     TempDir dir;
     const std::string name = "Kr\xE4he.pol";  // Latin-1 on disk
     writeBytes(dir / name, "x");
-    const auto entries = listPolarFiles(dir.path());
+    const auto entries = listFolder(dir.path()).polars;
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "Kr\xE4he");
     EXPECT_EQ(readBytes(dir.path() / entries[0].file), "x");
@@ -68,7 +68,7 @@ TEST(Catalogue, ListsPolarsByNameWhateverTheCase) {
                              "Beta2.pol", "\xE4sop.pol", "10m.pol"})
         writeBytes(dir / name, "");
     std::vector<std::string> names;
-    for (const CatalogueEntry& entry : listPolarFiles(dir.path())) names.push_back(entry.name);
+    for (const CatalogueEntry& entry : listFolder(dir.path()).polars) names.push_back(entry.name);
     const std::vector<std::string> expected{"10m",   "Alpha", "alpha",   "beta",
                                             "Beta2", "zeta",  "\xC4sop", "\xE4sop"};
     EXPECT_EQ(names, expected);
@@ -87,7 +87,7 @@ TEST(Catalogue, ListsWhatAPolarNameLeadsTo) {
         ASSERT_TRUE(makeSpecial(kind, dir / ("special" + std::to_string(++special) + ".pol")))
             << testing::nameOf(kind);
     std::vector<std::string> files;
-    for (const CatalogueEntry& entry : listPolarFiles(dir.path())) files.push_back(entry.file);
+    for (const CatalogueEntry& entry : listFolder(dir.path()).polars) files.push_back(entry.file);
     EXPECT_EQ(files, (std::vector<std::string>{"link.pol", "plain.pol"}));
 }
 
@@ -130,7 +130,7 @@ TEST(Catalogue, ListsLargeFoldersInTheOrderOfTheNames) {
                     writeBytes(dir / (name + ".Pol"), "");
                 }
             }
-    const auto entries = listPolarFiles(dir.path());
+    const auto entries = listFolder(dir.path()).polars;
     ASSERT_GT(entries.size(), 300u);
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const CatalogueEntry& a = entries[i - 1];
@@ -164,14 +164,34 @@ TEST(RememberedIndex, IsWrittenAsAnIntegerLine) {
     EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " 0 \r\n");
     EXPECT_FALSE(writeRememberedIndex(dir.path(), 3));
     EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " 3 \r\n");
-    EXPECT_EQ(readRememberedIndex(dir.path()), std::int16_t{3});
+    EXPECT_EQ(readRememberedIndex(dir.path()), 3);
+}
+
+TEST(RememberedIndex, KeepsAnyPositionOfALargeFolder) {
+    // 16 bits once turned 65537 into 1 and 40000 into -25536.
+    for (const int index : {32767, 32768, 40000, 65535, 65536, 65537, 2147483647}) {
+        TempDir dir;
+        EXPECT_FALSE(writeRememberedIndex(dir.path(), index));
+        EXPECT_EQ(readBytes(dir / "frsmark1.dat"), " " + std::to_string(index) + " \r\n");
+        EXPECT_EQ(readRememberedIndex(dir.path()), index);
+    }
 }
 
 TEST(RememberedIndex, ReadsOnlyAnIndexItCouldHaveWritten) {
-    const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
-        {" 3 \r\n", 3}, {"2", 2},      {"\r\n 7", 7},   {"32767", 32767},
-        {"", {}},       {"abc", {}},   {"-1 \r\n", {}}, {"32768", {}},
-        {"1.5", {}},    {"1E400", {}}, {",", {}},       {std::string("\0", 1), {}},
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {" 3 \r\n", 3},
+        {"2", 2},
+        {"\r\n 7", 7},
+        {" 65537 \r\n", 65537},
+        {"2147483647", 2147483647},
+        {"", {}},
+        {"abc", {}},
+        {"-1 \r\n", {}},
+        {"2147483648", {}},
+        {"1.5", {}},
+        {"1E400", {}},
+        {",", {}},
+        {std::string("\0", 1), {}},
     };
     for (const auto& [bytes, index] : cases) EXPECT_EQ(parseRememberedIndex(bytes), index) << bytes;
     TempDir dir;
@@ -193,7 +213,7 @@ TEST(RememberedIndex, WhatIsNotARegularFileCountsAsMissing) {
 TEST(RememberedIndex, OnlyTheStartOfALongFileIsRead) {
     TempDir dir;
     writeBytes(dir / kRememberedIndexFile, " 2 \r\n" + std::string(10 << 20, '7'));
-    EXPECT_EQ(readRememberedIndex(dir.path()), std::int16_t{2});
+    EXPECT_EQ(readRememberedIndex(dir.path()), 2);
     // What lies past the bound is not read.
     writeBytes(dir / kRememberedIndexFile, std::string(kRememberedIndexLimit + 10, ' ') + "3");
     EXPECT_FALSE(readRememberedIndex(dir.path()));

@@ -1,5 +1,5 @@
-// Berechnung1 on the window's fields: the coefficient road of "Set a, b, c"
-// and "Set Wing Loading".
+// Berechnung1 on the window's fields, given the core's table of their
+// coefficients: the road of "Set a, b, c" and "Set Wing Loading".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,10 +25,13 @@ WindowFields coefficientFields(const char* A, const char* B, const char* C) {
     return fields;
 }
 
-PolarState stateWithFactor(double k) {
-    PolarState state;
-    state.loadFactor = k;
-    return state;
+// Set a, b, c or Set Wing Loading: the core's table of the coefficient
+// fields at load factor k, shown on them.
+RunResult runBerechnung1(WindowFields& fields, const TempDir& dir, double k,
+                         char decimalSeparator = '.') {
+    const EntryOutcome outcome = calculateFromCoefficients(
+        fields.text(Text3(1)), fields.text(Text3(2)), fields.text(Text3(3)), k, decimalSeparator);
+    return Berechnung1(fields, outcome, {dir.path(), decimalSeparator});
 }
 
 class EntryBySeparator : public ::testing::TestWithParam<char> {};
@@ -36,8 +39,7 @@ class EntryBySeparator : public ::testing::TestWithParam<char> {};
 TEST_P(EntryBySeparator, WorkedExampleByteForByte) {
     TempDir dir;
     WindowFields fields = coefficientFields("-.00011389", " .01430556", "-.985");
-    PolarState state = stateWithFactor(1);
-    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), GetParam()}).end, RunEnd::Completed);
+    ASSERT_EQ(runBerechnung1(fields, dir, 1, GetParam()).end, RunEnd::Completed);
 
     const std::string table = readBytes(dir / "tabtext.dat");
     EXPECT_EQ(table, fixture(GetParam() == '.' ? "worked_example/entry_tabtext.dot.dat"
@@ -73,8 +75,7 @@ TEST(Berechnung1, TheLoadFactorScalesThePolar) {
     // k = 2: the sink at each speed is (a/2)·V² + b·V + 2·c.
     TempDir dir;
     WindowFields fields = coefficientFields("-.00011389", " .01430556", "-.985");
-    PolarState state = stateWithFactor(2);
-    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    ASSERT_EQ(runBerechnung1(fields, dir, 2).end, RunEnd::Completed);
     const auto pairs = readSpeedSinkList(readBytes(dir / "pol.lst"), 20);
     ASSERT_TRUE(pairs);
     for (const SpeedSink& pair : *pairs) {
@@ -89,13 +90,16 @@ TEST(Berechnung1, ReadsCoefficientsBeforeNormalisingThem) {
     TempDir dir;
     WindowFields fields = coefficientFields("-0,0001", " .01430556", "-.985");
     fields.load(Text2(1), "0,62");
-    PolarState state = stateWithFactor(1);
-    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
-    EXPECT_EQ(state.A, 0);  // the comma ended the number
+    // At 250 km/h, b·V + c = -0.01430556·250 + 0.985 = -2.59 m/s; with
+    // a = 0.0001 the sink is 6.25 m/s more, 3.66 m/s.
+    ASSERT_EQ(runBerechnung1(fields, dir, 1).end, RunEnd::Completed);
+    const std::string first = readBytes(dir / "pol.lst");
+    EXPECT_EQ(first.substr(first.size() - 12), " 250,-2.59\r\n");  // the comma ended the number
     EXPECT_EQ(fields.text(Text3(1)), "-0.0001");
     EXPECT_EQ(fields.text(Text2(1)), "0.62");
-    ASSERT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
-    EXPECT_DOUBLE_EQ(state.A, -0.0001);
+    ASSERT_EQ(runBerechnung1(fields, dir, 1).end, RunEnd::Completed);
+    const std::string second = readBytes(dir / "pol.lst");
+    EXPECT_EQ(second.substr(second.size() - 12), " 250, 3.66\r\n");
 }
 
 TEST(Berechnung1, StopsSilentlyWithoutCoefficients) {
@@ -108,9 +112,7 @@ TEST(Berechnung1, StopsSilentlyWithoutCoefficients) {
     for (const Case& c : cases) {
         TempDir dir;
         WindowFields fields = coefficientFields(c.A, c.B, c.C);
-        PolarState state = stateWithFactor(1);
-        EXPECT_EQ(Berechnung1(fields, state, {dir.path(), '.'}).end, RunEnd::NotRun)
-            << c.A << c.B << c.C;
+        EXPECT_EQ(runBerechnung1(fields, dir, 1).end, RunEnd::NotRun) << c.A << c.B << c.C;
         EXPECT_TRUE(fields.takeChanged().empty());
         EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     }
@@ -121,8 +123,7 @@ TEST(Berechnung1, ASinkShownAsZeroStopsBeforeAnyFieldOrFile) {
     // W = 0.0001·V - 0.0101 shows 0.00 at 60 km/h (-0.0041).
     WindowFields fields = coefficientFields("0", "-.0001", " .0101");
     fields.load(Text2(1), "0,5");
-    PolarState state = stateWithFactor(1);
-    const RunResult result = Berechnung1(fields, state, {dir.path(), '.'});
+    const RunResult result = runBerechnung1(fields, dir, 1);
     EXPECT_EQ(result.end, RunEnd::Unsolvable);
     ASSERT_TRUE(result.stop);
     EXPECT_EQ(result.stop->speed, 60);
@@ -136,11 +137,10 @@ TEST(Berechnung1, AFailedFileEmptiesTheTableField) {
         std::filesystem::create_directory(dir / blocked);
         WindowFields fields = coefficientFields("-.00011389", " .01430556", "-.985");
         fields.load(FieldId::Text13, "an earlier polar's table");
-        PolarState state = stateWithFactor(1);
-        const RunResult result = Berechnung1(fields, state, {dir.path(), '.'});
+        const RunResult result = runBerechnung1(fields, dir, 1);
         ASSERT_EQ(result.end, RunEnd::FileFailed) << blocked;
         EXPECT_EQ(result.failure->fileName, blocked);
-        EXPECT_FALSE(result.listWritten) << blocked;
+        EXPECT_FALSE(result.listedPolar) << blocked;
         const bool tableWritten = std::string(blocked) != "tabtext.dat";
         EXPECT_EQ(fields.text(FieldId::Text13),
                   tableWritten ? fieldTextOf(fixture("worked_example/entry_tabtext.dot.dat")) : "")

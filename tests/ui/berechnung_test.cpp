@@ -1,5 +1,5 @@
-// Berechnung on the window's fields: the fields it sets, the files it
-// writes, and where it stops.
+// Berechnung on the window's fields, given the core's calculation from their
+// points: the fields it sets, the files it writes, and where it stops.
 #include "ui/calculation_procedures.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +34,10 @@ WindowFields pointFields(const std::array<const char*, 6>& points, const char* m
 
 const std::array<const char*, 6> kWorkedExample{"90", "130", "180", "0.62", "1.05", "2.10"};
 
-PolarState freshState() {
-    PolarState state;
-    state.loadFactor = 1;
-    return state;
+// Set Vx / Wx: the core's calculation from the fields' points, shown on them.
+RunResult runBerechnung(WindowFields& fields, const TempDir& dir, char decimalSeparator = '.') {
+    return Berechnung(fields, calculateFromPoints(polarTextsOf(fields), 1, decimalSeparator),
+                      {dir.path(), decimalSeparator});
 }
 
 class BerechnungBySeparator : public ::testing::TestWithParam<char> {};
@@ -45,16 +45,12 @@ class BerechnungBySeparator : public ::testing::TestWithParam<char> {};
 TEST_P(BerechnungBySeparator, WorkedExampleEndToEnd) {
     TempDir dir;
     WindowFields fields = pointFields(kWorkedExample);
-    PolarState state = freshState();
-    const RunResult result = Berechnung(fields, state, {dir.path(), GetParam()});
+    const RunResult result = runBerechnung(fields, dir, GetParam());
     ASSERT_EQ(result.end, RunEnd::Completed);
 
     EXPECT_EQ(fields.text(Text3(1)), "-.00011389");
     EXPECT_EQ(fields.text(Text3(2)), " .01430556");
     EXPECT_EQ(fields.text(Text3(3)), "-.985");
-    EXPECT_DOUBLE_EQ(state.A, -0.00011389);
-    EXPECT_DOUBLE_EQ(state.B, 0.01430556);
-    EXPECT_DOUBLE_EQ(state.C, -0.985);
 
     const std::string table = fixture(GetParam() == '.' ? "worked_example/tabtext.dot.dat"
                                                         : "worked_example/tabtext.comma.dat");
@@ -70,16 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Separators, BerechnungBySeparator, ::testing::Values('.
 TEST(Berechnung, SecondExportLineExample) {
     TempDir dir;
     WindowFields fields = pointFields({"50", "60", "70", "1", "1.2", "1.8"});
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    ASSERT_EQ(runBerechnung(fields, dir).end, RunEnd::Completed);
     EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), "Sample,-.002, .2,-6,350,10.5,13.9@50\r\n");
 }
 
 TEST(Berechnung, ExponentFormCoefficient) {
     TempDir dir;
     WindowFields fields = pointFields({"80", "120", "160", "0.6", "0.9", "1.5"});
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    ASSERT_EQ(runBerechnung(fields, dir).end, RunEnd::Completed);
     EXPECT_EQ(fields.text(Text3(1)), "-9.375E-05");
 }
 
@@ -88,8 +82,7 @@ TEST(Berechnung, ExportLineCopiesTextsUnchanged) {
     // Latin-1 bytes and commas in the model name and weight go through as they are.
     WindowFields fields = pointFields(kWorkedExample, "M\xE4nnl, 2", "350,5", "");
     fields.load(Text1(1), "89.7");
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), ','}).end, RunEnd::Completed);
+    ASSERT_EQ(runBerechnung(fields, dir, ',').end, RunEnd::Completed);
     const std::string line = readBytes(dir / "ferlo_line.txt");
     EXPECT_EQ(line.substr(0, 10), "M\xE4nnl, 2,-");
     EXPECT_NE(line.find(",350,5,,"), std::string::npos) << line;
@@ -108,8 +101,7 @@ TEST(Berechnung, AnEmptyPointFieldChangesNothing) {
         WindowFields fields = pointFields(points);
         fields.load(Text1(2), empty == 1 ? "" : "130,0");
         fields.load(FieldId::Text12, "35,5");
-        PolarState state = freshState();
-        EXPECT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::NotRun);
+        EXPECT_EQ(runBerechnung(fields, dir).end, RunEnd::NotRun);
         EXPECT_TRUE(fields.takeChanged().empty()) << empty;
         EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     }
@@ -119,12 +111,10 @@ TEST(Berechnung, NormalisesCommasOnlyWhereTheyStand) {
     TempDir dir;
     WindowFields fields = pointFields({"90", "130,0", "180", "0,62", "1.05", "2.10"});
     fields.load(FieldId::Text12, "35,5");
-    PolarState state = freshState();
-    ASSERT_EQ(Berechnung(fields, state, {dir.path(), '.'}).end, RunEnd::Completed);
+    ASSERT_EQ(runBerechnung(fields, dir).end, RunEnd::Completed);
     EXPECT_EQ(fields.text(Text1(2)), "130.0");
     EXPECT_EQ(fields.text(Text2(1)), "0.62");
     EXPECT_EQ(fields.text(FieldId::Text12), "35.5");
-    EXPECT_DOUBLE_EQ(state.V2, 130);
     const auto changed = fields.takeChanged();
     for (FieldId untouched : {Text1(1), Text1(3), Text2(2), Text2(3), Text7(1)})
         EXPECT_EQ(std::count(changed.begin(), changed.end(), untouched), 0);
@@ -142,11 +132,10 @@ TEST(Berechnung, UnsolvablePolarsStopBeforeAnyResult) {
     for (const auto& points : cases) {
         TempDir dir;
         WindowFields fields = pointFields(points);
-        PolarState state = freshState();
-        const RunResult result = Berechnung(fields, state, {dir.path(), '.'});
+        const RunResult result = runBerechnung(fields, dir);
         EXPECT_EQ(result.end, RunEnd::Unsolvable) << points[0];
         EXPECT_TRUE(result.stop) << points[0];
-        EXPECT_FALSE(result.listWritten) << points[0];
+        EXPECT_FALSE(result.listedPolar) << points[0];
         const std::vector<FieldId> changed = fields.takeChanged();
         EXPECT_TRUE(changed.empty()) << points[0];
         for (FieldId id : changed) {
@@ -163,8 +152,7 @@ TEST(Berechnung, AFileThatCannotBeWrittenStopsTheRunAndKeepsTheOldFile) {
     testing::writeBytes(dir / "pol.lst", "previous list");
     std::filesystem::create_directory(dir / "ferlo_line.txt");
     WindowFields fields = pointFields(kWorkedExample);
-    PolarState state = freshState();
-    const RunResult result = Berechnung(fields, state, {dir.path(), '.'});
+    const RunResult result = runBerechnung(fields, dir);
     ASSERT_EQ(result.end, RunEnd::FileFailed);
     EXPECT_EQ(result.failure->fileName, "ferlo_line.txt");
     EXPECT_EQ(fields.text(FieldId::Text9), "");
@@ -173,7 +161,7 @@ TEST(Berechnung, AFileThatCannotBeWrittenStopsTheRunAndKeepsTheOldFile) {
     std::filesystem::remove(dir / "pol.lst");
     std::filesystem::create_directory(dir / "pol.lst");
     testing::writeBytes(dir / "ferlo_line.txt", "previous line");
-    const RunResult second = Berechnung(fields, state, {dir.path(), '.'});
+    const RunResult second = runBerechnung(fields, dir);
     ASSERT_EQ(second.end, RunEnd::FileFailed);
     EXPECT_EQ(second.failure->fileName, "pol.lst");
     EXPECT_EQ(readBytes(dir / "ferlo_line.txt"), "previous line");
@@ -197,11 +185,10 @@ TEST(Berechnung, AFailedFileEmptiesTheFieldsOfItsStepAndTheLaterOnes) {
         fields.load(Text3(1), "-.0002");
         fields.load(FieldId::Text13, "an earlier polar's table");
         fields.load(FieldId::Text9, "an earlier polar's line");
-        PolarState state = freshState();
-        const RunResult result = Berechnung(fields, state, {dir.path(), '.'});
+        const RunResult result = runBerechnung(fields, dir);
         ASSERT_EQ(result.end, RunEnd::FileFailed) << c.blocked;
         EXPECT_EQ(result.failure->fileName, c.blocked);
-        EXPECT_EQ(result.listWritten, c.listWritten) << c.blocked;
+        EXPECT_EQ(result.listedPolar.has_value(), c.listWritten) << c.blocked;
         // Set before the failure: keeps its new text.
         EXPECT_EQ(fields.text(Text3(1)), "-.00011389") << c.blocked;
         EXPECT_EQ(fields.text(FieldId::Text13),
@@ -219,8 +206,7 @@ TEST(Berechnung, IgnoresTheCLibraryLocale) {
     }
     TempDir dir;
     WindowFields fields = pointFields(kWorkedExample);
-    PolarState state = freshState();
-    const RunResult result = Berechnung(fields, state, {dir.path(), ','});
+    const RunResult result = runBerechnung(fields, dir, ',');
     std::setlocale(LC_ALL, before.c_str());
     ASSERT_EQ(result.end, RunEnd::Completed);
     EXPECT_EQ(fields.text(Text3(2)), " .01430556");

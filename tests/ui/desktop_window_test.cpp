@@ -119,7 +119,7 @@ void DesktopWindowTest::init() {
 void DesktopWindowTest::cleanup() { dir_.reset(); }
 
 std::unique_ptr<Form1> DesktopWindowTest::openWindow() {
-    auto form = std::make_unique<Form1>(".", '.');
+    auto form = makeWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     QApplication::setActiveWindow(form.get());
@@ -141,8 +141,8 @@ void DesktopWindowTest::tabLeavesTheMultiLineFields() {
     QFETCH(bool, backwards);
     auto form = openWindow();
     QVERIFY(form);
-    QPlainTextEdit* field = help ? form->Text5() : form->Text13();
-    if (help) QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    QPlainTextEdit* field = help ? textArea(*form, "Text5") : textArea(*form, "Text13");
+    if (help) QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
     QVERIFY(field->isVisible());
     const QString before = field->toPlainText();
     field->setFocus();
@@ -155,8 +155,8 @@ void DesktopWindowTest::tabLeavesTheMultiLineFields() {
     } while (!(expected->focusPolicy() & Qt::TabFocus) || !expected->isVisible() ||
              !expected->isEnabled());
     if (!help) {
-        QCOMPARE(expected, backwards ? static_cast<QWidget*>(form->lineEdit(FieldId::Text12))
-                                     : static_cast<QWidget*>(form->Command2()));
+        QCOMPARE(expected, backwards ? static_cast<QWidget*>(polar::testing::field(*form, "Text12"))
+                                     : static_cast<QWidget*>(button(*form, "Command2")));
     }
 
     QTest::keyClick(field, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -195,146 +195,153 @@ void DesktopWindowTest::enterAndSpacePressAFocusedButton() {
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(pressed.count(), 1);
     // What the press did, for the buttons whose effect shows at once.
-    if (button == "Help") QVERIFY(form->Text5()->isVisible());
+    if (button == "Help") QVERIFY(textArea(*form, "Text5")->isVisible());
     if (button == "Exit Program") QVERIFY(!form->isVisible());
-    if (button == "Set Vx / Wx") QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+    if (button == "Set Vx / Wx") QCOMPARE(textArea(*form, "Text5")->toPlainText(), QString(" 1"));
 }
 
 void DesktopWindowTest::helpAndQuitKeys() {
     auto form = openWindow();
     QVERIFY(form);
-    form->lineEdit(Text1(1))->setFocus();
-    QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_F1);
-    QVERIFY(form->Text5()->isVisible());
-    QVERIFY(form->Text5()->toPlainText().contains("QUICK HELP"));
-    QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_Escape);
-    QVERIFY(form->Text5()->isHidden());
-    QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_Q, Qt::ControlModifier);
+    field(*form, "Text1(1)")->setFocus();
+    QTest::keyClick(field(*form, "Text1(1)"), Qt::Key_F1);
+    QVERIFY(textArea(*form, "Text5")->isVisible());
+    QVERIFY(textArea(*form, "Text5")->toPlainText().contains("QUICK HELP"));
+    QTest::keyClick(field(*form, "Text1(1)"), Qt::Key_Escape);
+    QVERIFY(textArea(*form, "Text5")->isHidden());
+    QTest::keyClick(field(*form, "Text1(1)"), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form->isVisible());
 }
 
 void DesktopWindowTest::everyFieldHasAnAccessibleName_data() {
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("labelled");  // a caption beside it is tied to it
-    const auto f = [](FieldId id) { return static_cast<int>(id); };
-    QTest::newRow("model") << f(Text7(1)) << "FS Model" << true;
-    QTest::newRow("weight") << f(Text7(2)) << "Weight, kg" << true;
-    QTest::newRow("area") << f(Text7(3)) << QString::fromUtf8("Wing Area, m²") << true;
-    QTest::newRow("V1") << f(Text1(1)) << "Airspeed at best L/D (V1), km/h" << true;
-    QTest::newRow("V2") << f(Text1(2)) << "Airspeed at halfway point (V2), km/h" << true;
-    QTest::newRow("V3") << f(Text1(3)) << "Airspeed at maximum point (V3), km/h" << true;
-    QTest::newRow("W1") << f(Text2(1)) << "Vertical speed at best L/D (W1), m/s" << true;
-    QTest::newRow("W2") << f(Text2(2)) << "Vertical speed at halfway point (W2), m/s" << true;
-    QTest::newRow("W3") << f(Text2(3)) << "Vertical speed at max point (W3), m/s" << true;
-    QTest::newRow("a") << f(Text3(1)) << "Coeff. a" << true;
-    QTest::newRow("b") << f(Text3(2)) << "Coeff. b" << true;
-    QTest::newRow("c") << f(Text3(3)) << "Coeff. c" << true;
-    QTest::newRow("wing loading") << f(FieldId::Text4) << QString::fromUtf8("Wingloading, kg/m²")
-                                  << true;
+    QTest::newRow("model") << "Text7(1)"
+                           << "FS Model" << true;
+    QTest::newRow("weight") << "Text7(2)"
+                            << "Weight, kg" << true;
+    QTest::newRow("area") << "Text7(3)" << QString::fromUtf8("Wing Area, m²") << true;
+    QTest::newRow("V1") << "Text1(1)"
+                        << "Airspeed at best L/D (V1), km/h" << true;
+    QTest::newRow("V2") << "Text1(2)"
+                        << "Airspeed at halfway point (V2), km/h" << true;
+    QTest::newRow("V3") << "Text1(3)"
+                        << "Airspeed at maximum point (V3), km/h" << true;
+    QTest::newRow("W1") << "Text2(1)"
+                        << "Vertical speed at best L/D (W1), m/s" << true;
+    QTest::newRow("W2") << "Text2(2)"
+                        << "Vertical speed at halfway point (W2), m/s" << true;
+    QTest::newRow("W3") << "Text2(3)"
+                        << "Vertical speed at max point (W3), m/s" << true;
+    QTest::newRow("a") << "Text3(1)"
+                       << "Coeff. a" << true;
+    QTest::newRow("b") << "Text3(2)"
+                       << "Coeff. b" << true;
+    QTest::newRow("c") << "Text3(3)"
+                       << "Coeff. c" << true;
+    QTest::newRow("wing loading") << "Text4" << QString::fromUtf8("Wingloading, kg/m²") << true;
     QTest::newRow("new wing loading")
-        << f(FieldId::Text12) << QString::fromUtf8("New Wingloading, kg/m²") << true;
-    QTest::newRow("export line") << f(FieldId::Text9) << "ASCII text line for FERLO_polarlist.dat"
-                                 << false;
-    QTest::newRow("table") << f(FieldId::Text13) << "V Sink and Glide Ratio Table" << true;
-    QTest::newRow("help") << f(FieldId::Text5) << "Help" << false;
+        << "Text12" << QString::fromUtf8("New Wingloading, kg/m²") << true;
+    QTest::newRow("export line") << "Text9"
+                                 << "ASCII text line for FERLO_polarlist.dat" << false;
+    QTest::newRow("table") << "Text13"
+                           << "V Sink and Glide Ratio Table" << true;
+    QTest::newRow("help") << "Text5"
+                          << "Help" << false;
 }
 
 void DesktopWindowTest::everyFieldHasAnAccessibleName() {
-    QFETCH(int, field);
+    QFETCH(QString, field);
     QFETCH(QString, name);
     QFETCH(bool, labelled);
     auto form = openWindow();
     QVERIFY(form);
-    const auto id = static_cast<FieldId>(field);
-    QWidget* widget = id == FieldId::Text13  ? static_cast<QWidget*>(form->Text13())
-                      : id == FieldId::Text5 ? static_cast<QWidget*>(form->Text5())
-                                             : static_cast<QWidget*>(form->lineEdit(id));
+    QWidget* widget = form->findChild<QWidget*>(field);
+    QVERIFY(widget);
     QCOMPARE(widget->accessibleName(), name);
     bool tied = false;
     for (const QLabel* label : form->findChildren<QLabel*>())
         tied = tied || label->buddy() == widget;
     QCOMPARE(tied, labelled);
-    QVERIFY(!form->SuchErgebnis()->accessibleName().isEmpty());
-    QVERIFY(!form->Picture1()->accessibleName().isEmpty());
+    QCOMPARE(polarList(*form)->accessibleName(), QString("Polar list"));
+    QCOMPARE(chart(*form)->accessibleName(), QString("Polar chart, sink rate over airspeed"));
+    QCOMPARE(textArea(*form, "Text13")->accessibleDescription(),
+             QString("Rows: V Horizontal in km/h, Sink Rate in m/s, Glide Ratio"));
+    // The export line's frame carries its field's name.
+    QCOMPARE(form->findChild<QWidget*>("Frame1")->accessibleName(),
+             QString("ASCII text line for FERLO_polarlist.dat"));
 }
 
 void DesktopWindowTest::theChartDescribesItsCurves() {
     auto form = openWindow();
     QVERIFY(form);
-    QCOMPARE(form->Picture1()->accessibleDescription(), QString("No curves shown."));
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
-    form->lineEdit(FieldId::Text12)->setText("120");
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
-    QCOMPARE(form->Picture1()->accessibleDescription(),
+    QCOMPARE(chart(*form)->accessibleDescription(), QString("No curves shown."));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Alpha"));
+    field(*form, "Text12")->setText("120");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    QCOMPARE(chart(*form)->accessibleDescription(),
              QString::fromUtf8("Curves shown: red, Alpha, 30 kg/m²; green, Alpha, 120 kg/m²."));
-    QTest::mouseClick(form->Command3(), Qt::LeftButton);
-    QCOMPARE(form->Picture1()->accessibleDescription(), QString("No curves shown."));
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Beta"));
-    QVERIFY(form->Picture1()->accessibleDescription().startsWith("Curves shown: blue, Beta, "));
+    QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
+    QCOMPARE(chart(*form)->accessibleDescription(), QString("No curves shown."));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Beta"));
+    QVERIFY(chart(*form)->accessibleDescription().startsWith("Curves shown: blue, Beta, "));
 }
 
 void DesktopWindowTest::theChartsToolTipGivesEachCurvesFigures() {
     auto form = openWindow();
     QVERIFY(form);
-    QCOMPARE(form->Picture1()->toolTip(), QString());
+    QCOMPARE(chart(*form)->toolTip(), QString());
     // Alpha's polar by hand: best glide 40.39 at 93.0 km/h, minimum sink
     // 0.536 m/s at 62.8 km/h; at four times its wing loading (30 to 120
     // kg/m²) speeds and sinks double and the glide ratio stays. MacCready
     // 2 m/s: V = sqrt((c + 2) / a) = sqrt(2.985 · 360000 / 41) = 161.9 km/h;
     // at k = 2, sqrt((2c + 2) / (a / 2)) = sqrt(7.94 · 360000 / 41) = 264.0 km/h.
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
-    form->lineEdit(FieldId::Text12)->setText("120");
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
-    QCOMPARE(form->Picture1()->toolTip(),
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Alpha"));
+    field(*form, "Text12")->setText("120");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    QCOMPARE(chart(*form)->toolTip(),
              QString("red: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 km/h, "
                      "MacCready 2 m/s: 162 km/h\n"
                      "green: best glide 40.4 at 186 km/h, min sink 1.07 m/s at 126 km/h, "
                      "MacCready 2 m/s: 264 km/h"));
-    QTest::mouseClick(form->Command3(), Qt::LeftButton);
-    QCOMPARE(form->Picture1()->toolTip(), QString());
+    QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
+    QCOMPARE(chart(*form)->toolTip(), QString());
 }
 
 void DesktopWindowTest::colouredFieldsReadUnderAnyPalette_data() {
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("dark");
-    const auto f = [](FieldId id) { return static_cast<int>(id); };
-    const std::pair<const char*, FieldId> fields[] = {
-        {"V1", Text1(1)},
-        {"W3", Text2(3)},
-        {"a", Text3(1)},
-        {"loading", FieldId::Text4},
-        {"new loading", FieldId::Text12},
-        {"export line", FieldId::Text9},
-        {"table", FieldId::Text13},
-        {"help", FieldId::Text5},
+    const std::pair<const char*, const char*> fields[] = {
+        {"V1", "Text1(1)"},   {"W3", "Text2(3)"},        {"a", "Text3(1)"},
+        {"loading", "Text4"}, {"new loading", "Text12"}, {"export line", "Text9"},
+        {"table", "Text13"},  {"help", "Text5"},
     };
     for (const auto& [name, id] : fields) {
-        QTest::addRow("%s, dark", name) << f(id) << true;
-        QTest::addRow("%s, default", name) << f(id) << false;
+        QTest::addRow("%s, dark", name) << QString(id) << true;
+        QTest::addRow("%s, default", name) << QString(id) << false;
     }
 }
 
 void DesktopWindowTest::colouredFieldsReadUnderAnyPalette() {
-    QFETCH(int, field);
+    QFETCH(QString, field);
     QFETCH(bool, dark);
     const QPalette previous = QApplication::palette();
     if (dark) QApplication::setPalette(darkPalette());
     auto form = openWindow();
     QApplication::setPalette(previous);
     QVERIFY(form);
-    const auto id = static_cast<FieldId>(field);
     QWidget* widget = nullptr;
-    if (id == FieldId::Text13 || id == FieldId::Text5) {
-        QPlainTextEdit* text = id == FieldId::Text13 ? form->Text13() : form->Text5();
-        if (id == FieldId::Text5) QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    if (auto* text = form->findChild<QPlainTextEdit*>(field)) {
+        if (field == "Text5") QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
         text->setPlainText("V 60 70 80\nW 0.55 0.62 0.71");
         widget = text->viewport();
     } else {
-        form->lineEdit(id)->setText("0.885 88");
-        widget = form->lineEdit(id);
+        auto* line = form->findChild<QLineEdit*>(field);
+        line->setText("0.885 88");
+        widget = line;
     }
-    form->Command5()->setFocus();  // no text cursor in the picture
+    button(*form, "Command5")->setFocus();  // no text cursor in the picture
     const QImage shown = widget->grab().toImage();
     const double contrast = textContrast(shown);
     QVERIFY2(contrast >= 4.5, qPrintable(QString("contrast %1:1").arg(contrast)));
@@ -357,8 +364,8 @@ void DesktopWindowTest::theFramesCaptionSitsOnAVisibleLine() {
         QVERIFY2(contrastRatio(onLine, background) >= 2.0, qPrintable(onLine.name()));
     }
     // The children keep their places.
-    QCOMPARE(form->Text13()->pos(), QPoint(20, 15));
-    QCOMPARE(form->lineEdit(FieldId::Text9)->pos(), QPoint(30, 25));
+    QCOMPARE(textArea(*form, "Text13")->pos(), QPoint(20, 15));
+    QCOMPARE(field(*form, "Text9")->pos(), QPoint(30, 25));
 }
 
 void DesktopWindowTest::theListIsSortedByName() {
@@ -367,17 +374,16 @@ void DesktopWindowTest::theListIsSortedByName() {
     auto form = openWindow();
     QVERIFY(form);
     QStringList shown;
-    for (int i = 0; i < form->SuchErgebnis()->count(); ++i)
-        shown.append(form->SuchErgebnis()->itemText(i));
+    for (int i = 0; i < polarList(*form)->count(); ++i) shown.append(polarList(*form)->itemText(i));
     QCOMPARE(shown, QStringList({"Alpha", "alpha2", "Beta", "Bravo", "charlie", "ECHO", "zulu"}));
     // The remembered index counts in the sorted list.
-    form->SuchErgebnis()->setCurrentIndex(4);
+    polarList(*form)->setCurrentIndex(4);
     QCOMPARE(readFile("frsmark1.dat"), std::string(" 4 \r\n"));
     form.reset();
     form = openWindow();
     QVERIFY(form);
-    QCOMPARE(form->lineEdit(Text7(1))->text(), QString("Alpha"));
-    QCOMPARE(form->SuchErgebnis()->currentText(), QString("charlie"));
+    QCOMPARE(field(*form, "Text7(1)")->text(), QString("Alpha"));
+    QCOMPARE(polarList(*form)->currentText(), QString("charlie"));
 }
 
 void DesktopWindowTest::aUtf8ModelNameReachesTheExportLineAsLatin1() {
@@ -386,16 +392,16 @@ void DesktopWindowTest::aUtf8ModelNameReachesTheExportLineAsLatin1() {
                   polarFileBytes("K\xC3\xBCken", "90 130 180 0.62 1.05 2.10", "4.5", "0.15"));
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Kueken"));
-    QCOMPARE(form->lineEdit(Text7(1))->text(), QString::fromUtf8("Küken"));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Kueken"));
+    QCOMPARE(field(*form, "Text7(1)")->text(), QString::fromUtf8("Küken"));
     QCOMPARE(readFile("ferlo_line.txt").substr(0, 7), std::string("K\xFCken,-"));
 }
 
 void DesktopWindowTest::theExportLineCanBeCopiedFromItsFrame() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
-    QLineEdit* line = form->lineEdit(FieldId::Text9);
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Alpha"));
+    QLineEdit* line = field(*form, "Text9");
     QVERIFY(!line->isEnabled());
 
     // A right click on the disabled line opens its frame's menu.
@@ -420,13 +426,13 @@ void DesktopWindowTest::theExportLineCanBeCopiedFromItsFrame() {
 void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Alpha"));
-    ChartWidget* chart = form->Picture1();
-    const QImage shown = chart->surface().image().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(chart->surface().image().devicePixelRatio(), chart->devicePixelRatio());
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Alpha"));
+    ChartWidget* picture1 = chart(*form);
+    const QImage shown = picture1->surface().image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture1->surface().image().devicePixelRatio(), picture1->devicePixelRatio());
 
     QStringList offered;
-    for (QAction* action : chart->actions()) {
+    for (QAction* action : picture1->actions()) {
         offered.append(action->text());
         if (action->text() == kCopyChart) action->trigger();
     }
@@ -434,17 +440,18 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
                                    QString::fromUtf8(kSpeedToFly)}));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
-    QVERIFY(!saveChartPicture(*chart, "chart.png"));
+    QVERIFY(!saveChartPicture(*picture1, "chart.png"));
     QImage saved("chart.png");
     QCOMPARE(saved.format() == QImage::Format_Invalid, false);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
-    QCOMPARE(saveChartPicture(*chart, "no such folder/chart.png"),
+    QCOMPARE(saveChartPicture(*picture1, "no such folder/chart.png"),
              std::optional<std::string>("No such file or directory"));
 }
 
 void DesktopWindowTest::everyExampleShowsAFullCurve() {
-    // The chart shows 60 to 200 km/h and sinks from 0 to the top of its area.
-    const double topSink = (kChartSize.height() / kPixelsPerMm - chartY(0)) / 20;
+    // The chart shows 60 to 200 km/h and sinks from 0 to the bottom of its
+    // area: 302 pixels are 79.9 mm, less the 10 mm above 0 m/s, at 20 mm per m/s.
+    const double topSink = 3.49;
     int examples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
         if (entry.path().extension() != ".pol") continue;
@@ -457,7 +464,7 @@ void DesktopWindowTest::everyExampleShowsAFullCurve() {
                      std::stod(record.w1Text), std::stod(record.w2Text), std::stod(record.w3Text));
         QVERIFY(fit);
         for (int speed = 60; speed <= 200; speed += 10) {
-            const double sink = sinkAt(*fit, speed, 1);
+            const double sink = Vsink(*fit, speed, 1);
             QVERIFY2(sink > 0 && sink < topSink,
                      qPrintable(QString("%1 at %2 km/h: %3 m/s")
                                     .arg(QString::fromStdString(record.modelText))

@@ -108,9 +108,10 @@ void HostileFolderTest::everyCommandOnEveryFile() {
 
     RecordedMessages messages;
     DrawingSurface surface(kChartSize);
-    WindowProcedures procedures(surface, messages, dir, ',', [] { return std::string("help"); });
+    WindowProcedures procedures(surface, messages, dir, ',');
+    procedures.setBuiltInHelp([] { return std::string("help"); });
     procedures.Form_Load();
-    QCOMPARE(procedures.entries().size(), files.size());
+    QCOMPARE(procedures.entries()->size(), files.size());
 
     auto check = [&](const QString& step) {
         for (const char* output : {"tabtext.dat", "pol.lst", "ferlo_line.txt", "frsmark1.dat"}) {
@@ -131,12 +132,12 @@ void HostileFolderTest::everyCommandOnEveryFile() {
     const auto goodList = std::get<FitResult>(
         calculateFromPoints({"", "90", "130", "180", "0.62", "1.05", "2.1", "", ""}, 1, ','));
     int plotted = 0;
-    for (std::size_t i = 0; i < procedures.entries().size(); ++i) {
-        const QString entry = QString::fromLatin1(procedures.entries()[i].name.c_str());
+    for (std::size_t i = 0; i < procedures.entries()->size(); ++i) {
+        const QString entry = QString::fromLatin1((*procedures.entries())[i].name.c_str());
         const std::int16_t countBefore = procedures.state().curveCount;
         procedures.SuchErgebnis_Click(static_cast<int>(i));
         check("select " + entry);
-        if (goodFiles.count(procedures.entries()[i].file) != 0) {
+        if (goodFiles.count((*procedures.entries())[i].file) != 0) {
             ++plotted;
             QCOMPARE(readBytes(dir / "pol.lst"), goodList.table.listBytes);
             QCOMPARE(procedures.state().curveCount, std::int16_t((countBefore + 1) % 6));

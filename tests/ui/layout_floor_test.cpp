@@ -1,7 +1,6 @@
 // The start-up benchmark's layout floor must draw exactly what the program
 // draws after restoring the benchmark's polar, or comparing the two measures
 // nothing; and it must do none of the program's work.
-#include <QComboBox>
 #include <QDir>
 #include <QImage>
 
@@ -60,9 +59,9 @@ void LayoutFloorTest::theFloorLooksLikeTheRestoredWindow() {
     writeFile(QString::fromLatin1(kBenchmarkPolarName) + ".pol", kBenchmarkPolarBytes);
     writeFile("frsmark1.dat", " 0 \r\n");
 
-    Form1 program(".", '.');
-    QCOMPARE(program.SuchErgebnis()->currentIndex(), 0);
-    const QImage programImage = shownImage(program);
+    const std::unique_ptr<Form1> program = makeWindow();
+    QCOMPARE(polarList(*program)->currentIndex(), 0);
+    const QImage programImage = shownImage(*program);
     const std::unique_ptr<Form1> floor = makeLayoutFloor();
     const QImage floorImage = shownImage(*floor);
 
@@ -85,9 +84,9 @@ void LayoutFloorTest::theFloorTouchesNoFile() {
     writeFile("frsmark1.dat", " 7 \r\n");
     const std::unique_ptr<Form1> floor = makeLayoutFloor();
     QVERIFY(!shownImage(*floor).isNull());
-    // Nothing listed, nothing restored, nothing written.
-    QCOMPARE(floor->procedures().entries().size(), std::size_t{0});
-    QCOMPARE(floor->SuchErgebnis()->currentText(), QString::fromLatin1(kBenchmarkPolarName));
+    // Nothing restored, nothing written.
+    QCOMPARE(polarList(*floor)->count(), 1);
+    QCOMPARE(polarList(*floor)->currentText(), QString::fromLatin1(kBenchmarkPolarName));
     QCOMPARE(filesIn(dir.path()), QStringList{"frsmark1.dat"});
     QCOMPARE(readFile("frsmark1.dat"), std::string(" 7 \r\n"));
 }

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "diagram/chart_pixels.h"
-#include "diagram/curves.h"
 #include "library/catalogue.h"
 #include "ui/chart_widget.h"
 #include "ui/form1.h"
@@ -21,24 +20,25 @@ const std::string kGamma = polarFileBytes("Gamma", "100 150 200 0.64 1.26 2.55",
 
 // Where a polar is in the list, as the catalogue orders it.
 int indexOf(const QString& name) {
-    const auto entries = listPolarFiles(".");
+    const auto entries = listFolder(".").polars;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].name == name.toStdString()) return static_cast<int>(i);
     }
     return -1;
 }
 
-QString text(const Form1& form, FieldId id) { return form.lineEdit(id)->text(); }
+QString text(const Form1& form, const char* name) { return field(form, name)->text(); }
 
 bool showsCurve(const Form1& form, int count) {
-    const QImage& image = form.Picture1()->surface().image();
-    return colourNear(image, 167.5, legendY(count), toColor(*curveColour(count)));
+    return showsLegendLine(chart(form)->surface().image(), count);
 }
 
+// The help panel shows the curve count after every plot.
+QString curveCountShown(const Form1& form) { return textArea(form, "Text5")->toPlainText(); }
+
 bool chartIsBlank(const Form1& form) {
-    const QImage& image = form.Picture1()->surface().image();
-    return allWhite(image,
-                    QRectF(0, 0, image.width() / kPixelsPerMm, image.height() / kPixelsPerMm));
+    const QImage& image = chart(form)->surface().image();
+    return countColour(image, image.rect(), Qt::white) == image.width() * image.height();
 }
 
 }  // namespace
@@ -67,6 +67,7 @@ private slots:
     void aBrokenPolarFileIsNamedInAMessage();
     void clearingKeepsTheCurveCount();
     void stepsThroughTheListWithTheArrowKeys();
+    void typingIntoTheListSelectsNothing_data();
     void typingIntoTheListSelectsNothing();
     void theChartKeepsItsImageWhenUncovered();
     void aNewWingLoadingDrawsTheRescaledPolar();
@@ -89,7 +90,7 @@ void MainWindowTest::init() {
 void MainWindowTest::cleanup() { dir_.reset(); }
 
 std::unique_ptr<Form1> MainWindowTest::openWindow() {
-    auto form = std::make_unique<Form1>(".", '.');
+    auto form = makeWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     QApplication::setActiveWindow(form.get());
@@ -100,20 +101,20 @@ void MainWindowTest::startUpWithoutARememberedSelection() {
     auto form = openWindow();
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Calculation of Polarcoefficients"));
-    QCOMPARE(form->SuchErgebnis()->count(), 3);
-    QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
-    QCOMPARE(form->SuchErgebnis()->currentText(), QString());
-    for (FieldId id :
-         {Text1(1), Text2(3), Text3(1), Text7(1), FieldId::Text4, FieldId::Text12, FieldId::Text9})
-        QCOMPARE(text(*form, id), QString());
-    QVERIFY(!form->Command3()->isEnabled());
-    QVERIFY(form->Text5()->isHidden());
+    QCOMPARE(polarList(*form)->count(), 3);
+    QCOMPARE(polarList(*form)->currentIndex(), -1);
+    QCOMPARE(polarList(*form)->currentText(), QString());
+    for (const char* name :
+         {"Text1(1)", "Text2(3)", "Text3(1)", "Text7(1)", "Text4", "Text12", "Text9"})
+        QCOMPARE(text(*form, name), QString());
+    QVERIFY(!button(*form, "Command3")->isEnabled());
+    QVERIFY(textArea(*form, "Text5")->isHidden());
     QVERIFY(chartIsBlank(*form));
     QVERIFY(!QFile::exists("pol.lst"));
     // Neither coefficient command enables clearing.
-    QTest::mouseClick(form->Command1(), Qt::LeftButton);
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
-    QVERIFY(!form->Command3()->isEnabled());
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    QVERIFY(!button(*form, "Command3")->isEnabled());
 }
 
 void MainWindowTest::startUpWithARememberedSelection() {
@@ -121,24 +122,24 @@ void MainWindowTest::startUpWithARememberedSelection() {
     writeFile("frsmark1.dat", " " + std::to_string(alpha) + " \r\n");
     auto form = openWindow();
     QVERIFY(form);
-    QCOMPARE(form->SuchErgebnis()->currentIndex(), alpha);
-    QCOMPARE(text(*form, Text7(1)), QString("Alpha"));
-    QCOMPARE(text(*form, Text3(3)), QString("-.985"));
-    QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
-    QVERIFY(form->Command3()->isEnabled());
+    QCOMPARE(polarList(*form)->currentIndex(), alpha);
+    QCOMPARE(text(*form, "Text7(1)"), QString("Alpha"));
+    QCOMPARE(text(*form, "Text3(3)"), QString("-.985"));
+    QCOMPARE(text(*form, "Text4"), QString(" 30"));
+    QVERIFY(button(*form, "Command3")->isEnabled());
     QCOMPARE(readFile("ferlo_line.txt"),
              std::string("Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90\r\n"));
     QCOMPARE(readFile("pol.lst").substr(0, 10), std::string(" 60, .54\r\n"));
     QVERIFY(QFile::exists("tabtext.dat"));
     // The plot of the restored polar was drawn before the window showed: the chart is blank.
     QVERIFY(chartIsBlank(*form));
-    QCOMPARE(form->procedures().state().curveCount, std::int16_t{0});
 
-    QTest::mouseClick(form->Command2(), Qt::LeftButton);
-    QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+    // The count starts again: the next plot is curve 1.
+    QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
+    QCOMPARE(curveCountShown(*form), QString(" 1"));
     QVERIFY(showsCurve(*form, 1));
     // Every frame the user sees has black lines.
-    QVERIFY(colourNear(form->Picture1()->surface().image(), 100, 30, Qt::black));
+    QVERIFY(colourNear(chart(*form)->surface().image(), 100, 30, Qt::black));
 }
 
 void MainWindowTest::startUpIgnoresABadRememberedIndex_data() {
@@ -156,8 +157,8 @@ void MainWindowTest::startUpIgnoresABadRememberedIndex() {
     writeFile("frsmark1.dat", content.toStdString());
     auto form = openWindow();
     QVERIFY(form);
-    QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
-    QCOMPARE(text(*form, Text7(1)), QString());
+    QCOMPARE(polarList(*form)->currentIndex(), -1);
+    QCOMPARE(text(*form, "Text7(1)"), QString());
     QCOMPARE(readFile("frsmark1.dat"), content.toStdString());  // left as it was
 }
 
@@ -165,114 +166,114 @@ void MainWindowTest::aSelectionFillsEveryFieldAndWritesTheFiles() {
     auto form = openWindow();
     QVERIFY(form);
     const int alpha = indexOf("Alpha");
-    form->SuchErgebnis()->setCurrentIndex(alpha);
+    polarList(*form)->setCurrentIndex(alpha);
 
-    const std::pair<FieldId, const char*> expected[] = {
-        {Text7(1), "Alpha"},
-        {Text7(2), "4.5"},
-        {Text7(3), "0.15"},
-        {Text1(1), "90"},
-        {Text1(2), "130"},
-        {Text1(3), "180"},
-        {Text2(1), "0.62"},
-        {Text2(2), "1.05"},
-        {Text2(3), "2.10"},
-        {FieldId::Text4, " 30"},
-        {FieldId::Text12, " 30"},
-        {Text3(1), "-.00011389"},
-        {Text3(2), " .01430556"},
-        {Text3(3), "-.985"},
-        {FieldId::Text9, "Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90"},
+    const std::pair<const char*, const char*> expected[] = {
+        {"Text7(1)", "Alpha"},
+        {"Text7(2)", "4.5"},
+        {"Text7(3)", "0.15"},
+        {"Text1(1)", "90"},
+        {"Text1(2)", "130"},
+        {"Text1(3)", "180"},
+        {"Text2(1)", "0.62"},
+        {"Text2(2)", "1.05"},
+        {"Text2(3)", "2.10"},
+        {"Text4", " 30"},
+        {"Text12", " 30"},
+        {"Text3(1)", "-.00011389"},
+        {"Text3(2)", " .01430556"},
+        {"Text3(3)", "-.985"},
+        {"Text9", "Alpha,-.00011389, .01430556,-.985,4.5,0.15,40.3@90"},
     };
-    for (const auto& [id, value] : expected) QCOMPARE(text(*form, id), QString(value));
+    for (const auto& [name, value] : expected) QCOMPARE(text(*form, name), QString(value));
     const std::string table = readFile("tabtext.dat");
-    QCOMPARE(form->Text13()->toPlainText().toStdString(),
+    QCOMPARE(textArea(*form, "Text13")->toPlainText().toStdString(),
              QString::fromStdString(table + "\r\n").replace("\r\n", "\n").toStdString());
     QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(alpha) + " \r\n");
     QCOMPARE(readFile("pol.lst").substr(readFile("pol.lst").size() - 12),
              std::string(" 300, 6.94\r\n"));
     QVERIFY(showsCurve(*form, 1));
-    QVERIFY(form->Command3()->isEnabled());
+    QVERIFY(button(*form, "Command3")->isEnabled());
 
-    form->SuchErgebnis()->setCurrentIndex(alpha == 0 ? 1 : 0);
-    form->SuchErgebnis()->setCurrentIndex(0);
+    polarList(*form)->setCurrentIndex(alpha == 0 ? 1 : 0);
+    polarList(*form)->setCurrentIndex(0);
     QCOMPARE(readFile("frsmark1.dat"), std::string(" 0 \r\n"));
 }
 
 void MainWindowTest::aCommaInAPointFieldIsNormalised() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
-    QLineEdit* v2 = form->lineEdit(Text1(2));
+    polarList(*form)->setCurrentIndex(indexOf("Alpha"));
+    QLineEdit* v2 = field(*form, "Text1(2)");
     v2->clear();
     QTest::keyClicks(v2, "132,5");
-    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
     QCOMPARE(v2->text(), QString("132.5"));
-    QCOMPARE(text(*form, Text1(1)), QString("90"));
-    QCOMPARE(form->procedures().state().V2, 132.5);
+    QCOMPARE(text(*form, "Text1(1)"), QString("90"));
+    // Fitted through V2 = 132.5 km/h: a = -24.2 / -181687.5 = 0.00013320.
+    QCOMPARE(text(*form, "Text3(1)"), QString("-.0001332"));
     QVERIFY(showsCurve(*form, 2));
 }
 
 void MainWindowTest::anEmptyPointFieldDrawsThePreviousListAgain() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     const std::string list = readFile("pol.lst");
-    form->lineEdit(Text1(1))->setText("100");
-    form->lineEdit(Text2(3))->clear();
-    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    field(*form, "Text1(1)")->setText("100");
+    field(*form, "Text2(3)")->clear();
+    QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
     QCOMPARE(readFile("pol.lst"), list);
-    QCOMPARE(text(*form, Text3(3)), QString("-.985"));
-    QCOMPARE(form->procedures().state().curveCount, std::int16_t{2});
+    QCOMPARE(text(*form, "Text3(3)"), QString("-.985"));
+    QCOMPARE(curveCountShown(*form), QString(" 2"));
     // The same curve again, now in green over the red one.
-    const QImage& image = form->Picture1()->surface().image();
-    QVERIFY(colourNear(image, chartX(95), chartY(0.655), toColor(*curveColour(2))));
+    const QImage& image = chart(*form)->surface().image();
+    // At 95 km/h, 0.655 m/s: 55 and 23.1 mm, column 207.87, row 87.31.
+    QVERIFY(colourNear(image, QPoint(207, 87), kGreen));
 }
 
 void MainWindowTest::keyNavigation_data() {
-    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("to");  // a field, or -1 for "Set Wing Loading"
+    QTest::addColumn<QString>("to");  // a field, or "Command4", "Set Wing Loading"
 
-    const auto f = [](FieldId id) { return static_cast<int>(id); };
-    QTest::newRow("V1 Enter") << f(Text1(1)) << int(Qt::Key_Return) << f(Text1(2));
-    QTest::newRow("V1 Down") << f(Text1(1)) << int(Qt::Key_Down) << f(Text1(2));
-    QTest::newRow("V1 Up stays") << f(Text1(1)) << int(Qt::Key_Up) << f(Text1(1));
-    QTest::newRow("V2 Enter") << f(Text1(2)) << int(Qt::Key_Enter) << f(Text1(3));
-    QTest::newRow("V2 Down") << f(Text1(2)) << int(Qt::Key_Down) << f(Text1(3));
-    QTest::newRow("V2 Up") << f(Text1(2)) << int(Qt::Key_Up) << f(Text1(1));
-    QTest::newRow("V3 Enter") << f(Text1(3)) << int(Qt::Key_Return) << f(Text2(1));
-    QTest::newRow("V3 Down stays") << f(Text1(3)) << int(Qt::Key_Down) << f(Text1(3));
-    QTest::newRow("V3 Up") << f(Text1(3)) << int(Qt::Key_Up) << f(Text1(2));
-    QTest::newRow("W1 Enter") << f(Text2(1)) << int(Qt::Key_Return) << f(Text2(2));
-    QTest::newRow("W1 Down") << f(Text2(1)) << int(Qt::Key_Down) << f(Text2(2));
-    QTest::newRow("W1 Up stays") << f(Text2(1)) << int(Qt::Key_Up) << f(Text2(1));
-    QTest::newRow("W2 Enter") << f(Text2(2)) << int(Qt::Key_Return) << f(Text2(3));
-    QTest::newRow("W2 Down") << f(Text2(2)) << int(Qt::Key_Down) << f(Text2(3));
-    QTest::newRow("W2 Up") << f(Text2(2)) << int(Qt::Key_Up) << f(Text2(1));
-    QTest::newRow("W3 Enter") << f(Text2(3)) << int(Qt::Key_Return) << -1;
+    QTest::newRow("V1 Enter") << "Text1(1)" << int(Qt::Key_Return) << "Text1(2)";
+    QTest::newRow("V1 Down") << "Text1(1)" << int(Qt::Key_Down) << "Text1(2)";
+    QTest::newRow("V1 Up stays") << "Text1(1)" << int(Qt::Key_Up) << "Text1(1)";
+    QTest::newRow("V2 Enter") << "Text1(2)" << int(Qt::Key_Enter) << "Text1(3)";
+    QTest::newRow("V2 Down") << "Text1(2)" << int(Qt::Key_Down) << "Text1(3)";
+    QTest::newRow("V2 Up") << "Text1(2)" << int(Qt::Key_Up) << "Text1(1)";
+    QTest::newRow("V3 Enter") << "Text1(3)" << int(Qt::Key_Return) << "Text2(1)";
+    QTest::newRow("V3 Down stays") << "Text1(3)" << int(Qt::Key_Down) << "Text1(3)";
+    QTest::newRow("V3 Up") << "Text1(3)" << int(Qt::Key_Up) << "Text1(2)";
+    QTest::newRow("W1 Enter") << "Text2(1)" << int(Qt::Key_Return) << "Text2(2)";
+    QTest::newRow("W1 Down") << "Text2(1)" << int(Qt::Key_Down) << "Text2(2)";
+    QTest::newRow("W1 Up stays") << "Text2(1)" << int(Qt::Key_Up) << "Text2(1)";
+    QTest::newRow("W2 Enter") << "Text2(2)" << int(Qt::Key_Return) << "Text2(3)";
+    QTest::newRow("W2 Down") << "Text2(2)" << int(Qt::Key_Down) << "Text2(3)";
+    QTest::newRow("W2 Up") << "Text2(2)" << int(Qt::Key_Up) << "Text2(1)";
+    QTest::newRow("W3 Enter") << "Text2(3)" << int(Qt::Key_Return) << "Command4";
     QTest::newRow("W3 Shift+Enter")
-        << f(Text2(3)) << (int(Qt::Key_Return) | int(Qt::ShiftModifier)) << -1;
-    QTest::newRow("W3 Down stays") << f(Text2(3)) << int(Qt::Key_Down) << f(Text2(3));
-    QTest::newRow("W3 Up") << f(Text2(3)) << int(Qt::Key_Up) << f(Text2(2));
+        << "Text2(3)" << (int(Qt::Key_Return) | int(Qt::ShiftModifier)) << "Command4";
+    QTest::newRow("W3 Down stays") << "Text2(3)" << int(Qt::Key_Down) << "Text2(3)";
+    QTest::newRow("W3 Up") << "Text2(3)" << int(Qt::Key_Up) << "Text2(2)";
 }
 
 void MainWindowTest::keyNavigation() {
-    QFETCH(int, from);
+    QFETCH(QString, from);
     QFETCH(int, key);
-    QFETCH(int, to);
+    QFETCH(QString, to);
     auto form = openWindow();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QLineEdit* start = form->lineEdit(static_cast<FieldId>(from));
+    QLineEdit* start = form->findChild<QLineEdit*>(from);
     start->setFocus();
     start->setText("12");
     const auto keyBits = static_cast<unsigned>(key);
     const auto modifierMask = static_cast<unsigned>(Qt::KeyboardModifierMask);
     const auto modifiers = Qt::KeyboardModifiers::fromInt(keyBits & modifierMask);
     QTest::keyClick(start, static_cast<Qt::Key>(keyBits & ~modifierMask), modifiers);
-    QWidget* expected = to < 0 ? static_cast<QWidget*>(form->Command4())
-                               : static_cast<QWidget*>(form->lineEdit(static_cast<FieldId>(to)));
+    QWidget* expected = form->findChild<QWidget*>(to);
     QCOMPARE(QApplication::focusWidget(), expected);
     QCOMPARE(start->text(), QString("12"));  // keys move the focus and change nothing
     QVERIFY(!QFile::exists("pol.lst"));
@@ -282,47 +283,47 @@ void MainWindowTest::helpPanel() {
     writeFile("polarhelp.txt", "Line one\r\nLine two");
     auto form = openWindow();
     QVERIFY(form);
-    QTest::mouseClick(form->Command5(), Qt::LeftButton);
-    QTest::mouseClick(form->Command5(), Qt::LeftButton);
-    QVERIFY(form->Text5()->isVisible());
-    QCOMPARE(form->Text5()->toPlainText(), QString("Line one\nLine two\n"));
+    QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
+    QVERIFY(textArea(*form, "Text5")->isVisible());
+    QCOMPARE(textArea(*form, "Text5")->toPlainText(), QString("Line one\nLine two\n"));
 
     for (int plot = 1; plot <= 6; ++plot) {
-        form->SuchErgebnis()->setCurrentIndex(plot % 3);
-        QCOMPARE(form->Text5()->toPlainText(), QString(" %1").arg(plot % 6));
+        polarList(*form)->setCurrentIndex(plot % 3);
+        QCOMPARE(textArea(*form, "Text5")->toPlainText(), QString(" %1").arg(plot % 6));
     }
-    QVERIFY(form->Text5()->isVisible());
-    QTest::mouseClick(form->Text5()->viewport(), Qt::LeftButton);
-    QVERIFY(form->Text5()->isHidden());
+    QVERIFY(textArea(*form, "Text5")->isVisible());
+    QTest::mouseClick(textArea(*form, "Text5")->viewport(), Qt::LeftButton);
+    QVERIFY(textArea(*form, "Text5")->isHidden());
 }
 
 void MainWindowTest::builtInHelpWhenTheFileIsMissing() {
     auto form = openWindow();
     QVERIFY(form);
-    QTest::mouseClick(form->Command5(), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
     QFile shipped(QStringLiteral(GLIMRA_EXAMPLES "/polarhelp.txt"));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     QString expected = QString::fromLatin1(shipped.readAll()).replace("\r\n", "\n");
     QVERIFY(expected.size() > 200);
-    QCOMPARE(form->Text5()->toPlainText(), expected);
+    QCOMPARE(textArea(*form, "Text5")->toPlainText(), expected);
 }
 
 void MainWindowTest::aRemovedPolarFileIsNotFound() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
-    const QImage chart = form->Picture1()->surface().image();
+    polarList(*form)->setCurrentIndex(indexOf("Alpha"));
+    const QImage before = chart(*form)->surface().image();
     QFile::remove("Beta.pol");
     const int beta = indexOf("Beta") < 0 ? -1 : indexOf("Beta");
     QCOMPARE(beta, -1);  // gone from the folder, still in the list
-    const int betaInList = form->SuchErgebnis()->findText("Beta");
+    const int betaInList = polarList(*form)->findText("Beta");
     MessageCatcher messages;
-    form->SuchErgebnis()->setCurrentIndex(betaInList);
+    polarList(*form)->setCurrentIndex(betaInList);
     QCOMPARE(messages.texts(), QStringList{"File not found !"});
-    QCOMPARE(text(*form, Text7(1)), QString("Alpha"));
-    QCOMPARE(form->Picture1()->surface().image(), chart);
+    QCOMPARE(text(*form, "Text7(1)"), QString("Alpha"));
+    QCOMPARE(chart(*form)->surface().image(), before);
     QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(betaInList) + " \r\n");
-    QCOMPARE(form->procedures().state().curveCount, std::int16_t{1});
+    QCOMPARE(curveCountShown(*form), QString(" 1"));
 }
 
 // The message of a stopped selection comes up over the fields of the polar it
@@ -331,18 +332,18 @@ void MainWindowTest::aMessageShowsThePolarItSpeaksOf() {
     writeFile("Equal.pol", polarFileBytes("Equal", "90 90 180 0.6 1 2", "300", "10"));
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
+    polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     QString nameUnderMessage;
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            nameUnderMessage = text(*form, Text7(1));
+            nameUnderMessage = text(*form, "Text7(1)");
             box->accept();
         }
     });
     timer.start();
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Equal"));
+    polarList(*form)->setCurrentIndex(indexOf("Equal"));
     QCOMPARE(nameUnderMessage, QString("Equal"));
 }
 
@@ -371,9 +372,9 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
     auto form = openWindow();
     QVERIFY(form);
     MessageCatcher messages;
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Broken"));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Broken"));
     QCOMPARE(messages.texts(), QStringList{message});
-    QCOMPARE(text(*form, Text7(1)), QString());
+    QCOMPARE(text(*form, "Text7(1)"), QString());
     QVERIFY(!QFile::exists("pol.lst"));
     QVERIFY(chartIsBlank(*form));
     QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(indexOf("Broken")) + " \r\n");
@@ -382,10 +383,10 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
 void MainWindowTest::clearingKeepsTheCurveCount() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(0);
-    form->SuchErgebnis()->setCurrentIndex(1);
-    QTest::mouseClick(form->Command3(), Qt::LeftButton);
-    form->SuchErgebnis()->setCurrentIndex(2);
+    polarList(*form)->setCurrentIndex(0);
+    polarList(*form)->setCurrentIndex(1);
+    QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
+    polarList(*form)->setCurrentIndex(2);
     QVERIFY(showsCurve(*form, 3));
     QVERIFY(!showsCurve(*form, 1));
     QVERIFY(!showsCurve(*form, 2));
@@ -395,44 +396,60 @@ void MainWindowTest::stepsThroughTheListWithTheArrowKeys() {
     auto form = openWindow();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->SuchErgebnis()->setFocus();
-    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Down);
-    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Down);
-    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Down);
-    QCOMPARE(form->SuchErgebnis()->currentIndex(), 2);
-    QCOMPARE(form->procedures().state().curveCount, std::int16_t{3});
+    polarList(*form)->setFocus();
+    QTest::keyClick(polarList(*form), Qt::Key_Down);
+    QTest::keyClick(polarList(*form), Qt::Key_Down);
+    QTest::keyClick(polarList(*form), Qt::Key_Down);
+    QCOMPARE(polarList(*form)->currentIndex(), 2);
+    QCOMPARE(curveCountShown(*form), QString(" 3"));
     for (int count = 1; count <= 3; ++count) QVERIFY(showsCurve(*form, count));
 }
 
+void MainWindowTest::typingIntoTheListSelectsNothing_data() {
+    QTest::addColumn<int>("ending");  // how the typing ends: a key, or 0 for leaving the list
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("the focus leaves") << 0;
+}
+
 void MainWindowTest::typingIntoTheListSelectsNothing() {
+    QFETCH(int, ending);
     auto form = openWindow();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->SuchErgebnis()->setFocus();
-    QTest::keyClicks(form->SuchErgebnis(), "Beta");
-    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Return);
-    QTest::keyClicks(form->SuchErgebnis(), "Something");
-    QTest::keyClick(form->SuchErgebnis(), Qt::Key_Return);
-    QCOMPARE(form->SuchErgebnis()->count(), 3);
-    QCOMPARE(form->SuchErgebnis()->currentIndex(), -1);
-    QCOMPARE(text(*form, Text7(1)), QString());
+    // A listed name, then one that is not.
+    for (const char* typed : {"Beta", "Something"}) {
+        polarList(*form)->setFocus();
+        polarList(*form)->clearEditText();
+        QTest::keyClicks(polarList(*form), typed);
+        if (ending != 0) {
+            QTest::keyClick(polarList(*form), Qt::Key(ending));
+        } else {
+            field(*form, "Text1(1)")->setFocus();
+        }
+        QCOMPARE(polarList(*form)->currentText(), QString(typed));  // the typing stays
+    }
+    QCOMPARE(polarList(*form)->count(), 3);
+    QCOMPARE(polarList(*form)->currentIndex(), -1);
+    QCOMPARE(text(*form, "Text7(1)"), QString());
     QVERIFY(!QFile::exists("frsmark1.dat"));
 }
 
 void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
-    QWidget* chart = form->Picture1();
-    QWidget cover(chart);
-    cover.setGeometry(chart->rect());
+    polarList(*form)->setCurrentIndex(indexOf("Alpha"));
+    QWidget* picture1 = chart(*form);
+    QWidget cover(picture1);
+    cover.setGeometry(picture1->rect());
     cover.setAutoFillBackground(true);
     cover.show();
     QTest::qWait(20);
     cover.hide();
     QTest::qWait(20);
-    const QImage shown = chart->grab().toImage();
-    const QPoint legend(2 + int(167.5 * kPixelsPerMm), 2 + int(legendY(1) * kPixelsPerMm));
+    const QImage shown = picture1->grab().toImage();
+    // The red legend line, 2 pixels into the chart's border.
+    const QPoint legend(2 + 633, 2 + 188);
     bool red = false;
     for (int dy = -1; dy <= 1; ++dy)
         red = red || shown.pixelColor(legend + QPoint(0, dy)) == QColor(255, 0, 0);
@@ -442,19 +459,20 @@ void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
 void MainWindowTest::aNewWingLoadingDrawsTheRescaledPolar() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(indexOf("Alpha"));
-    form->lineEdit(FieldId::Text12)->setText("120");
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
-    QCOMPARE(form->procedures().state().loadFactor, 2.0);
-    QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
+    polarList(*form)->setCurrentIndex(indexOf("Alpha"));
+    field(*form, "Text12")->setText("120");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    QCOMPARE(text(*form, "Text4"), QString(" 30"));
+    // Four times the wing loading: k = 2. At 60 km/h (a/2)·60² + b·60 + 2c
+    // = 0.2050 - 0.8583 + 1.97 = 1.32 m/s.
+    QCOMPARE(readFile("pol.lst").substr(0, 11), std::string(" 60, 1.32\r\n"));
     QVERIFY(showsCurve(*form, 1));
     QVERIFY(showsCurve(*form, 2));
-    // The rescaled sink at 150 km/h: (a/2)·150² + b·150 + 2c.
-    const double a = 0.00011389, b = -0.01430556, c = 0.985;
-    const double sink = (a / 2) * 150 * 150 + b * 150 + 2 * c;
-    QVERIFY(colourNear(form->Picture1()->surface().image(), chartX(150), chartY(sink),
-                       toColor(*curveColour(2)), 2));
-    QCOMPARE(form->Text5()->toPlainText(), QString(" 2"));
+    // The rescaled sink at 150 km/h, (a/2)·150² + b·150 + 2c with a =
+    // 0.00011389, b = -0.01430556, c = 0.985, is 1.1054 m/s: 110 and 32.11
+    // mm, column 415.75, row 121.35.
+    QVERIFY(colourNear(chart(*form)->surface().image(), QPoint(415, 121), kGreen, 2));
+    QCOMPARE(textArea(*form, "Text5")->toPlainText(), QString(" 2"));
 }
 
 void MainWindowTest::windowLayout() {
@@ -462,19 +480,19 @@ void MainWindowTest::windowLayout() {
     QVERIFY(form);
     QCOMPARE(form->size(), QSize(877, 612));
     QCOMPARE(form->minimumSize(), form->maximumSize());
-    QCOMPARE(form->lineEdit(Text1(1))->geometry(), QRect(2 + 190, 2 + 40, 36, 16));
-    QCOMPARE(form->Picture1()->geometry(), QRect(2 + 15, 2 + 130, 843, 306));
-    QCOMPARE(form->Command3()->text(), QString("Clear  Polar (s)"));
-    QCOMPARE(form->Command4()->toolTip(), QString("Calkulate new Wing loading"));
-    QCOMPARE(form->cmdEnde()->toolTip(), QString("Quit without saving"));
-    QVERIFY(!form->lineEdit(FieldId::Text9)->isEnabled());
+    QCOMPARE(field(*form, "Text1(1)")->geometry(), QRect(2 + 190, 2 + 40, 36, 16));
+    QCOMPARE(chart(*form)->geometry(), QRect(2 + 15, 2 + 130, 843, 306));
+    QCOMPARE(button(*form, "Command3")->text(), QString("Clear  Polar (s)"));
+    QCOMPARE(button(*form, "Command4")->toolTip(), QString("Calkulate new Wing loading"));
+    QCOMPARE(button(*form, "cmdEnde")->toolTip(), QString("Quit without saving"));
+    QVERIFY(!field(*form, "Text9")->isEnabled());
     QVERIFY(!form->windowIcon().isNull());
     // The clear button lies in front of the chart.
-    const QWidget* parent = form->Command3()->parentWidget();
-    QVERIFY(parent->children().indexOf(form->Command3()) >
-            parent->children().indexOf(form->Picture1()));
-    QCOMPARE(form->Text13()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(form->Text5()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    const QWidget* parent = button(*form, "Command3")->parentWidget();
+    QVERIFY(parent->children().indexOf(button(*form, "Command3")) >
+            parent->children().indexOf(chart(*form)));
+    QCOMPARE(textArea(*form, "Text13")->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(textArea(*form, "Text5")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 void MainWindowTest::bytesOfAPolarFileReachTheExportLine() {
@@ -484,14 +502,14 @@ void MainWindowTest::bytesOfAPolarFileReachTheExportLine() {
     writeFile("Bytes.pol", polarFileBytes(model, "90 130 180 0.62 1.05 2.10", weight, "10.5"));
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Bytes"));
-    QCOMPARE(form->lineEdit(Text7(1))->text(), QString::fromLatin1(model.data(), 12));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Bytes"));
+    QCOMPARE(field(*form, "Text7(1)")->text(), QString::fromLatin1(model.data(), 12));
     const std::string line = readFile("ferlo_line.txt");
     QCOMPARE(line.substr(0, 13), model + ",");
     QVERIFY(line.find("," + weight + ",") != std::string::npos);  // as it stands, blanks included
     QCOMPARE(line.substr(line.size() - 2), std::string("\r\n"));
     // Pressing "Set Vx / Wx" takes the texts back from the widgets unchanged.
-    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
     QCOMPARE(readFile("ferlo_line.txt").substr(0, 13), model + ",");
 }
 

@@ -40,7 +40,7 @@ QWidget* speedWindow() {
 }
 
 QAction* speedToFlyAction(const Form1& form) {
-    for (QAction* action : form.Picture1()->actions()) {
+    for (QAction* action : chart(form)->actions()) {
         if (action->text() == QString::fromUtf8(kSpeedToFly)) return action;
     }
     return nullptr;
@@ -87,15 +87,15 @@ QDoubleSpinBox* field(const QWidget* window, const QString& accessibleName) {
 }
 
 // Every field text of the main window, to see that none changed.
-std::map<int, QString> mainWindowTexts(const Form1& form) {
-    std::map<int, QString> texts;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const auto id = static_cast<FieldId>(i);
-        if (const QLineEdit* edit = form.lineEdit(id)) texts[i] = edit->text();
+std::map<QString, QString> mainWindowTexts(const Form1& form) {
+    std::map<QString, QString> texts;
+    // The fields of the main window itself, not of the windows it opened.
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (edit->window() == &form) texts[edit->objectName()] = edit->text();
     }
-    texts[-1] = form.Text13()->toPlainText();
-    texts[-2] = form.Text5()->toPlainText();
-    texts[-3] = form.Picture1()->toolTip();
+    texts["Text13"] = textArea(form, "Text13")->toPlainText();
+    texts["Text5"] = textArea(form, "Text5")->toPlainText();
+    texts["tool tip"] = chart(form)->toolTip();
     return texts;
 }
 
@@ -148,7 +148,7 @@ void SpeedToFlyWindowTest::cleanup() {
 }
 
 std::unique_ptr<Form1> SpeedToFlyWindowTest::openWindow() {
-    auto form = std::make_unique<Form1>(".", '.');
+    auto form = makeWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     QApplication::setActiveWindow(form.get());
@@ -157,7 +157,7 @@ std::unique_ptr<Form1> SpeedToFlyWindowTest::openWindow() {
 }
 
 QWidget* SpeedToFlyWindowTest::pickAndOpen(Form1& form, const QString& polar) {
-    form.SuchErgebnis()->setCurrentIndex(form.SuchErgebnis()->findText(polar));
+    polarList(form)->setCurrentIndex(polarList(form)->findText(polar));
     if (QAction* action = speedToFlyAction(form)) action->trigger();
     return speedWindow();
 }
@@ -177,9 +177,9 @@ void SpeedToFlyWindowTest::opensFromTheChartMenuAndItsShortcut() {
     QVERIFY(action);
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     // The shortcut works wherever the focus is in the main window.
-    form->lineEdit(Text1(1))->setFocus();
+    field(*form, "Text1(1)")->setFocus();
     if (byKey) {
-        QTest::keyClick(form->lineEdit(Text1(1)), Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(field(*form, "Text1(1)"), Qt::Key_M, Qt::ControlModifier);
     } else {
         action->trigger();
     }
@@ -189,7 +189,7 @@ void SpeedToFlyWindowTest::opensFromTheChartMenuAndItsShortcut() {
     QVERIFY(!window->isModal());
     // The main window is still there to work in.
     QVERIFY(form->isVisible());
-    QVERIFY(form->Command2()->isEnabled());
+    QVERIFY(button(*form, "Command2")->isEnabled());
     // Asked again, the same window comes up.
     action->trigger();
     QCOMPARE(speedWindow(), window);
@@ -269,14 +269,14 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     QVERIFY(saysSomewhere(window, "No curves on the chart."));
     QCOMPARE(tablesOf(window).size(), 0);
 
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Test"));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Test"));
     QCOMPARE(tablesOf(window).size(), 1);
     QVERIFY(!saysSomewhere(window, "No curves on the chart."));
     // At 40 kg/m² the window's road moves the polar by k² = 40 / 30.29:
     // 318 kg become 419.9 kg, and the points reach 183.9 km/h, so
     // MacCready 3.0 (178.3 km/h) lies inside them now.
-    form->lineEdit(FieldId::Text12)->setText("40");
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
+    field(*form, "Text12")->setText("40");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
     auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 419.9 kg, 40.00 kg/m²"));
@@ -294,12 +294,12 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "65.5", "1.96", "33.3", "33.0", ""}));
     QCOMPARE(rowOf(tables[0], 10)[0], QString("10.0"));
 
-    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
     QCOMPARE(tablesOf(window).size(), 0);
     QVERIFY(saysSomewhere(window, "No curves on the chart."));
     // Drawn again after clearing, a curve comes back as the next colour.
-    form->lineEdit(FieldId::Text12)->setText("30.29");
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
+    field(*form, "Text12")->setText("30.29");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
     tables = tablesOf(window);
     QCOMPARE(tables.size(), 1);
     QVERIFY(titleOf(window, tables[0]).startsWith("blue: Test, 318.0 kg, 30.29 kg/m"));
@@ -311,12 +311,12 @@ void SpeedToFlyWindowTest::typedCoefficientsHaveNoPointsToLieBeyond() {
     QWidget* window = pickAndOpen(*form, "Test");
     QVERIFY(window);
     // The coefficients as the fit showed them keep the fitted points.
-    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     QCOMPARE(tablesOf(window).size(), 2);
     QCOMPARE(rowOf(tablesOf(window)[1], 6)[5], QString("beyond the points"));
     // Coefficients of another polar have no points.
-    form->lineEdit(Text3(3))->setText("-1.5");
-    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    field(*form, "Text3(3)")->setText("-1.5");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     const auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 3);
     for (int row = 0; row < 11; ++row) QVERIFY(!rowOf(tables[2], row)[5].contains("beyond"));
@@ -326,10 +326,10 @@ void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
     auto form = openWindow();
     QVERIFY(form);
     // The test polar's coefficients, typed into an empty window.
-    form->lineEdit(Text3(1))->setText("-.00017");
-    form->lineEdit(Text3(2))->setText(".0244");
-    form->lineEdit(Text3(3))->setText("-1.47");
-    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    field(*form, "Text3(1)")->setText("-.00017");
+    field(*form, "Text3(2)")->setText(".0244");
+    field(*form, "Text3(3)")->setText("-1.47");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     speedToFlyAction(*form)->trigger();
     QWidget* window = speedWindow();
     QVERIFY(window);
@@ -353,9 +353,9 @@ void SpeedToFlyWindowTest::aListDrawnAgainKeepsItsMass() {
     // An empty coefficient field stops "Set a, b, c" before it writes a
     // list, and the chart draws the test polar's list once more: that curve
     // is still the polar at 318 kg, whatever the weight field says now.
-    form->lineEdit(Text7(2))->setText("500");
-    form->lineEdit(Text3(3))->setText("");
-    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    field(*form, "Text7(2)")->setText("500");
+    field(*form, "Text3(3)")->setText("");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     const auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 318.0 kg, 30.29 kg/m²"));
@@ -389,14 +389,14 @@ void SpeedToFlyWindowTest::saysWhyACurveHasNoTable() {
               " 210, 3\r\n");
     auto form = openWindow();
     QVERIFY(form);
-    form->lineEdit(Text3(1))->setText("-.0001");
-    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    field(*form, "Text3(1)")->setText("-.0001");
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     speedToFlyAction(*form)->trigger();
     QWidget* window = speedWindow();
     QVERIFY(window);
     QVERIFY(saysSomewhere(window, "its polar is not known"));
 
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Flat"));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Flat"));
     QVERIFY(saysSomewhere(window, "green: Flat, 300.0 kg, 30.00 kg/m"));
     QVERIFY(saysSomewhere(
         window, "no speed to fly: the polar has no minimum sink, its curve does not bend upwards"));
@@ -406,11 +406,10 @@ void SpeedToFlyWindowTest::saysWhyACurveHasNoTable() {
 void SpeedToFlyWindowTest::changesNothingInTheMainWindow() {
     auto form = openWindow();
     QVERIFY(form);
-    form->SuchErgebnis()->setCurrentIndex(form->SuchErgebnis()->findText("Test"));
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Test"));
     const auto texts = mainWindowTexts(*form);
     const auto files = folderFiles();
-    const int curves = form->procedures().state().curveCount;
-    const double loadFactor = form->procedures().state().loadFactor;
+    const QImage chartImage = chart(*form)->surface().image();
 
     speedToFlyAction(*form)->trigger();
     QWidget* window = speedWindow();
@@ -422,8 +421,7 @@ void SpeedToFlyWindowTest::changesNothingInTheMainWindow() {
 
     QCOMPARE(mainWindowTexts(*form), texts);
     QCOMPARE(folderFiles(), files);
-    QCOMPARE(int(form->procedures().state().curveCount), curves);
-    QCOMPARE(form->procedures().state().loadFactor, loadFactor);
+    QCOMPARE(chart(*form)->surface().image(), chartImage);
 }
 
 void SpeedToFlyWindowTest::keyboardAndScreenReader() {

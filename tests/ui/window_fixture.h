@@ -1,17 +1,25 @@
-// A temporary working directory with polar files, for window tests.
+// A temporary working directory with polar files, the window opened in it,
+// and its controls found by their names, for window tests.
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
 #include <string>
 
 #include "support/files.h"
+#include "ui/chart_widget.h"
+#include "ui/form1.h"
 
 namespace polar::testing {
 
@@ -56,5 +64,30 @@ private:
     QTimer timer_;
     QStringList texts_;
 };
+
+// The window as the program opens it in the working directory, after its
+// start-up, not yet shown.
+inline std::unique_ptr<Form1> makeWindow() {
+    auto start = std::make_unique<WindowStart>(std::filesystem::path("."), '.');
+    runStartUp(*start);
+    return std::make_unique<Form1>(std::move(start), [] {});
+}
+
+// The window's controls by their names, "Text1(2)", "Command4" and so on.
+inline QLineEdit* field(const QWidget& form, const char* name) {
+    return form.findChild<QLineEdit*>(QLatin1String(name));
+}
+inline QPlainTextEdit* textArea(const QWidget& form, const char* name) {
+    return form.findChild<QPlainTextEdit*>(QLatin1String(name));
+}
+inline QPushButton* button(const QWidget& form, const char* name) {
+    return form.findChild<QPushButton*>(QLatin1String(name));
+}
+inline QComboBox* polarList(const QWidget& form) {
+    return form.findChild<QComboBox*>(QStringLiteral("SuchErgebnis"));
+}
+inline ChartWidget* chart(const QWidget& form) {
+    return form.findChild<ChartWidget*>(QStringLiteral("Picture1"));
+}
 
 }  // namespace polar::testing

@@ -21,17 +21,17 @@ namespace {
 
 const std::string kPoints = "90 130 180 0.62 1.05 2.10";
 
-QString text(const Form1& form, FieldId id) { return form.lineEdit(id)->text(); }
+QString text(const Form1& form, const char* name) { return field(form, name)->text(); }
 
 std::unique_ptr<Form1> openWindow() {
-    auto form = std::make_unique<Form1>(".", '.');
+    auto form = makeWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     return form;
 }
 
 void pick(Form1& form, const QString& name) {
-    form.SuchErgebnis()->setCurrentIndex(form.SuchErgebnis()->findText(name));
+    polarList(form)->setCurrentIndex(polarList(form)->findText(name));
 }
 
 }  // namespace
@@ -88,9 +88,9 @@ void WindowMessagesTest::aMessageShowsControlCharactersEscaped() {
     } remover{file.toStdString()};
     auto form = openWindow();
     QVERIFY(form);
-    QCOMPARE(form->SuchErgebnis()->count(), 1);
+    QCOMPARE(polarList(*form)->count(), 1);
     MessageCatcher messages;
-    form->SuchErgebnis()->setCurrentIndex(0);
+    polarList(*form)->setCurrentIndex(0);
     QCOMPARE(messages.texts(), QStringList{shown});
 }
 
@@ -126,9 +126,9 @@ void WindowMessagesTest::hugeWingLoadingsFillTheFieldsWhole() {
     MessageCatcher messages;
     pick(*form, "Heavy");
     QCOMPARE(messages.texts(), QStringList{});
-    QCOMPARE(text(*form, FieldId::Text4), loading);
-    QCOMPARE(text(*form, FieldId::Text12), loading);
-    QCOMPARE(text(*form, Text3(3)), QString("-.985"));
+    QCOMPARE(text(*form, "Text4"), loading);
+    QCOMPARE(text(*form, "Text12"), loading);
+    QCOMPARE(text(*form, "Text3(3)"), QString("-.985"));
 }
 
 void WindowMessagesTest::aHugeNewWingLoadingGivesTheWholeTable_data() {
@@ -149,10 +149,10 @@ void WindowMessagesTest::aHugeNewWingLoadingGivesTheWholeTable() {
     auto form = openWindow();
     QVERIFY(form);
     pick(*form, "Alpha");
-    QCOMPARE(text(*form, FieldId::Text4), QString(" 30"));
-    form->lineEdit(FieldId::Text12)->setText(newLoading);
-    QTest::mouseClick(form->Command4(), Qt::LeftButton);
-    const QString table = form->Text13()->toPlainText();
+    QCOMPARE(text(*form, "Text4"), QString(" 30"));
+    field(*form, "Text12")->setText(newLoading);
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    const QString table = textArea(*form, "Text13")->toPlainText();
     QCOMPARE(table.count(" " + sink + "\n"), 20);
     QVERIFY2(table.contains("\n " + sink + "\n"), qPrintable(table.left(400)));
 }
@@ -164,12 +164,12 @@ void WindowMessagesTest::theSavedChartReplacesALinkAndNeverWritesThroughIt() {
     pick(*form, "Alpha");
     writeFile("theirs.png", "theirs");
     std::filesystem::create_symlink("theirs.png", "chart.png");
-    QCOMPARE(saveChartPicture(*form->Picture1(), "chart.png"), std::optional<std::string>());
+    QCOMPARE(saveChartPicture(*chart(*form), "chart.png"), std::optional<std::string>());
     QVERIFY(std::filesystem::is_regular_file(std::filesystem::symlink_status("chart.png")));
     QCOMPARE(readFile("theirs.png"), std::string("theirs"));
     const QImage saved("chart.png");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             form->Picture1()->surface().image().convertToFormat(QImage::Format_RGB32));
+             chart(*form)->surface().image().convertToFormat(QImage::Format_RGB32));
     // Nothing but the picture and the program's own files: no temporary left.
     for (const auto& entry : std::filesystem::directory_iterator("."))
         QVERIFY2(entry.path().filename().string()[0] != '.', entry.path().c_str());
@@ -179,7 +179,7 @@ void WindowMessagesTest::aFailedSaveSaysWhy() {
     auto form = openWindow();
     QVERIFY(form);
     QAction* save = nullptr;
-    for (QAction* action : form->Picture1()->actions())
+    for (QAction* action : chart(*form)->actions())
         if (action->text() == QString::fromUtf8(kSaveChart)) save = action;
     QVERIFY(save);
     // The dialog is given a name in a folder that is not there; the message

@@ -1,13 +1,15 @@
 // The window's procedures driven without any widget.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "core/number_text.h"
-#include "diagram/chart_frame.h"
 #include "diagram/chart_pixels.h"
-#include "diagram/curves.h"
 #include "procedure_support.h"
 #include "support/guarded_child.h"
 #include "support/small_disk.h"
@@ -23,10 +25,8 @@ namespace {
 
 // Procedures on a temporary folder, with the coefficients of the worked example.
 struct Window {
-    Window()
-        : surface(kChartSize), procedures(surface, messages, dir.path().toStdString(), '.', [] {
-              return std::string("help");
-          }) {
+    Window() : surface(kChartSize), procedures(surface, messages, dir.path().toStdString(), '.') {
+        procedures.setBuiltInHelp([] { return std::string("help"); });
         procedures.Form_Load();
         setCoefficients("-.00011389", " .01430556", "-.985");
         procedures.fields().load(FieldId::Text4, " 30");
@@ -55,9 +55,7 @@ struct Window {
         setCoefficients("", " .01", "-.9");
         procedures.Command1_Click();
     }
-    bool showsCurve(int count) const {
-        return colourNear(surface.image(), 167.5, legendY(count), toColor(*curveColour(count)));
-    }
+    bool showsCurve(int count) const { return showsLegendLine(surface.image(), count); }
 
     QTemporaryDir dir;
     RecordedMessages messages;
@@ -100,13 +98,9 @@ private slots:
     void aLongHelpFileShowsItsFirstMebibyte();
     void startUpRemovesOldLeftoversOnly();
     void aPickedPolarWithoutResultsShowsNoneOfThePolarBefore();
+    void aPickPastSixteenBitsIsRestored();
+    void aPickShowsAtMostOneMessage();
 };
-
-namespace {
-
-double sinkOf(double V, double shift) { return 0.5 + shift + 0.1 * (V - 60) / 10; }
-
-}  // namespace
 
 void WindowProceduresTest::setCoefficientsDrawsTheTypedPolar() {
     Window window;
@@ -133,7 +127,6 @@ void WindowProceduresTest::setCoefficientsAfterARescaleDrawsTheUnscaledPolar() {
     window.procedures.fields().load(FieldId::Text12, "120");
     window.procedures.Command4_Click();
     QCOMPARE(window.procedures.state().loadFactor, 2.0);
-    QCOMPARE(window.procedures.state().wingLoad, 30.0);
     QVERIFY(readBytes(window.file("pol.lst")) != list);
     window.procedures.Command1_Click();
     QCOMPARE(window.procedures.state().loadFactor, 1.0);
@@ -238,12 +231,12 @@ void WindowProceduresTest::theLegendCarriesTheNewWingLoading() {
     window.procedures.fields().load(FieldId::Text12, "120");
     window.procedures.Command4_Click();
     DrawingSurface expected(kChartSize);
-    expected.setTextPosition(172, legendY(1) - 2);
+    expected.setTextPosition(172, 48);
     expected.setFontName("Arial");
     expected.setFontSize(9);
     expected.setForeground({0, 0, 0});
     expected.printText("120 kg/m\xB2   ");
-    const QRect legend(int(172 * kPixelsPerMm), int((legendY(1) - 2) * kPixelsPerMm), 60, 14);
+    const QRect legend(650, 181, 60, 14);  // from 172, 48 mm
     QCOMPARE(window.surface.image().copy(legend), expected.image().copy(legend));
 }
 
@@ -505,16 +498,17 @@ void WindowProceduresTest::sixthPlotClearsAndSeventhStartsAgain() {
     QCOMPARE(window.procedures.fields().text(FieldId::Text5), std::string(" 0"));
     const QImage& image = window.surface.image();
     for (int count = 1; count <= 5; ++count) {
-        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
-        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+        const int row = kLegendRows[count - 1];
+        QCOMPARE(countColour(image, QRect(620, row - 8, 160, 16), Qt::white), 160 * 16);
+        QCOMPARE(countColour(image, image.rect(), kCurveColours[count - 1]), 0);
     }
-    QVERIFY(colourNear(image, 100, 30, Qt::black));  // the frame is there
+    QCOMPARE(image.pixelColor(300, 113), QColor(Qt::black));  // the frame is there
 
     window.plotList(speedSinkList(0));
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
     QVERIFY(window.showsCurve(1));
-    QVERIFY(colourNear(window.surface.image(), chartX(95), chartY(sinkOf(95, 0)),
-                       toColor(*curveColour(1))));
+    // 0.85 m/s at 95 km/h: 55 and 27 mm, column 207.87, row 102.05.
+    QVERIFY(colourNear(window.surface.image(), QPoint(207, 102), kRed));
 }
 
 void WindowProceduresTest::clearingKeepsTheCount() {
@@ -525,12 +519,13 @@ void WindowProceduresTest::clearingKeepsTheCount() {
     window.plotList(speedSinkList(0.8));
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{3});
     const QImage& image = window.surface.image();
-    const QColor blue = toColor(*curveColour(3));
-    QVERIFY(colourNear(image, chartX(95), chartY(sinkOf(95, 0.8)), blue));
+    // 1.65 m/s at 95 km/h: 55 and 43 mm, column 207.87, row 162.52.
+    QVERIFY(colourNear(image, QPoint(207, 162), kBlue));
     QVERIFY(window.showsCurve(3));
     for (int count : {1, 2}) {
-        QVERIFY(allWhite(image, QRectF(165, legendY(count) - 2, 40, 4)));
-        QCOMPARE(countColour(image, QRectF(0, 0, 223, 80), toColor(*curveColour(count))), 0);
+        const int row = kLegendRows[count - 1];
+        QCOMPARE(countColour(image, QRect(620, row - 8, 160, 16), Qt::white), 160 * 16);
+        QCOMPARE(countColour(image, image.rect(), kCurveColours[count - 1]), 0);
     }
 }
 
@@ -619,8 +614,8 @@ void WindowProceduresTest::aHostileFileNeverHoldsTheWindow() {
     const ChildEnd end = runInChild([&] {
         RecordedMessages messages;
         DrawingSurface surface(kChartSize);
-        WindowProcedures procedures(surface, messages, dir, '.',
-                                    [] { return std::string("help"); });
+        WindowProcedures procedures(surface, messages, dir, '.');
+        procedures.setBuiltInHelp([] { return std::string("help"); });
         procedures.Form_Load();
         switch (static_cast<Step>(step)) {
             case Step::PickAfterStartUp:
@@ -676,7 +671,8 @@ void WindowProceduresTest::startUpRemovesOldLeftoversOnly() {
     std::filesystem::last_write_time(
         dir / "notes.tmp", std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
 
-    const auto start = loadWindow(dir, '.');
+    WindowStart start(dir, '.');
+    runStartUp(start);
     for (const char* name : old) QVERIFY2(!std::filesystem::exists(dir / name), name);
     for (const char* name : kept) QVERIFY2(std::filesystem::exists(dir / name), name);
 }
@@ -702,6 +698,63 @@ void WindowProceduresTest::aPickedPolarWithoutResultsShowsNoneOfThePolarBefore()
     // Nothing written and nothing drawn for it.
     QCOMPARE(readBytes(window.file("pol.lst")), list);
     QCOMPARE(window.procedures.state().curveCount, std::int16_t{1});
+}
+
+void WindowProceduresTest::aPickPastSixteenBitsIsRestored() {
+    // 65,540 polar files, listed as p00000 to p65539; only the two picked
+    // ones hold a polar, the others are empty.
+    QTemporaryDir temp;
+    const std::filesystem::path dir = temp.path().toStdString();
+    constexpr int kFiles = 65540;
+    for (int i = 0; i < kFiles; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05d.pol", i);
+        const int fd = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    // With 16 bits, 40000 was written as -25536 and restored nothing, and
+    // 65537 as 1, which restored entry 1 and rewrote its result files.
+    for (const int picked : {40000, 65537}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05d.pol", picked);
+        std::ofstream(dir / name, std::ios::binary)
+            << "Entry " << picked
+            << "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+        {
+            RecordedMessages messages;
+            DrawingSurface surface(kChartSize);
+            WindowProcedures procedures(surface, messages, dir, '.');
+            procedures.Form_Load();
+            QCOMPARE(procedures.entries()->size(), std::size_t{kFiles});
+            procedures.SuchErgebnis_Click(picked);
+            QCOMPARE(readBytes(dir / "frsmark1.dat"), " " + std::to_string(picked) + " \r\n");
+        }
+        RecordedMessages messages;
+        DrawingSurface surface(kChartSize);
+        WindowProcedures restarted(surface, messages, dir, '.');
+        restarted.Form_Load();
+        QCOMPARE(restarted.selectedEntry(), std::optional<int>(picked));
+        QCOMPARE(restarted.fields().text(Text7(1)), "Entry " + std::to_string(picked));
+        QVERIFY(messages.texts.empty());
+    }
+}
+
+void WindowProceduresTest::aPickShowsAtMostOneMessage() {
+    // The remembered index cannot be written and the polar file is gone:
+    // both are told, in the order they arose, in one message.
+    Window window;
+    std::ofstream(window.file("Gone.pol"), std::ios::binary) << kGoodPolar;
+    window.procedures.Einlesen();
+    std::filesystem::remove(window.file("Gone.pol"));
+    std::filesystem::create_directory(window.file("frsmark1.dat"));
+    window.procedures.SuchErgebnis_Click(0);
+    QCOMPARE(window.messages.texts.size(), std::size_t{1});
+    const QString message = QString::fromStdString(window.messages.texts[0]);
+    QVERIFY2(message.startsWith("The file 'frsmark1.dat' could not be written: "),
+             qPrintable(message));
+    QVERIFY2(message.endsWith("\nFile not found !"), qPrintable(message));
+    QCOMPARE(message.count('\n'), 1);
 }
 
 QTEST_MAIN(WindowProceduresTest)
