@@ -27,7 +27,13 @@ struct Options {
     QCommandLineOption area{"area", QString(), "M2"};
     QCommandLineOption output{"output", QString(), "FILE.pol"};
     QCommandLineOption speedToFly{"speed-to-fly"};
+    QCommandLineOption chart{"chart", QString(), "OUTPUT"};
+    QCommandLineOption speedCard{"speed-card", QString(), "OUTPUT.pdf"};
+    QCommandLineOption scale{"scale", QString(), "N"};
 };
+
+// The most polars a chart holds, as the window's.
+constexpr std::size_t kCurvesOnAChart = 5;
 
 Command usageError(std::string text) {
     Command command;
@@ -45,6 +51,31 @@ QString charactersOf(const std::string& bytes) {
 
 std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
 
+// The file of --chart or --speed-card, and --scale, into `command`; the
+// usage error when one is wrong or does not belong.
+std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
+                                              const Options& options, Command& command) {
+    if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
+        const bool chart = command.mode == Mode::Chart;
+        command.picture = bytesOf(parser.value(chart ? options.chart : options.speedCard));
+        const auto format = pictureFormatOf(command.picture);
+        if (chart && !format)
+            return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
+        if (!chart && format != PictureFormat::Pdf)
+            return "the speed card's file '" + command.picture + "' must end in .pdf";
+        command.pictureFormat = *format;
+    }
+    if (parser.isSet(options.scale)) {
+        if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
+            return std::string("--scale belongs to --chart with a .png file");
+        const QString text = parser.value(options.scale);
+        if (text != "1" && text != "2" && text != "3")
+            return "the scale '" + bytesOf(text) + "' must be 1, 2 or 3";
+        command.scale = text.toInt();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string>& arguments) {
@@ -55,7 +86,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
                        options.wingLoading, options.summary, options.csv, options.import,
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
-                       options.output, options.speedToFly});
+                       options.output, options.speedToFly, options.chart, options.speedCard,
+                       options.scale});
     addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
@@ -74,11 +106,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
     if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
     if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
+    if (parser.isSet(options.chart)) modes.push_back(Mode::Chart);
+    if (parser.isSet(options.speedCard)) modes.push_back(Mode::SpeedCard);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
     if (parser.isSet(options.wingLoading)) {
-        if (command.mode != Mode::Table) return usageError("--wing-loading belongs to --table");
+        if (command.mode != Mode::Table && command.mode != Mode::Chart)
+            return usageError("--wing-loading belongs to --table and --chart");
         command.wingLoading = bytesOf(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
@@ -101,6 +136,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                       bytesOf(parser.value(options.weight)), bytesOf(parser.value(options.area))};
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readPictureOptions(parser, options, command))
+        return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -126,6 +163,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.empty()) return usageError("missing file argument");
             if (command.fitOutput && command.files.size() != 1)
                 return usageError("--fit --output takes exactly one points file");
+            break;
+        case Mode::Chart:
+            if (command.files.empty() || command.files.size() > kCurvesOnAChart)
+                return usageError("--chart takes one to five polar files");
+            break;
+        case Mode::SpeedCard:
+            if (command.files.size() != 1)
+                return usageError("--speed-card takes exactly one polar file");
             break;
         case Mode::UsageError: break;
     }

@@ -11,16 +11,6 @@ namespace {
 
 NoResult emptyField(InputField field) { return {StopReason::EmptyField, field, 0, false}; }
 
-NoResult stopAt(const TableStop& stop) {
-    switch (stop.kind) {
-        case TableStop::Kind::SinkZero: return {StopReason::SinkZero, {}, stop.speed, false};
-        case TableStop::Kind::SinkNotFinite:
-            return {StopReason::SinkNotFinite, {}, stop.speed, false};
-        case TableStop::Kind::RatioNotFinite: break;
-    }
-    return {StopReason::GlideRatioNotFinite, {}, stop.speed, false};
-}
-
 // The coefficient as the pattern "00.00000000" shows it.
 double shownCoefficient(double value) {
     return numberValue(formatNumber(value, "00.00000000", '.'));
@@ -44,6 +34,16 @@ ShownCoefficients shownCoefficients(const PolarCoefficients& polar) {
         shown.texts[i] = numberText(shown.values[i]);
     }
     return shown;
+}
+
+NoResult noResultOf(const TableStop& stop) {
+    switch (stop.kind) {
+        case TableStop::Kind::SinkZero: return {StopReason::SinkZero, {}, stop.speed, false};
+        case TableStop::Kind::SinkNotFinite:
+            return {StopReason::SinkNotFinite, {}, stop.speed, false};
+        case TableStop::Kind::RatioNotFinite: break;
+    }
+    return {StopReason::GlideRatioNotFinite, {}, stop.speed, false};
 }
 
 bool isQuietStop(const NoResult& stop) {
@@ -76,7 +76,7 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
                         std::nullopt, 0, false};
     }
     auto table = fittedSpeedTable(*fit, k, decimalSeparator);
-    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return noResultOf(*stop);
     const double sinkAtV1 = Vsink(*fit, V1, k);
     const double ratioAtV1 = glideRatio(V1, sinkAtV1);
     if (isZeroSink(sinkAtV1)) return NoResult{StopReason::SinkZero, {}, V1, true};
@@ -113,7 +113,7 @@ EntryOutcome calculateFromCoefficients(std::string_view A, std::string_view B, s
     if (C.empty()) return emptyField(InputField::C);
 
     auto table = entrySpeedTable(result.polar, k, decimalSeparator);
-    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return noResultOf(*stop);
     result.table = tableFiles(std::move(std::get<std::vector<SpeedRow>>(table)), decimalSeparator);
     return result;
 }
