@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <QtGlobal>
+
 class QGuiApplication;
 
 namespace polar {
@@ -12,7 +14,8 @@ namespace polar {
 class OffscreenPainting {
 public:
     // Starts the toolkit's GUI part on its off-screen platform, whatever
-    // QT_QPA_PLATFORM says, unless an application runs already.
+    // QT_QPA_PLATFORM says, unless an application runs already; until it
+    // ends, only the toolkit's errors reach standard error.
     OffscreenPainting();
     ~OffscreenPainting();
     OffscreenPainting(const OffscreenPainting&) = delete;
@@ -26,6 +29,7 @@ private:
     char platform_[10] = "offscreen";
     int argumentCount_ = 3;
     char* arguments_[4] = {program_, platformOption_, platform_, nullptr};
+    QtMessageHandler earlierHandler_ = nullptr;
     std::unique_ptr<QGuiApplication> application_;
 };
 

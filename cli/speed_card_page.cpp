@@ -57,6 +57,14 @@ public:
                           static_cast<int>(alignment | Qt::TextSingleLine), shown);
     }
 
+    // `font`, made smaller down to `leastPoints` until `text` fits `width` mm.
+    QFont fitting(const QString& text, double width, QFont font, double leastPoints) const {
+        while (font.pointSizeF() > leastPoints &&
+               QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > dots(width))
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }
+
     void fill(double x, double y, double width, double height, const QColor& colour) {
         painter_.fillRect(area(x, y, width, height), colour);
     }
@@ -76,7 +84,7 @@ private:
 void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     double y = 7;
     page.text(kLeft, y, kWidth, 8, Qt::AlignLeft | Qt::AlignVCenter, card.model,
-              cardFont(15, true));
+              page.fitting(card.model, kWidth, cardFont(15, true), 10));
     y += 9.5;
     for (const SpeedCardColumn& column : card.columns) {
         page.text(kLeft, y, kWidth, 4.5, Qt::AlignLeft | Qt::AlignVCenter,
@@ -99,14 +107,20 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
         const double x = kLeft + kLabelWidth + figureWidth * static_cast<double>(i);
         const SpeedCardColumn& column = card.columns[i];
         page.text(x, y, figureWidth, 4.5, Qt::AlignCenter, column.heading, cardFont(9, true));
-        page.text(x, y + 5, figureWidth, 5, Qt::AlignCenter, column.bestGlide, cardFont(10.5));
-        page.text(x, y + 10.5, figureWidth, 5, Qt::AlignCenter, column.minSink, cardFont(10.5));
+        page.text(x, y + 5, figureWidth, 6, Qt::AlignCenter, column.bestGlide, cardFont(10.5));
+        page.text(x, y + 12.5, figureWidth, 6, Qt::AlignCenter, column.minSink, cardFont(10.5));
     }
-    page.text(kLeft, y + 5, kLabelWidth, 5, Qt::AlignLeft | Qt::AlignVCenter,
+    // Each figure's label, with the units of its numbers under it.
+    const QString at = QStringLiteral(" at ") + card.speedUnit;
+    page.text(kLeft, y + 5, kLabelWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
               QStringLiteral("Best glide"), cardFont(10));
-    page.text(kLeft, y + 10.5, kLabelWidth, 5, Qt::AlignLeft | Qt::AlignVCenter,
+    page.text(kLeft, y + 8.7, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("L/D") + at, cardFont(7), kGrey);
+    page.text(kLeft, y + 12.5, kLabelWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
               QStringLiteral("Min. sink"), cardFont(10));
-    y += 18.5;
+    page.text(kLeft, y + 16.2, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
+              card.macCreadyUnit + at, cardFont(7), kGrey);
+    y += 22.5;
 
     // The speed-to-fly table: MacCready, then speed and average for each way.
     const double groupWidth = (kWidth - kMacCreadyWidth) / columnCount;

@@ -68,6 +68,21 @@ bool covers(const Shape& later, const Shape& earlier) {
            later.points == earlier.points && later.text == earlier.text;
 }
 
+// False for a shape that lies wholly outside `area` (a line beyond one of
+// its edges, a text that begins below or right of it), which the chart
+// area clips away: a picture made of shapes leaves it out.
+bool mayShow(const Shape& shape, const QRectF& area) {
+    if (shape.kind == Shape::Kind::Text)
+        return shape.corner.x() < area.right() && shape.corner.y() < area.bottom();
+    const QRectF reach =
+        area.adjusted(-shape.lineWidth, -shape.lineWidth, shape.lineWidth, shape.lineWidth);
+    const QLineF& line = shape.line;
+    return !(std::min(line.x1(), line.x2()) > reach.right() ||
+             std::max(line.x1(), line.x2()) < reach.left() ||
+             std::min(line.y1(), line.y2()) > reach.bottom() ||
+             std::max(line.y1(), line.y2()) < reach.top());
+}
+
 // Lines of two or more pixels with round ends; texts without smoothing, in
 // exactly their colour, as on a classic chart.
 void paintShape(QPainter& painter, const Shape& shape) {
@@ -169,11 +184,12 @@ void DrawingSurface::draw(Shape shape) {
 }
 
 void DrawingSurface::paintShapes(QPainter& painter) const {
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::white);
+    const QRectF area(QPointF(0, 0), QSizeF(size_));
+    painter.fillRect(area, Qt::white);
     for (auto shape = shapes_.begin(); shape != shapes_.end(); ++shape) {
         const bool covered = std::any_of(std::next(shape), shapes_.end(),
                                          [&](const Shape& later) { return covers(later, *shape); });
-        if (!covered) paintShape(painter, *shape);
+        if (!covered && mayShow(*shape, area)) paintShape(painter, *shape);
     }
 }
 

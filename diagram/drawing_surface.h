@@ -96,8 +96,9 @@ public:
     // The kept shapes onto `painter`, whose device is laid out like the
     // image (96 dots per inch from the top left, the surface's size): the
     // area white, then the shapes in the order drawn, less each one that a
-    // later one covers (as the frame drawn again covers the one before), so
-    // every text is there once and the picture looks as the image would.
+    // later one covers (as the frame drawn again covers the one before) and
+    // each one wholly outside the area, so every text is there once and the
+    // picture holds what the image would show.
     void paintShapes(QPainter& painter) const;
 
 private:
