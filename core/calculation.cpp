@@ -11,6 +11,16 @@ namespace {
 
 NoResult emptyField(InputField field) { return {StopReason::EmptyField, field, 0, false}; }
 
+NoResult stopAt(const TableStop& stop) {
+    switch (stop.kind) {
+        case TableStop::Kind::SinkZero: return {StopReason::SinkZero, {}, stop.speed, false};
+        case TableStop::Kind::SinkNotFinite:
+            return {StopReason::SinkNotFinite, {}, stop.speed, false};
+        case TableStop::Kind::RatioNotFinite: break;
+    }
+    return {StopReason::GlideRatioNotFinite, {}, stop.speed, false};
+}
+
 // The coefficient as the pattern "00.00000000" shows it.
 double shownCoefficient(double value) {
     return numberValue(formatNumber(value, "00.00000000", '.'));
@@ -36,15 +46,7 @@ ShownCoefficients shownCoefficients(const PolarCoefficients& polar) {
     return shown;
 }
 
-NoResult noResultOf(const TableStop& stop) {
-    switch (stop.kind) {
-        case TableStop::Kind::SinkZero: return {StopReason::SinkZero, {}, stop.speed, false};
-        case TableStop::Kind::SinkNotFinite:
-            return {StopReason::SinkNotFinite, {}, stop.speed, false};
-        case TableStop::Kind::RatioNotFinite: break;
-    }
-    return {StopReason::GlideRatioNotFinite, {}, stop.speed, false};
-}
+NoResult noResultOf(const TableStop& stop) { return stopAt(stop); }
 
 bool isQuietStop(const NoResult& stop) {
     return stop.reason == StopReason::EmptyField || stop.reason == StopReason::AllCoefficientsZero;
@@ -76,7 +78,7 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
                         std::nullopt, 0, false};
     }
     auto table = fittedSpeedTable(*fit, k, decimalSeparator);
-    if (const auto* stop = std::get_if<TableStop>(&table)) return noResultOf(*stop);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
     const double sinkAtV1 = Vsink(*fit, V1, k);
     const double ratioAtV1 = glideRatio(V1, sinkAtV1);
     if (isZeroSink(sinkAtV1)) return NoResult{StopReason::SinkZero, {}, V1, true};
@@ -113,7 +115,7 @@ EntryOutcome calculateFromCoefficients(std::string_view A, std::string_view B, s
     if (C.empty()) return emptyField(InputField::C);
 
     auto table = entrySpeedTable(result.polar, k, decimalSeparator);
-    if (const auto* stop = std::get_if<TableStop>(&table)) return noResultOf(*stop);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
     result.table = tableFiles(std::move(std::get<std::vector<SpeedRow>>(table)), decimalSeparator);
     return result;
 }
