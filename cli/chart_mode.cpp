@@ -54,10 +54,10 @@ CurveOrReason curveOf(const PolarRecord& record, const std::string& name, const 
     if (command.wingLoading) {
         // The window's road, as --table takes it: bugs on the file's sinks,
         // then "Set Wing Loading" right after picking the polar.
-        const PolarRecord flown =
+        const PolarRecord bugged =
             options.bugs != 0 ? withBuggedSinks(record, options.bugs) : record;
         const EntryOutcome outcome =
-            rescalePickedPolar(flown, *command.wingLoading, decimalSeparator);
+            rescalePickedPolar(bugged, *command.wingLoading, decimalSeparator);
         if (const auto* stop = std::get_if<NoResult>(&outcome)) return stopMessage(*stop);
         // The loading field after "Set Wing Loading": the text typed, commas made points.
         return curveFrom(std::get<EntryResult>(outcome).table.listBytes,
