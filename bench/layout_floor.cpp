@@ -18,7 +18,7 @@ std::unique_ptr<Form1> makeLayoutFloor() {
     // texts to the window.
     const PolarRecord record = std::get<PolarRecord>(parsePolarFile(kBenchmarkPolarBytes));
     const FitResult fit = std::get<FitResult>(pickPolar(record, '.'));
-    const std::string loading = numberText(*wingLoading(record.weightText, record.areaText));
+    const std::string loading = *pickedWingLoadingText(record);
     auto start = std::make_unique<WindowStart>(std::filesystem::path("."), '.');
     WindowFields& fields = start->procedures.fields();
     fields.setText(Text7(1), record.modelText);

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "chart_mode.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
 #include "core/number_text.h"
@@ -21,6 +22,7 @@
 #include "library/model_name.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
+#include "speed_card.h"
 #include "speed_to_fly_text.h"
 #include "summary_table.h"
 
@@ -207,6 +209,12 @@ private:
 // Runs the command's mode without ending the output.
 int runMode(const Command& command, BatchOutput& output, char decimalSeparator) {
     Batch batch(output, decimalSeparator);
+    // The window's rule for a new wing loading, checked before any file is read.
+    if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
+        output.message("glimra: the wing loading '" + *command.wingLoading +
+                       "' must be a number above 0");
+        return kUsageError;
+    }
     switch (command.mode) {
         case Mode::Help: output.write(usageText()); return kAllWell;
         case Mode::Version: output.write(versionText()); return kAllWell;
@@ -217,12 +225,6 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
             return kUsageError;
         case Mode::ExportLine: batch.exportLines(command.files); break;
         case Mode::Table:
-            // The window's rule for a new wing loading, checked before any file is read.
-            if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
-                output.message("glimra: the wing loading '" + *command.wingLoading +
-                               "' must be a number above 0");
-                return kUsageError;
-            }
             batch.table(command.files.front(), command.wingLoading, command.flight);
             break;
         case Mode::Summary: batch.summary(command.files, command.csv, command.flight); break;
@@ -230,6 +232,8 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::Import: batch.import(command.files); break;
         case Mode::Fit: return runFit(command, output, decimalSeparator);
         case Mode::ExportPlr: return runExportPlr(command.files, output);
+        case Mode::Chart: return runChart(command, output, decimalSeparator);
+        case Mode::SpeedCard: return runSpeedCard(command, output, decimalSeparator);
     }
     return batch.status();
 }

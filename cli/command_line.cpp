@@ -27,7 +27,13 @@ struct Options {
     QCommandLineOption area{"area", QString(), "M2"};
     QCommandLineOption output{"output", QString(), "FILE.pol"};
     QCommandLineOption speedToFly{"speed-to-fly"};
+    QCommandLineOption chart{"chart", QString(), "OUTPUT"};
+    QCommandLineOption speedCard{"speed-card", QString(), "OUTPUT.pdf"};
+    QCommandLineOption scale{"scale", QString(), "N"};
 };
+
+// The most polars a chart holds, as the window's.
+constexpr std::size_t kCurvesOnAChart = 5;
 
 Command usageError(std::string text) {
     Command command;
@@ -45,6 +51,31 @@ QString charactersOf(const std::string& bytes) {
 
 std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
 
+// The file of --chart or --speed-card, and --scale, into `command`; the
+// usage error when one is wrong or does not belong.
+std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
+                                              const Options& options, Command& command) {
+    if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
+        const bool chart = command.mode == Mode::Chart;
+        command.picture = bytesOf(parser.value(chart ? options.chart : options.speedCard));
+        const auto format = pictureFormatOf(command.picture);
+        if (chart && !format)
+            return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
+        if (!chart && format != PictureFormat::Pdf)
+            return "the speed card's file '" + command.picture + "' must end in .pdf";
+        command.pictureFormat = *format;
+    }
+    if (parser.isSet(options.scale)) {
+        if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
+            return std::string("--scale belongs to --chart with a .png file");
+        const QString text = parser.value(options.scale);
+        if (text != "1" && text != "2" && text != "3")
+            return "the scale '" + bytesOf(text) + "' must be 1, 2 or 3";
+        command.scale = text.toInt();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string>& arguments) {
@@ -55,7 +86,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
                        options.wingLoading, options.summary, options.csv, options.import,
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
-                       options.output, options.speedToFly});
+                       options.output, options.speedToFly, options.chart, options.speedCard,
+                       options.scale});
     addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
@@ -74,11 +106,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
     if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
     if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
+    if (parser.isSet(options.chart)) modes.push_back(Mode::Chart);
+    if (parser.isSet(options.speedCard)) modes.push_back(Mode::SpeedCard);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
     if (parser.isSet(options.wingLoading)) {
-        if (command.mode != Mode::Table) return usageError("--wing-loading belongs to --table");
+        if (command.mode != Mode::Table && command.mode != Mode::Chart)
+            return usageError("--wing-loading belongs to --table and --chart");
         command.wingLoading = bytesOf(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
@@ -101,6 +136,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                       bytesOf(parser.value(options.weight)), bytesOf(parser.value(options.area))};
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readPictureOptions(parser, options, command))
+        return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -127,6 +164,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.fitOutput && command.files.size() != 1)
                 return usageError("--fit --output takes exactly one points file");
             break;
+        case Mode::Chart:
+            if (command.files.empty() || command.files.size() > kCurvesOnAChart)
+                return usageError("--chart takes one to five polar files");
+            break;
+        case Mode::SpeedCard:
+            if (command.files.size() != 1)
+                return usageError("--speed-card takes exactly one polar file");
+            break;
         case Mode::UsageError: break;
     }
     return command;
@@ -148,6 +193,10 @@ std::string usageText() {
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
            "  glimra --export-plr FILE.pol...\n"
+           "  glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]\n"
+           "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
+           "  glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--units metric|knots] FILE.pol\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
@@ -162,7 +211,8 @@ std::string usageText() {
            "                       ferlo_line.txt\n"
            "  --table              print the speed table as the window writes it to\n"
            "                       tabtext.dat; with --wing-loading X (kg/m², \".\" or \",\")\n"
-           "                       the table of the polar moved to that wing loading\n"
+           "                       the table of the polar moved to that wing loading, as\n"
+           "                       \"Set Wing Loading\" moves it (also for --chart)\n"
            "  --summary            print wing loading, coefficients, best glide and minimum\n"
            "                       sink of each polar; with --csv as CSV\n"
            "  --speed-to-fly       print the MacCready speed to fly of each polar, with its\n"
@@ -172,13 +222,15 @@ std::string usageText() {
            "  --mass KG            the polar flown at this all-up mass instead of the\n"
            "                       file's weight (for --table: its wing loading)\n"
            "  --ballast LITRES     the polar flown with this much water (1 kg a litre)\n"
-           "                       on top of the file's weight\n"
+           "                       on top of the file's weight (for --speed-card: shown\n"
+           "                       beside the polar without it)\n"
            "  --bugs PERCENT       the polar flown with bugs: every sink divided by\n"
            "                       (1 - PERCENT/100), so 25 gives 4/3 of the sink\n"
            "  --airmass V          the air between thermals rises at V (sinks when V is\n"
            "                       negative), in m/s, or in kt with --units knots\n"
            "  --units metric|knots speeds in km/h and vertical speeds in m/s (metric, the\n"
-           "                       default), or both in knots\n"
+           "                       default), or both in knots (--speed-to-fly,\n"
+           "                       --speed-card)\n"
            "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
            "                       (an existing NAME.pol is never overwritten)\n"
            "  --fit                fit the sink polar by least squares to the measured speed\n"
@@ -190,11 +242,22 @@ std::string usageText() {
            "                       existing file\n"
            "  --export-plr         make NAME.plr for glide computers beside each NAME.pol\n"
            "                       (an existing NAME.plr is never overwritten)\n"
+           "  --chart OUTPUT       draw the chart of one to five polars as the window draws\n"
+           "                       them when picked in that order, into OUTPUT: .png (as the\n"
+           "                       window saves it), .svg or .pdf (lines and real text);\n"
+           "                       with --wing-loading, --mass, --ballast or --bugs moved,\n"
+           "                       the legend giving the wing loading drawn\n"
+           "  --scale N            with --chart: a PNG of 1, 2 or 3 times the pixels\n"
+           "  --speed-card OUTPUT.pdf\n"
+           "                       a one-page A6 card for the kneeboard: best glide, minimum\n"
+           "                       sink and the speed to fly with its average speed for\n"
+           "                       each MacCready setting, dry and with --ballast beside it\n"
            "\n"
-           "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output and\n"
-           "--export-plr write files. Messages show control characters escaped. Exit\n"
-           "status: 0 when all went well, 1 when a file failed or the output could not be\n"
-           "written, 2 on a usage error.\n";
+           "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
+           "--export-plr, --chart and --speed-card write files; the last two draw off\n"
+           "screen. Messages show control characters escaped. Exit status: 0 when all\n"
+           "went well, 1 when a file failed or the output could not be written, 2 on a\n"
+           "usage error.\n";
 }
 
 std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }

@@ -12,6 +12,10 @@
 //   glimra --fit [--csv] POINTS...
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
 //   glimra --export-plr FILE.pol...
+//   glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]
+//          [--bugs PERCENT] [--scale N] FILE.pol...
+//   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
+//          [--units metric|knots] FILE.pol
 // --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "flight_options.h"
+#include "picture_file.h"
 
 namespace polar {
 
@@ -34,6 +39,8 @@ enum class Mode {
     SpeedToFly,
     Fit,
     ExportPlr,
+    Chart,
+    SpeedCard,
     UsageError
 };
 
@@ -53,6 +60,12 @@ struct Command {
     bool csv = false;
     FlightOptions flight;                // --mass, --ballast, --bugs, --airmass, --units
     std::optional<FitOutput> fitOutput;  // with --fit --output
+    // With --chart and --speed-card: the file to write (the bytes given), in
+    // the format its name ends in, and for a PNG chart its pixels per pixel
+    // of the window's chart (--scale, 1 to 3).
+    std::string picture;
+    PictureFormat pictureFormat = PictureFormat::Png;
+    int scale = 1;
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 

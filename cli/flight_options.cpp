@@ -40,15 +40,20 @@ void addFlightOptions(QCommandLineParser& parser) {
 
 std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, Command& command) {
     const bool flying = command.mode == Mode::SpeedToFly;
-    const bool loaded = flying || command.mode == Mode::Summary || command.mode == Mode::Table;
-    for (const QString& name : {kMass, kBallast, kBugs}) {
-        if (parser.isSet(name) && !loaded)
-            return "--" + name.toStdString() + " belongs to --speed-to-fly, --summary and --table";
+    const bool loaded = flying || command.mode == Mode::Summary || command.mode == Mode::Table ||
+                        command.mode == Mode::Chart;
+    const bool card = command.mode == Mode::SpeedCard;
+    if (parser.isSet(kMass) && !loaded)
+        return std::string("--mass belongs to --speed-to-fly, --summary, --table and --chart");
+    for (const QString& name : {kBallast, kBugs}) {
+        if (parser.isSet(name) && !loaded && !card)
+            return "--" + name.toStdString() +
+                   " belongs to --speed-to-fly, --summary, --table, --chart and --speed-card";
     }
-    for (const QString& name : {kAirmass, kUnits}) {
-        if (parser.isSet(name) && !flying)
-            return "--" + name.toStdString() + " belongs to --speed-to-fly";
-    }
+    if (parser.isSet(kAirmass) && !flying)
+        return std::string("--airmass belongs to --speed-to-fly");
+    if (parser.isSet(kUnits) && !flying && !card)
+        return std::string("--units belongs to --speed-to-fly and --speed-card");
     if (parser.isSet(kMass) && parser.isSet(kBallast))
         return std::string("--mass and --ballast exclude each other");
     if (command.wingLoading && (parser.isSet(kMass) || parser.isSet(kBallast)))

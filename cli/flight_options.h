@@ -1,10 +1,11 @@
 // The options that say how the glider flies: its mass or water ballast, its
 // bugs, and for --speed-to-fly the air between thermals and the units.
 //
-//   --mass KG | --ballast LITRES   --speed-to-fly, --summary, --table
-//   --bugs PERCENT                 --speed-to-fly, --summary, --table
+//   --mass KG                      --speed-to-fly, --summary, --table, --chart
+//   --ballast LITRES               the same and --speed-card
+//   --bugs PERCENT                 the same and --speed-card
 //   --airmass V                    --speed-to-fly (in the units chosen)
-//   --units metric|knots           --speed-to-fly
+//   --units metric|knots           --speed-to-fly, --speed-card
 #pragma once
 
 #include <optional>

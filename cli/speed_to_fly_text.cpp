@@ -40,13 +40,23 @@ std::string plainNumber(double value, char decimalSeparator) {
 
 }  // namespace
 
+std::array<std::string, 5> speedToFlyNumbers(const SpeedToFlyRow& row, Units units,
+                                             char decimalSeparator) {
+    return numberCells(row, units, decimalSeparator, "-", "-");
+}
+
+std::string massAndLoadingText(double mass, double wingLoading, char decimalSeparator) {
+    return decimals(mass, 1, decimalSeparator) + " kg, " +
+           decimals(wingLoading, 2, decimalSeparator) + " kg/m²";
+}
+
 std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
                            char decimalSeparator) {
     const Units units = options.units;
     const std::string speedUnit = speedUnitName(units);
     const std::string verticalUnit = verticalSpeedUnitName(units);
-    std::string text = report.name + ", " + decimals(report.mass, 1, decimalSeparator) + " kg, " +
-                       decimals(report.wingLoading, 2, decimalSeparator) + " kg/m²";
+    std::string text =
+        report.name + ", " + massAndLoadingText(report.mass, report.wingLoading, decimalSeparator);
     if (options.bugs != 0) text += ", bugs " + plainNumber(options.bugs, decimalSeparator) + " %";
     if (options.airmass != 0) {
         text += ", air mass " + plainNumber(options.airmass, decimalSeparator) + " " + verticalUnit;
@@ -56,7 +66,7 @@ std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& 
     std::vector<Cells> table{{"MC " + verticalUnit, "Speed " + speedUnit, "Sink " + verticalUnit,
                               "L/D", "Average " + speedUnit, "Note"}};
     for (const SpeedToFlyRow& row : report.rows) {
-        const auto numbers = numberCells(row, units, decimalSeparator, "-", "-");
+        const auto numbers = speedToFlyNumbers(row, units, decimalSeparator);
         Cells cells;
         std::copy(numbers.begin(), numbers.end(), cells.begin());
         cells.back() = rowNote(row);

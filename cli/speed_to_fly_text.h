@@ -2,6 +2,7 @@
 // CSV for a spreadsheet.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct SpeedToFlyReport {
 // it all ("-" where a figure is missing). Numbers use `decimalSeparator`.
 std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
                            char decimalSeparator);
+
+// A row's MacCready setting, speed, sink, glide ratio and average speed in
+// `units` as the table shows them ("-" where a figure is missing).
+std::array<std::string, 5> speedToFlyNumbers(const SpeedToFlyRow& row, Units units,
+                                             char decimalSeparator);
+
+// The mass and wing loading as the title line shows them: "318.0 kg, 30.29 kg/m²".
+std::string massAndLoadingText(double mass, double wingLoading, char decimalSeparator);
 
 // "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated" and CR LF.
 std::string speedToFlyCsvHeader();

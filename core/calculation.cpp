@@ -46,6 +46,8 @@ ShownCoefficients shownCoefficients(const PolarCoefficients& polar) {
     return shown;
 }
 
+NoResult noResultOf(const TableStop& stop) { return stopAt(stop); }
+
 bool isQuietStop(const NoResult& stop) {
     return stop.reason == StopReason::EmptyField || stop.reason == StopReason::AllCoefficientsZero;
 }

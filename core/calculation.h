@@ -63,6 +63,9 @@ struct NoResult {
 // True for the stops the window takes without a word and without any change.
 bool isQuietStop(const NoResult& stop);
 
+// Why a speed table has no rows, as a calculation gives it.
+NoResult noResultOf(const TableStop& stop);
+
 // A, B, C = -a, -b, -c as the coefficient fields show them: rounded to eight
 // decimals, as plain number texts with "." (' .01430556', '-.985').
 struct ShownCoefficients {

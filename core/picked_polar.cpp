@@ -10,14 +10,18 @@ FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator) {
     return calculateFromPoints(polar, 1, decimalSeparator);
 }
 
+std::optional<std::string> pickedWingLoadingText(const PolarTexts& polar) {
+    const auto loading = wingLoading(polar.weightText, polar.areaText);
+    if (!loading) return std::nullopt;
+    return numberText(*loading);
+}
+
 EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWingLoading,
                                 char decimalSeparator) {
     const FitOutcome picked = pickPolar(polar, decimalSeparator);
     if (const auto* stop = std::get_if<NoResult>(&picked)) return *stop;
     const auto& shown = std::get<FitResult>(picked).shown;
-    // The own wing loading as the picked polar's field shows it.
-    const std::string own = numberText(*wingLoading(polar.weightText, polar.areaText));
-    const LoadFactorOutcome k = loadFactorFor(own, newWingLoading);
+    const LoadFactorOutcome k = loadFactorFor(*pickedWingLoadingText(polar), newWingLoading);
     if (const auto* stop = std::get_if<NoResult>(&k)) return *stop;
     return calculateFromCoefficients(shown.texts[0], shown.texts[1], shown.texts[2],
                                      std::get<double>(k), decimalSeparator);

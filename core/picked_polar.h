@@ -3,6 +3,8 @@
 // line prints them.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calculation.h"
@@ -14,6 +16,11 @@ namespace polar {
 // (WingLoadingUnknown otherwise); then the fit at load factor 1. The result
 // holds the bytes of "tabtext.dat", "pol.lst" and "ferlo_line.txt".
 FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator);
+
+// The polar's own wing loading as its field shows it once the polar is
+// picked: weight / area rounded to two decimals as a plain number text
+// (' 32.5'); nothing when that is not a finite number.
+std::optional<std::string> pickedWingLoadingText(const PolarTexts& polar);
 
 // "Set Wing Loading" right after picking the polar, with `newWingLoading`
 // typed as the new wing loading: the shown coefficients tabulated at the

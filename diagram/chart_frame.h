@@ -8,6 +8,11 @@ namespace polar {
 
 inline constexpr Rgb kLabelColour{65, 100, 115};
 
+// The chart area in pixels at 96 dpi, as the window shows it inside its
+// border: about 222 × 80 mm, the grid down to about 3.5 m/s.
+inline constexpr int kChartAreaWidth = 839;
+inline constexpr int kChartAreaHeight = 302;
+
 // Draws the frame over whatever the surface shows. Its lines take the
 // foreground colour of the moment; it leaves the foreground black.
 void drawFrame(DrawingSurface& surface);

@@ -7,6 +7,7 @@
 namespace polar {
 namespace {
 
+constexpr int kListPairs = 16;
 constexpr std::size_t kDrawnPoints = 15;
 constexpr double kOffChartSink = 5.5;
 
@@ -21,6 +22,10 @@ std::optional<Rgb> curveColour(int curveNumber) {
         case 5: return Rgb{128, 0, 128};
         default: return std::nullopt;
     }
+}
+
+std::optional<std::vector<SpeedSink>> chartPairs(std::string_view listBytes) {
+    return readSpeedSinkList(listBytes, kListPairs);
 }
 
 std::vector<std::optional<ChartPoint>> curvePoints(const std::vector<SpeedSink>& pairs) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/speed_table.h"
@@ -19,6 +20,11 @@ std::optional<Rgb> curveColour(int curveNumber);
 inline double legendY(int curveNumber) { return 45 + 5 * curveNumber; }
 
 using ChartPoint = std::array<double, 2>;  // x, y in mm
+
+// The pairs of a speed and sink list ("pol.lst") that a curve is drawn
+// from: its first 16 (the 16th is read but not drawn). Nothing when the list
+// is shorter or one of these lines does not hold two numbers.
+std::optional<std::vector<SpeedSink>> chartPairs(std::string_view listBytes);
 
 // Chart points of list pairs. A sink of 5.5 m/s or more takes the place of
 // the point before it; before the first point below 5.5 there is none.

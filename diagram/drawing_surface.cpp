@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -55,6 +56,54 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2) {
     return true;
 }
 
+using Shape = DrawingSurface::Shape;
+
+// True when `later` covers `earlier` exactly: the same line or the same text
+// at the same place, whatever the colour.
+bool covers(const Shape& later, const Shape& earlier) {
+    if (later.kind != earlier.kind) return false;
+    if (later.kind == Shape::Kind::Line)
+        return later.line == earlier.line && later.lineWidth == earlier.lineWidth;
+    return later.corner == earlier.corner && later.fontFamily == earlier.fontFamily &&
+           later.points == earlier.points && later.text == earlier.text;
+}
+
+// False for a shape that lies wholly outside `area` (a line beyond one of
+// its edges, a text that begins below or right of it), which the chart
+// area clips away: a picture made of shapes leaves it out.
+bool mayShow(const Shape& shape, const QRectF& area) {
+    if (shape.kind == Shape::Kind::Text)
+        return shape.corner.x() < area.right() && shape.corner.y() < area.bottom();
+    const QRectF reach =
+        area.adjusted(-shape.lineWidth, -shape.lineWidth, shape.lineWidth, shape.lineWidth);
+    const QLineF& line = shape.line;
+    return !(std::min(line.x1(), line.x2()) > reach.right() ||
+             std::max(line.x1(), line.x2()) < reach.left() ||
+             std::min(line.y1(), line.y2()) > reach.bottom() ||
+             std::max(line.y1(), line.y2()) < reach.top());
+}
+
+// Lines of two or more pixels with round ends; texts without smoothing, in
+// exactly their colour, as on a classic chart.
+void paintShape(QPainter& painter, const Shape& shape) {
+    if (shape.kind == Shape::Kind::Line) {
+        QPen pen(toQColor(shape.colour));
+        pen.setWidth(shape.lineWidth);
+        pen.setCapStyle(shape.lineWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawLine(shape.line);
+        return;
+    }
+    QFont font(shape.fontFamily);
+    font.setPointSizeF(shape.points);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(toQColor(shape.colour));
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(shape.corner + QPointF(0, metrics.ascent()), shape.text);
+}
+
 }  // namespace
 
 QString screenFontFamily(const std::string& fontName) {
@@ -69,7 +118,15 @@ DrawingSurface::DrawingSurface(QSize pixelSize, double devicePixelRatio) : size_
     setDevicePixelRatio(devicePixelRatio);
 }
 
+DrawingSurface::DrawingSurface(QSize pixelSize, KeepShapes)
+    : size_(pixelSize), keepsShapes_(true) {}
+
+DrawingSurface DrawingSurface::keepingShapes(QSize pixelSize) {
+    return DrawingSurface(pixelSize, KeepShapes{});
+}
+
 void DrawingSurface::setDevicePixelRatio(double devicePixelRatio) {
+    if (keepsShapes_) return;
     image_ = QImage(size_ * devicePixelRatio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.setDotsPerMeterX(kDotsPerMeter);
@@ -79,7 +136,11 @@ void DrawingSurface::setDevicePixelRatio(double devicePixelRatio) {
 
 void DrawingSurface::clear() {
     if (discarding_) return;
-    image_.fill(Qt::white);
+    if (keepsShapes_) {
+        shapes_.clear();
+    } else {
+        image_.fill(Qt::white);
+    }
     changed();
 }
 
@@ -93,30 +154,43 @@ void DrawingSurface::drawLine(double x1, double y1, double x2, double y2, Rgb co
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, Rgb colour) {
     if (discarding_ || !clipSegment(x1, y1, x2, y2)) return;
-    QPainter painter(&image_);
-    QPen pen(toQColor(colour));
-    pen.setWidth(lineWidth_);
-    pen.setCapStyle(lineWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(x1 * kPixelsPerMm, y1 * kPixelsPerMm),
-                     QPointF(x2 * kPixelsPerMm, y2 * kPixelsPerMm));
-    changed();
+    Shape shape;
+    shape.colour = colour;
+    shape.line = QLineF(x1 * kPixelsPerMm, y1 * kPixelsPerMm, x2 * kPixelsPerMm, y2 * kPixelsPerMm);
+    shape.lineWidth = lineWidth_;
+    draw(std::move(shape));
 }
 
 void DrawingSurface::printText(std::string_view text) {
     if (discarding_) return;
-    QPainter painter(&image_);
-    QFont font(screenFontFamily(fontName_));
-    font.setPointSizeF(fontSize_);
-    // Crisp glyphs in exactly the foreground colour, as on a classic chart.
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(toQColor(foreground_));
-    const QFontMetricsF metrics(font, &image_);
-    painter.drawText(QPointF(textX_ * kPixelsPerMm, textY_ * kPixelsPerMm + metrics.ascent()),
-                     fromLatin1(text));
+    Shape shape;
+    shape.kind = Shape::Kind::Text;
+    shape.colour = foreground_;
+    shape.corner = QPointF(textX_ * kPixelsPerMm, textY_ * kPixelsPerMm);
+    shape.fontFamily = screenFontFamily(fontName_);
+    shape.points = fontSize_;
+    shape.text = fromLatin1(text);
+    draw(std::move(shape));
+}
+
+void DrawingSurface::draw(Shape shape) {
+    if (keepsShapes_) {
+        shapes_.push_back(std::move(shape));
+    } else {
+        QPainter painter(&image_);
+        paintShape(painter, shape);
+    }
     changed();
+}
+
+void DrawingSurface::paintShapes(QPainter& painter) const {
+    const QRectF area(QPointF(0, 0), QSizeF(size_));
+    painter.fillRect(area, Qt::white);
+    for (auto shape = shapes_.begin(); shape != shapes_.end(); ++shape) {
+        const bool covered = std::any_of(std::next(shape), shapes_.end(),
+                                         [&](const Shape& later) { return covers(later, *shape); });
+        if (!covered && mayShow(*shape, area)) paintShape(painter, *shape);
+    }
 }
 
 void DrawingSurface::changed() {

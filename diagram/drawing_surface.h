@@ -1,18 +1,25 @@
 // The chart area as a drawing target, addressed in millimetres.
 //
 // The surface keeps its drawing state (line width, font, foreground colour,
-// text position) from one call to the next, and paints into an image that it
-// keeps, so the chart can be shown again whenever it is uncovered.
+// text position) from one call to the next. It paints into an image that it
+// keeps, so the chart can be shown again whenever it is uncovered; or, for a
+// picture made of lines and letters (SVG, PDF), it keeps what is drawn as
+// shapes and paints them onto any device at the end.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
+#include <QPointF>
 #include <QSize>
 #include <QString>
+
+class QPainter;
 
 namespace polar {
 
@@ -40,9 +47,26 @@ QString screenFontFamily(const std::string& fontName);
 
 class DrawingSurface {
 public:
-    // `pixelSize` in device-independent pixels; `devicePixelRatio` for sharp
-    // drawing on high-DPI screens.
+    // One line or one text as drawn, in pixels at 96 dpi from the top left.
+    struct Shape {
+        enum class Kind { Line, Text };
+        Kind kind = Kind::Line;
+        Rgb colour;
+        QLineF line;         // a line: from, to
+        int lineWidth = 1;   // a line: whole pixels
+        QPointF corner;      // a text: the top left of its first character
+        QString fontFamily;  // a text
+        double points = 0;   // a text: the font size
+        QString text;
+    };
+
+    // Paints into an image of its own; `pixelSize` in device-independent
+    // pixels, `devicePixelRatio` for sharp drawing on high-DPI screens.
     explicit DrawingSurface(QSize pixelSize, double devicePixelRatio = 1.0);
+
+    // Keeps what is drawn as shapes instead, to paint with paintShapes; it
+    // has no image.
+    static DrawingSurface keepingShapes(QSize pixelSize);
 
     // Sharper pixels for high-DPI screens; the picture starts empty again.
     void setDevicePixelRatio(double devicePixelRatio);
@@ -69,12 +93,26 @@ public:
     // Called after every change of the pixels.
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
+    // The kept shapes onto `painter`, whose device is laid out like the
+    // image (96 dots per inch from the top left, the surface's size): the
+    // area white, then the shapes in the order drawn, less each one that a
+    // later one covers (as the frame drawn again covers the one before) and
+    // each one wholly outside the area, so every text is there once and the
+    // picture holds what the image would show.
+    void paintShapes(QPainter& painter) const;
+
 private:
+    struct KeepShapes {};
+    DrawingSurface(QSize pixelSize, KeepShapes);
+
     void line(double x1, double y1, double x2, double y2, Rgb colour);
+    void draw(Shape shape);
     void changed();
 
     QSize size_;
+    bool keepsShapes_ = false;
     QImage image_;
+    std::vector<Shape> shapes_;
     int lineWidth_ = 1;
     std::string fontName_ = "MS Sans Serif";
     double fontSize_ = 8.25;

@@ -17,12 +17,12 @@ as_root() {
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth locales
   clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev libxdamage-dev desktop-file-utils
   dbus-daemon valgrind strace
-  librsvg2-bin lintian appstream shared-mime-info
+  librsvg2-bin poppler-utils lintian appstream shared-mime-info
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,23 @@
 
 #include <QtGlobal>
 
+#include "diagram/chart_frame.h"
+
 namespace polar {
+namespace {
+
+constexpr const ControlSpec* tableEntry(std::string_view name) {
+    for (const ControlSpec& control : kControls)
+        if (name == control.name) return &control;
+    return nullptr;
+}
+
+// The chart's pictures are drawn at the size of the chart area in the window.
+static_assert(tableEntry("Picture1")->width == (kChartAreaWidth + 2 * kPanelBorder) * 15 &&
+              tableEntry("Picture1")->height == (kChartAreaHeight + 2 * kPanelBorder) * 15);
+
+}  // namespace
+
 int twipsToPixels(int twips) { return qRound(twips / 15.0); }
 
 const ControlSpec& controlSpec(std::string_view name) {
@@ -21,10 +37,7 @@ QRect pixelPlace(const ControlSpec& control) {
     return bordered ? place.translated(kPanelBorder, kPanelBorder) : place;
 }
 
-QSize chartAreaSize() {
-    const QRect place = pixelPlace(controlSpec("Picture1"));
-    return place.size() - QSize(2 * kPanelBorder, 2 * kPanelBorder);
-}
+QSize chartAreaSize() { return QSize(kChartAreaWidth, kChartAreaHeight); }
 
 QString spokenName(const ControlSpec& control) {
     if (control.spokenName) return QString::fromLatin1(control.spokenName);

@@ -13,8 +13,6 @@
 namespace polar {
 namespace {
 
-// The chart draws the first 16 pairs of the list; the 16th is read but not drawn.
-constexpr int kListPairs = 16;
 constexpr std::int16_t kCurvesOnTheChart = 5;
 
 // Whether the chart draws "pol.lst" after a calculation: after a quiet early
@@ -183,7 +181,7 @@ void WindowProcedures::showRecord(const PolarRecord& record) {
     fields_.setText(Text7(2), record.weightText);
     fields_.setText(Text7(3), record.areaText);
     // pickPolar has found the wing loading a number.
-    const std::string loading = numberText(*wingLoading(record.weightText, record.areaText));
+    const std::string loading = *pickedWingLoadingText(record);
     fields_.setText(FieldId::Text12, loading);
     fields_.setText(FieldId::Text4, loading);
 }
@@ -211,7 +209,7 @@ void WindowProcedures::plot() {
     // previous list is drawn once more. A missing or broken list draws nothing
     // and leaves the count as it is.
     const auto bytes = readFileBytes(directory_ / kSpeedSinkListFile, kSpeedSinkListLimit);
-    const auto pairs = bytes ? readSpeedSinkList(*bytes, kListPairs) : std::nullopt;
+    const auto pairs = bytes ? chartPairs(*bytes) : std::nullopt;
     if (pairs) {
         state_.curveCount = static_cast<std::int16_t>(state_.curveCount + 1);
         if (state_.curveCount > kCurvesOnTheChart) {

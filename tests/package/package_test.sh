@@ -32,7 +32,8 @@ grep -qF " ./usr/bin/glimra-home -> glimra" <<<"$contents" ||
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 declared="$(tr ',' '\n' <<<"$depends" | awk '{print $1}')"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
+    fonts-liberation; do
   grep -qxF "$package" <<<"$declared" || fail "no dependency on $package in: $depends"
 done
 
@@ -71,6 +72,12 @@ starts_in() {
   [ -f "$folder/ferlo_line.txt" ] || fail "$* did not work in $folder"
 }
 starts_in "$work/polars" "$work/polars" "$work/root/usr/bin/glimra"
+
+# The pictures of the command line need no display.
+(cd "$work/polars" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$work/root/usr/bin/glimra" --chart chart.svg "Racer 15m.pol") ||
+  fail "--chart without a display failed"
+grep -qF "Racer 15m" "$work/polars/chart.svg" || fail "the chart's SVG lacks its legend"
 
 # Installing for real changes the machine: only on CI, as root, and never over an installed copy.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s glimra >/dev/null 2>&1; then

@@ -1,0 +1,195 @@
+#include "chart_mode.h"
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "batch_modes.h"
+#include "core/flown_polar.h"
+#include "core/number_text.h"
+#include "core/picked_polar.h"
+#include "core/stop_message.h"
+#include "core/version.h"
+#include "diagram/chart_frame.h"
+#include "diagram/curves.h"
+#include "diagram/drawing_surface.h"
+#include "diagram/latin1_text.h"
+#include "library/catalogue.h"
+#include "library/polar_file.h"
+#include "offscreen_painting.h"
+#include "picture_file.h"
+
+namespace polar {
+namespace {
+
+// 96 dots per inch in dots per metre, for the PNG's stated resolution.
+constexpr int kDotsPerMeter = 3780;
+
+struct Curve {
+    std::vector<SpeedSink> pairs;
+    std::string legend;  // Latin-1
+};
+
+using CurveOrReason = std::variant<Curve, std::string>;
+
+// A curve from the bytes of a speed and sink list; the calculations always
+// write one long enough.
+CurveOrReason curveFrom(std::string_view listBytes, const std::string& loadingText,
+                        const std::string& name) {
+    auto pairs = chartPairs(listBytes);
+    if (!pairs) return std::string("gives no speed and sink list to draw");
+    return Curve{std::move(*pairs), curveLegend(loadingText, name)};
+}
+
+// The curve of `record`, named `name` in its legend, as the options move it.
+CurveOrReason curveOf(const PolarRecord& record, const std::string& name, const Command& command,
+                      char decimalSeparator) {
+    const FlightOptions& options = command.flight;
+    if (command.wingLoading) {
+        // The window's road, as --table takes it: bugs on the file's sinks,
+        // then "Set Wing Loading" right after picking the polar.
+        const PolarRecord bugged =
+            options.bugs != 0 ? withBuggedSinks(record, options.bugs) : record;
+        const EntryOutcome outcome =
+            rescalePickedPolar(bugged, *command.wingLoading, decimalSeparator);
+        if (const auto* stop = std::get_if<NoResult>(&outcome)) return stopMessage(*stop);
+        // The loading field after "Set Wing Loading": the text typed, commas made points.
+        return curveFrom(std::get<EntryResult>(outcome).table.listBytes,
+                         commaToDot(*command.wingLoading), name);
+    }
+    const FitOutcome picked = pickPolar(record, decimalSeparator);
+    if (const auto* stop = std::get_if<NoResult>(&picked)) return stopMessage(*stop);
+    const FitResult& fit = std::get<FitResult>(picked);
+    const double weight = polarWeight(record);
+    const auto mass = massAskedFor(options, weight);
+    if (!mass && options.bugs == 0)
+        return curveFrom(fit.table.listBytes, *pickedWingLoadingText(record), name);
+
+    // Flown as --speed-to-fly flies it, then tabulated as a picked polar is.
+    const auto moved = flownAt(FlownPolar{fit.polar, weight, fit.speeds}, mass, options.bugs);
+    if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
+    const FlownPolar& flying = std::get<FlownPolar>(moved);
+    const auto table = fittedSpeedTable(flying.polar, 1, decimalSeparator);
+    if (const auto* stop = std::get_if<TableStop>(&table)) return stopMessage(noResultOf(*stop));
+    // The loading as a picked polar's legend shows its own: two decimals at most.
+    const std::string loading =
+        numberText(roundToDecimals(flying.mass / numberValue(record.areaText), 2));
+    return curveFrom(speedSinkListBytes(std::get<std::vector<SpeedRow>>(table), decimalSeparator),
+                     loading, name);
+}
+
+QSize chartSize() { return QSize(kChartAreaWidth, kChartAreaHeight); }
+
+QByteArray pngBytes(const DrawingSurface& surface, int scale) {
+    QImage image = surface.image();
+    // More pixels, printed at the same size.
+    image.setDotsPerMeterX(kDotsPerMeter * scale);
+    image.setDotsPerMeterY(kDotsPerMeter * scale);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return QByteArray();
+    return bytes;
+}
+
+QByteArray svgBytes(const DrawingSurface& surface, const QString& description) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(chartSize());
+    generator.setViewBox(QRect(QPoint(0, 0), chartSize()));
+    generator.setResolution(96);
+    generator.setTitle(QStringLiteral("Polar chart"));
+    generator.setDescription(description);
+    QPainter painter;
+    if (!painter.begin(&generator)) return QByteArray();
+    surface.paintShapes(painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray pdfBytes(const DrawingSurface& surface, const QString& description) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    // One page the size of the chart: 839 × 302 pixels at 96 dpi.
+    const QSizeF points(kChartAreaWidth * 72.0 / 96, kChartAreaHeight * 72.0 / 96);
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("Polar chart: ") + description);
+    writer.setCreator(QStringLiteral("glimra ") + QString::fromLatin1(kVersion));
+    QPainter painter;
+    if (!painter.begin(&writer)) return QByteArray();
+    surface.paintShapes(painter);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+int runChart(const Command& command, BatchOutput& output, char decimalSeparator) {
+    bool failed = false;
+    auto problem = [&](const std::string& file, const std::string& reason) {
+        output.message("glimra: " + file + ": " + reason);
+        failed = true;
+    };
+    std::vector<Curve> curves;
+    QStringList names;
+    for (const std::string& file : command.files) {
+        const auto read = readPolarFile(file);
+        if (const auto* unread = std::get_if<PolarFileProblem>(&read)) {
+            problem(file, polarFileProblemText(*unread));
+            continue;
+        }
+        // The legend names the polar as the window's list does: by its file's name.
+        const std::string name = listedName(std::filesystem::path(file).stem().string());
+        auto curve = curveOf(std::get<PolarRecord>(read), name, command, decimalSeparator);
+        if (auto* reason = std::get_if<std::string>(&curve)) {
+            problem(file, *reason);
+            continue;
+        }
+        curves.push_back(std::get<Curve>(std::move(curve)));
+        names << fromLatin1(name);
+    }
+    if (curves.empty()) {
+        problem(command.picture, "not written: no polar gives a curve");
+        return kSomeFileFailed;
+    }
+
+    const OffscreenPainting painting;
+    const bool png = command.pictureFormat == PictureFormat::Png;
+    DrawingSurface surface = png ? DrawingSurface(chartSize(), command.scale)
+                                 : DrawingSurface::keepingShapes(chartSize());
+    // As after a fresh start: curve 1 onto the empty area, the frame drawn
+    // again with each curve.
+    int curveNumber = 0;
+    for (const Curve& curve : curves) graph(surface, curve.pairs, ++curveNumber, curve.legend);
+
+    const QString description = QStringLiteral("sink rate over airspeed of ") + names.join(", ");
+    const QByteArray bytes = png ? pngBytes(surface, command.scale)
+                             : command.pictureFormat == PictureFormat::Svg
+                                 ? svgBytes(surface, description)
+                                 : pdfBytes(surface, description);
+    if (bytes.isEmpty()) {
+        problem(command.picture, "the picture could not be made");
+        return kSomeFileFailed;
+    }
+    if (const auto failure = writePictureFile(
+            command.picture,
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        problem(command.picture, failure->reason);
+        return kSomeFileFailed;
+    }
+    return failed ? kSomeFileFailed : kAllWell;
+}
+
+}  // namespace polar

@@ -1,0 +1,152 @@
+#include "speed_card.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "batch_modes.h"
+#include "core/flown_polar.h"
+#include "core/number_text.h"
+#include "core/picked_polar.h"
+#include "core/polar_figures.h"
+#include "core/speed_to_fly_table.h"
+#include "core/stop_message.h"
+#include "core/version.h"
+#include "library/polar_file.h"
+#include "offscreen_painting.h"
+#include "picture_file.h"
+#include "speed_card_page.h"
+#include "speed_to_fly_text.h"
+
+namespace polar {
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A speed (km/h) in the units of the card, as the table shows speeds.
+std::string speedText(double kmh, Units units, char decimalSeparator) {
+    return formatNumber(speedIn(units, kmh / kKmhPerMs), "0.0", decimalSeparator);
+}
+
+// "38.2 at 96.1" and "0.62 at 75.0"; "-" where the polar has no such point.
+QString bestGlideText(const PolarFigures& figures, Units units, char decimalSeparator) {
+    if (!figures.bestGlide) return QStringLiteral("-");
+    return fromUtf8(formatNumber(figures.bestGlide->value, "0.0", decimalSeparator) + " at " +
+                    speedText(figures.bestGlide->speed, units, decimalSeparator));
+}
+
+QString minSinkText(const PolarFigures& figures, Units units, char decimalSeparator) {
+    if (!figures.minSink) return QStringLiteral("-");
+    return fromUtf8(
+        formatNumber(verticalSpeedIn(units, figures.minSink->value), "0.00", decimalSeparator) +
+        " at " + speedText(figures.minSink->speed, units, decimalSeparator));
+}
+
+// A number as given on the command line, up to three decimals.
+std::string givenNumber(double value, char decimalSeparator) {
+    const std::string text = formatNumber(value, "0.###", decimalSeparator);
+    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
+}
+
+// What a polar file's card is made from.
+struct CardInput {
+    const std::string& file;
+    const PolarRecord& record;
+    FlownPolar own;  // the fitted polar at the file's weight
+    const FlightOptions& options;
+    char decimalSeparator;
+};
+
+// The column of the polar flown at `mass` (none: its own weight), or why there is none.
+std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
+                                                      const QString& heading,
+                                                      std::optional<double> mass) {
+    const FlightOptions& options = input.options;
+    const char separator = input.decimalSeparator;
+    const auto moved = flownAt(input.own, mass, options.bugs);
+    if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
+    const FlownPolar& flying = std::get<FlownPolar>(moved);
+    // In still air, as --speed-to-fly without --airmass.
+    const auto table = speedToFlyTable(flying, options.units, 0);
+    if (const auto* none = std::get_if<NoSpeedToFly>(&table)) return noSpeedToFlyText(*none);
+
+    SpeedCardColumn column;
+    column.heading = heading;
+    column.massAndLoading = fromUtf8(massAndLoadingText(
+        flying.mass, flying.mass / numberValue(input.record.areaText), separator));
+    const PolarFigures figures = polarFigures(flying.polar);
+    column.bestGlide = bestGlideText(figures, options.units, separator);
+    column.minSink = minSinkText(figures, options.units, separator);
+    for (const SpeedToFlyRow& row : std::get<std::vector<SpeedToFlyRow>>(table)) {
+        const auto numbers = speedToFlyNumbers(row, options.units, separator);
+        column.rows.push_back(
+            {fromUtf8(numbers[0]), fromUtf8(numbers[1]), fromUtf8(numbers[4]), row.extrapolated});
+    }
+    return column;
+}
+
+// The texts of the whole card, or why there are none.
+std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
+    const FlightOptions& options = input.options;
+    const char separator = input.decimalSeparator;
+    const std::string& model = input.record.modelText;
+    SpeedCardTexts card;
+    card.model = QString::fromLatin1(model.data(), static_cast<qsizetype>(model.size()));
+    card.speedUnit = QString::fromLatin1(speedUnitName(options.units));
+    card.macCreadyUnit = QString::fromLatin1(verticalSpeedUnitName(options.units));
+    card.units = options.units == Units::Knots
+                     ? QStringLiteral("Speeds, MacCready and sink in knots")
+                     : QStringLiteral("Speeds in km/h, MacCready and sink in m/s");
+    if (options.bugs != 0)
+        card.bugs = fromUtf8("Bugs " + givenNumber(options.bugs, separator) + " %");
+
+    std::vector<std::pair<QString, std::optional<double>>> ways{{QStringLiteral("Dry"), {}}};
+    if (options.ballast) {
+        ways.emplace_back(fromUtf8(givenNumber(*options.ballast, separator) + " l water"),
+                          massAskedFor(options, input.own.mass));
+    }
+    for (const auto& [heading, mass] : ways) {
+        auto made = cardColumn(input, heading, mass);
+        if (auto* reason = std::get_if<std::string>(&made)) return *reason;
+        card.columns.push_back(std::get<SpeedCardColumn>(std::move(made)));
+    }
+    const QString program = QStringLiteral("glimra ") + QString::fromLatin1(kVersion);
+    const std::string fileName = std::filesystem::path(input.file).filename().string();
+    card.footer = program + QStringLiteral(" \u00b7 ") + QString::fromLocal8Bit(fileName.c_str());
+    card.title = QStringLiteral("Speed card: ") + card.model;
+    card.creator = program;
+    return card;
+}
+
+}  // namespace
+
+int runSpeedCard(const Command& command, BatchOutput& output, char decimalSeparator) {
+    const std::string& file = command.files.front();
+    auto problem = [&](const std::string& name, const std::string& reason) {
+        output.message("glimra: " + name + ": " + reason);
+        return kSomeFileFailed;
+    };
+    const auto read = readPolarFile(file);
+    if (const auto* unread = std::get_if<PolarFileProblem>(&read))
+        return problem(file, polarFileProblemText(*unread));
+    const PolarRecord& record = std::get<PolarRecord>(read);
+    const FitOutcome picked = pickPolar(record, decimalSeparator);
+    if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));
+
+    const OffscreenPainting painting;
+    const FitResult& fit = std::get<FitResult>(picked);
+    const CardInput input{file, record, FlownPolar{fit.polar, polarWeight(record), fit.speeds},
+                          command.flight, decimalSeparator};
+    const auto card = cardTexts(input);
+    if (const auto* reason = std::get_if<std::string>(&card)) return problem(file, *reason);
+    const QByteArray bytes = speedCardPdf(std::get<SpeedCardTexts>(card));
+    if (bytes.isEmpty()) return problem(command.picture, "the card could not be made");
+    if (const auto failure = writePictureFile(
+            command.picture,
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return problem(command.picture, failure->reason);
+    return kAllWell;
+}
+
+}  // namespace polar

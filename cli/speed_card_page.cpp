@@ -1,0 +1,201 @@
+#include "speed_card_page.h"
+
+#include <algorithm>
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "diagram/drawing_surface.h"
+
+namespace polar {
+namespace {
+
+// Fine enough that the fonts' metrics need no rounding to whole dots.
+constexpr int kDotsPerInch = 1200;
+constexpr double kDotsPerMm = kDotsPerInch / 25.4;
+
+// The page: A6, 105 × 148 mm, with 7 mm of margin at the sides.
+constexpr double kLeft = 7;
+constexpr double kWidth = 91;
+constexpr double kRowHeight = 6;
+constexpr double kMacCreadyWidth = 16;  // the first column of the table
+constexpr double kLabelWidth = 24;      // the first column of the figures
+
+const QColor kInk(0, 0, 0);
+const QColor kGrey(90, 90, 90);
+const QColor kShade(232, 232, 232);
+
+double dots(double mm) { return mm * kDotsPerMm; }
+
+QRectF area(double x, double y, double width, double height) {
+    return QRectF(dots(x), dots(y), dots(width), dots(height));
+}
+
+QFont cardFont(double points, bool bold = false) {
+    QFont font(screenFontFamily("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+class PageWriter {
+public:
+    explicit PageWriter(QPainter& painter) : painter_(painter) {}
+
+    // A text in a box in mm, elided at its end when it is too wide.
+    void text(double x, double y, double width, double height, Qt::Alignment alignment,
+              const QString& text, const QFont& font, const QColor& colour = kInk) {
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        const QFontMetricsF metrics(font, painter_.device());
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, dots(width));
+        painter_.drawText(area(x, y, width, height),
+                          static_cast<int>(alignment | Qt::TextSingleLine), shown);
+    }
+
+    // `font`, made smaller down to `leastPoints` until `text` fits `width` mm.
+    QFont fitting(const QString& text, double width, QFont font, double leastPoints) const {
+        while (font.pointSizeF() > leastPoints &&
+               QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > dots(width))
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }
+
+    void fill(double x, double y, double width, double height, const QColor& colour) {
+        painter_.fillRect(area(x, y, width, height), colour);
+    }
+
+    void line(double x1, double y1, double x2, double y2, double widthMm, const QColor& colour) {
+        QPen pen(colour);
+        pen.setWidthF(dots(widthMm));
+        painter_.setPen(pen);
+        painter_.drawLine(QPointF(dots(x1), dots(y1)), QPointF(dots(x2), dots(y2)));
+    }
+
+private:
+    QPainter& painter_;
+};
+
+// Draws the card from the top down; `y` is where the next part begins, in mm.
+void drawCard(PageWriter& page, const SpeedCardTexts& card) {
+    double y = 7;
+    page.text(kLeft, y, kWidth, 8, Qt::AlignLeft | Qt::AlignVCenter, card.model,
+              page.fitting(card.model, kWidth, cardFont(15, true), 10));
+    y += 9.5;
+    for (const SpeedCardColumn& column : card.columns) {
+        page.text(kLeft, y, kWidth, 4.5, Qt::AlignLeft | Qt::AlignVCenter,
+                  column.heading + QStringLiteral(": ") + column.massAndLoading, cardFont(9.5));
+        y += 4.5;
+    }
+    if (!card.bugs.isEmpty()) {
+        page.text(kLeft, y, kWidth, 4.5, Qt::AlignLeft | Qt::AlignVCenter, card.bugs,
+                  cardFont(9.5));
+        y += 4.5;
+    }
+    page.text(kLeft, y, kWidth, 4.5, Qt::AlignLeft | Qt::AlignVCenter, card.units, cardFont(8.5),
+              kGrey);
+    y += 7;
+
+    // Best glide and minimum sink, each way of flying in its own column.
+    const auto columnCount = static_cast<double>(card.columns.size());
+    const double figureWidth = (kWidth - kLabelWidth) / columnCount;
+    for (std::size_t i = 0; i < card.columns.size(); ++i) {
+        const double x = kLeft + kLabelWidth + figureWidth * static_cast<double>(i);
+        const SpeedCardColumn& column = card.columns[i];
+        page.text(x, y, figureWidth, 4.5, Qt::AlignCenter, column.heading, cardFont(9, true));
+        page.text(x, y + 5, figureWidth, 6, Qt::AlignCenter, column.bestGlide, cardFont(10.5));
+        page.text(x, y + 12.5, figureWidth, 6, Qt::AlignCenter, column.minSink, cardFont(10.5));
+    }
+    // Each figure's label, with the units of its numbers under it.
+    const QString at = QStringLiteral(" at ") + card.speedUnit;
+    page.text(kLeft, y + 5, kLabelWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("Best glide"), cardFont(10));
+    page.text(kLeft, y + 8.7, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("L/D") + at, cardFont(7), kGrey);
+    page.text(kLeft, y + 12.5, kLabelWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("Min. sink"), cardFont(10));
+    page.text(kLeft, y + 16.2, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
+              card.macCreadyUnit + at, cardFont(7), kGrey);
+    y += 22.5;
+
+    // The speed-to-fly table: MacCready, then speed and average for each way.
+    const double groupWidth = (kWidth - kMacCreadyWidth) / columnCount;
+    const double speedWidth = groupWidth / 2;
+    auto groupX = [&](std::size_t i) {
+        return kLeft + kMacCreadyWidth + groupWidth * static_cast<double>(i);
+    };
+    page.text(kLeft, y + 4.5, kMacCreadyWidth, 4, Qt::AlignCenter, QStringLiteral("MC"),
+              cardFont(9, true));
+    page.text(kLeft, y + 8.5, kMacCreadyWidth, 3.5, Qt::AlignCenter, card.macCreadyUnit,
+              cardFont(8), kGrey);
+    for (std::size_t i = 0; i < card.columns.size(); ++i) {
+        const double x = groupX(i);
+        page.text(x, y, groupWidth, 4.5, Qt::AlignCenter, card.columns[i].heading,
+                  cardFont(9, true));
+        page.text(x, y + 4.5, speedWidth, 4, Qt::AlignCenter, QStringLiteral("Speed"),
+                  cardFont(9, true));
+        page.text(x + speedWidth, y + 4.5, speedWidth, 4, Qt::AlignCenter,
+                  QStringLiteral("Average"), cardFont(9));
+        page.text(x, y + 8.5, speedWidth, 3.5, Qt::AlignCenter, card.speedUnit, cardFont(8), kGrey);
+        page.text(x + speedWidth, y + 8.5, speedWidth, 3.5, Qt::AlignCenter, card.speedUnit,
+                  cardFont(8), kGrey);
+    }
+    y += 12.5;
+    const double tableTop = y;
+    bool anyExtrapolated = false;
+    const auto& firstRows = card.columns.front().rows;
+    for (std::size_t row = 0; row < firstRows.size(); ++row) {
+        if (row % 2 == 0) page.fill(kLeft, y, kWidth, kRowHeight, kShade);
+        page.text(kLeft, y, kMacCreadyWidth, kRowHeight, Qt::AlignCenter, firstRows[row].macCready,
+                  cardFont(11, true));
+        for (std::size_t i = 0; i < card.columns.size(); ++i) {
+            const SpeedCardColumn::Row& cells = card.columns[i].rows[row];
+            anyExtrapolated = anyExtrapolated || cells.extrapolated;
+            const QString speed = cells.speed + (cells.extrapolated ? QStringLiteral("*") : "");
+            page.text(groupX(i), y, speedWidth, kRowHeight, Qt::AlignCenter, speed,
+                      cardFont(12, true));
+            page.text(groupX(i) + speedWidth, y, speedWidth, kRowHeight, Qt::AlignCenter,
+                      cells.average, cardFont(10.5));
+        }
+        y += kRowHeight;
+    }
+    for (std::size_t i = 0; i < card.columns.size(); ++i)
+        page.line(groupX(i), tableTop - 12.5, groupX(i), y, 0.25, kGrey);
+    page.line(kLeft, tableTop, kLeft + kWidth, tableTop, 0.35, kInk);
+    page.line(kLeft, y, kLeft + kWidth, y, 0.35, kInk);
+    y += 1.5;
+    if (anyExtrapolated) {
+        page.text(kLeft, y, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
+                  QStringLiteral("* beyond the polar's three points: fitted, not measured"),
+                  cardFont(7.5), kGrey);
+    }
+    page.text(kLeft, 141, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter, card.footer, cardFont(7),
+              kGrey);
+}
+
+}  // namespace
+
+QByteArray speedCardPdf(const SpeedCardTexts& card) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(card.title);
+    writer.setCreator(card.creator);
+    QPainter painter;
+    if (!painter.begin(&writer)) return QByteArray();
+    PageWriter page(painter);
+    drawCard(page, card);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace polar
