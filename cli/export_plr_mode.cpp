@@ -5,6 +5,7 @@
 
 #include "batch_modes.h"
 #include "core/file_access.h"
+#include "core/stop_message.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 
@@ -37,7 +38,7 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         const std::string bytes = plrFileBytes(record.modelText, std::get<PlrValues>(values));
         if (const auto failure = createNewFile(folder, name, bytes)) {
-            problem(file, failure->fileName + " " + failure->reason);
+            problem(file, newFileFailureMessage(*failure));
             continue;
         }
         output.write((path.parent_path() / name).string() + "\n");

@@ -11,6 +11,7 @@
 #include "core/measured_fit.h"
 #include "core/number_field.h"
 #include "core/number_text.h"
+#include "core/stop_message.h"
 #include "fit_report.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
@@ -114,7 +115,7 @@ private:
                                  texts.sinkTexts[2],  output.weight,       output.area};
         if (const auto failure =
                 createNewFile(output.folder, output.fileName, polarFileBytes(record))) {
-            problem(file, failure->fileName + " " + failure->reason);
+            problem(file, newFileFailureMessage(*failure));
             return false;
         }
         return true;

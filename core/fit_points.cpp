@@ -39,6 +39,9 @@ std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit) {
     }
     if (speeds[0] == speeds[1] || speeds[1] == speeds[2])
         return FitPointsRefusal{FitPointsRefusal::Reason::SpeedsRoundAlike, speeds, 0};
+    // Measured speeds are above 0, but one below 0.5 km/h rounds to 0.
+    if (!(speeds[0] > 0))
+        return FitPointsRefusal{FitPointsRefusal::Reason::LowestRoundsToZero, speeds, 0};
     for (std::size_t i = 0; i < 3; ++i) {
         points.sinkTexts[i] = formatNumber(Vsink(fit.polar, speeds[i], 1), "0.0000", '.');
         sinks[i] = numberValue(points.sinkTexts[i]);
@@ -59,6 +62,9 @@ std::string fitPointsRefusalMessage(const FitPointsRefusal& refusal) {
         case FitPointsRefusal::Reason::SpeedsRoundAlike:
             return "the measured speeds round to " + speed(0) + ", " + speed(1) + " and " +
                    speed(2) + " km/h: a polar file needs three different speeds";
+        case FitPointsRefusal::Reason::LowestRoundsToZero:
+            return "the lowest measured speed rounds to " + speed(0) +
+                   " km/h: a polar file needs speeds above 0";
         case FitPointsRefusal::Reason::TooFarFromFit: break;
     }
     return "the polar through the points at " + speed(0) + ", " + speed(1) + " and " + speed(2) +

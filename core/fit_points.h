@@ -23,8 +23,9 @@ struct FitPoints {
 // Why a fit cannot be written as three points.
 struct FitPointsRefusal {
     enum class Reason {
-        SpeedsRoundAlike,  // the three rounded speeds are not all different
-        TooFarFromFit,     // the polar through the points is not within the tolerance
+        SpeedsRoundAlike,    // the three rounded speeds are not all different
+        LowestRoundsToZero,  // the lowest speed rounds to 0 km/h, no polar file's speed
+        TooFarFromFit,       // the polar through the points is not within the tolerance
     };
     Reason reason = Reason::SpeedsRoundAlike;
     std::array<double, 3> speeds{};  // km/h, the rounded speeds
@@ -41,7 +42,8 @@ struct FitPointsRefusal {
 std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit);
 
 // E.g. "the measured speeds round to 100, 100 and 101 km/h: a polar file needs
-// three different speeds".
+// three different speeds", "the lowest measured speed rounds to 0 km/h: a
+// polar file needs speeds above 0".
 std::string fitPointsRefusalMessage(const FitPointsRefusal& refusal);
 
 }  // namespace polar

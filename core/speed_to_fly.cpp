@@ -9,9 +9,11 @@ std::string noSpeedToFlyText(NoSpeedToFly reason) {
         case NoSpeedToFly::NotCurvedUp:
             return "no speed to fly: the polar has no minimum sink, its curve does not bend "
                    "upwards";
-        case NoSpeedToFly::MinimumSinkAtRest: break;
+        case NoSpeedToFly::MinimumSinkAtRest:
+            return "no speed to fly: the polar's minimum sink lies at no forward speed";
+        case NoSpeedToFly::TooLarge: break;
     }
-    return "no speed to fly: the polar's minimum sink lies at no forward speed";
+    return "no speed to fly: its speeds or sinks are too large to compute";
 }
 
 std::variant<double, NoSpeedToFly> minimumSinkSpeed(const FlightPolar& polar) {
@@ -36,6 +38,14 @@ std::variant<SpeedToFly, NoSpeedToFly> speedToFly(const FlightPolar& polar, doub
     if (flight.sink > 0 && !isZeroSink(flight.sink)) flight.glideRatio = flight.speed / flight.sink;
     const double divisor = macCready + flight.sink - airmass;
     if (macCready != 0 && divisor > 0) flight.averageSpeed = flight.speed * macCready / divisor;
+    // Finite coefficients can still overflow here (a polar moved to a huge
+    // mass): an infinite or undefined speed or sink is no figure to print.
+    const auto finite = [](const std::optional<double>& value) {
+        return !value || std::isfinite(*value);
+    };
+    if (!std::isfinite(flight.speed) || !std::isfinite(flight.sink) || !finite(flight.glideRatio) ||
+        !finite(flight.averageSpeed))
+        return NoSpeedToFly::TooLarge;
     return flight;
 }
 

@@ -12,10 +12,12 @@
 
 namespace polar {
 
-// Why a polar has no speed to fly: it has no minimum sink.
+// Why a polar has no speed to fly: it has no minimum sink, or its figures
+// lie beyond the range of a double.
 enum class NoSpeedToFly {
     NotCurvedUp,        // a ≤ 0: the sink never turns to grow with speed
     MinimumSinkAtRest,  // -b / (2a) ≤ 0: the least sink lies at no forward speed
+    TooLarge,           // a speed, sink, glide ratio or average overflows
 };
 
 // What a user reads, e.g. "no speed to fly: the polar has no minimum sink, its

@@ -58,4 +58,9 @@ std::string writeFailureMessage(const FileFailure& failure) {
     return "The file '" + failure.fileName + "' could not be written: " + failure.reason;
 }
 
+std::string newFileFailureMessage(const FileFailure& failure) {
+    if (failure.reason == kExistsReason) return failure.fileName + " " + failure.reason;
+    return writeFailureMessage(failure);
+}
+
 }  // namespace polar

@@ -20,4 +20,9 @@ std::string stopMessage(const NoResult& stop);
 // "The file 'pol.lst' could not be written: " and the reason.
 std::string writeFailureMessage(const FileFailure& failure);
 
+// Why a new file (of --import, --fit --output, --export-plr) was not made,
+// as a phrase to follow the name of the file it was made from: "Taken.pol
+// exists already", else the words of writeFailureMessage.
+std::string newFileFailureMessage(const FileFailure& failure);
+
 }  // namespace polar

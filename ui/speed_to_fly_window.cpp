@@ -22,6 +22,10 @@
 namespace polar {
 namespace {
 
+// The strongest air between thermals the field takes, up or down, in m/s
+// whatever the units shown.
+constexpr double kStrongestAir = 20;
+
 // Takes "." and "," alike as the decimal point, as the main window's fields do.
 class DecimalSpinBox : public QDoubleSpinBox {
 public:
@@ -81,8 +85,8 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     bugs_->setMinimum(0);
     bugs_->setToolTip(
         QStringLiteral("Every sink divided by (1 - bugs/100): 25 % gives 4/3 of the sink"));
-    airmass_ =
-        spinBox(20, 0.1, 2, QStringLiteral("Air between thermals, m/s, rising positive"), this);
+    airmass_ = spinBox(kStrongestAir, 0.1, 2,
+                       QStringLiteral("Air between thermals, m/s, rising positive"), this);
     airmass_->setToolTip(
         QStringLiteral("How fast the air between thermals rises (or sinks, below 0)"));
     units_ = new QComboBox(this);
@@ -132,6 +136,9 @@ void SpeedToFlyWindow::unitsChanged() {
         QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
     airmassLabel_->setText(QStringLiteral("&Air between thermals (%1):").arg(unit));
     const QSignalBlocker quiet(airmass_);
+    // The bound in the new unit, so the air is not cut to 20 of another unit.
+    const double strongest = verticalSpeedIn(units, kStrongestAir);
+    airmass_->setRange(-strongest, strongest);
     airmass_->setValue(airmass);
     showTables();
 }

@@ -184,6 +184,22 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     EXPECT_EQ(filesIn(dir.path()), 2u);
 }
 
+TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
+    // Not "Club 15m.pol No such file or directory": the reason reads as the
+    // window words a file it could not write.
+    TempDir dir;
+    const std::string points = "Club 15m measured.csv";
+    std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / points, dir / points);
+    const auto run = runProgram({"--fit", "--name", "Club 15m", "--weight", "330", "--area", "10.5",
+                                 "--output", "No folder/Club 15m.pol", points},
+                                dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "glimra: " + points +
+                           ": The file 'Club 15m.pol' could not be written: No such file or "
+                           "directory\n");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
 TEST(FitCommand, PolarFileNamesAndNumbers) {
     struct Case {
         const char* what;

@@ -291,6 +291,22 @@ TEST_F(FlightModes, FilesThatGiveNoTable) {
     EXPECT_EQ(run.out.rfind("Test, 368.0 kg, 35.05 kg/m²\n", 0), 0u) << run.out;
 }
 
+TEST_F(FlightModes, AMassTooLargeToFlyIsNamedNotPrinted) {
+    // At 1e308 kg, k = sqrt(1e308 / 318) = 5.6e152, and the speed to fly at
+    // MacCready 0, sqrt(c·k / (a / k)) = sqrt(667·k²) m/s, squares past the
+    // largest double: no row may claim a speed of 1.8e308 km/h.
+    for (const bool csv : {false, true}) {
+        std::vector<std::string> arguments{"--speed-to-fly", "--mass", "1e308", "Test.pol"};
+        if (csv) arguments.insert(arguments.begin() + 1, "--csv");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "glimra: Test.pol: no speed to fly: its speeds or sinks are too large to "
+                  "compute\n");
+        EXPECT_EQ(run.out, csv ? kHeader : "");
+    }
+}
+
 TEST_F(FlightModes, SummaryOfTheMovedPolar) {
     // 368 kg: A = -0.00017/1.07575, C = -1.47·1.07575; best glide and
     // minimum sink speeds and the minimum sink grow by k = 1.07575, the

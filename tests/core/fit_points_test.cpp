@@ -94,14 +94,32 @@ TEST(FitPoints, ThePolarOfTheWrittenPointsStaysWithinHalfAThousandthOfTheFit) {
     }
 }
 
-TEST(FitPoints, RefusesSpeedsThatRoundAlike) {
-    // W = 0.25·(V − 100.4)² + 0.99: the middle 100.4 and the lowest 100.2 both round to 100.
-    const MeasuredFit fit = fitOf({{100.2, 1.0}, {100.4, 0.99}, {100.6, 1.0}});
-    const auto points = fitPoints(fit);
-    ASSERT_TRUE(std::holds_alternative<FitPointsRefusal>(points));
-    EXPECT_EQ(fitPointsRefusalMessage(std::get<FitPointsRefusal>(points)),
-              "the measured speeds round to 100, 100 and 101 km/h: a polar file needs three "
-              "different speeds");
+TEST(FitPoints, RefusesSpeedsThatNoPolarFileTakes) {
+    struct Case {
+        const char* what;
+        std::vector<SpeedSink> points;
+        const char* message;
+    };
+    const Case cases[] = {
+        // W = 0.25·(V − 100.4)² + 0.99: the middle 100.4 and the lowest 100.2
+        // both round to 100.
+        {"speeds that round alike",
+         {{100.2, 1.0}, {100.4, 0.99}, {100.6, 1.0}},
+         "the measured speeds round to 100, 100 and 101 km/h: a polar file needs three "
+         "different speeds"},
+        // W = 0.0002·V² − 0.02·V + 1.2 (W(0.4) = 1.192032): a V1 of 0 km/h
+        // is no polar file's speed, and its export line has no glide ratio.
+        {"a lowest speed that rounds to 0",
+         {{0.4, 1.192032}, {50, 0.7}, {100, 1.2}},
+         "the lowest measured speed rounds to 0 km/h: a polar file needs speeds above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto points = fitPoints(fitOf(c.points));
+        const auto* refusal = std::get_if<FitPointsRefusal>(&points);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(fitPointsRefusalMessage(*refusal), c.message);
+    }
 }
 
 }  // namespace

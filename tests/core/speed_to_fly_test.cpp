@@ -86,6 +86,29 @@ TEST(SpeedToFly, PolarsWithoutAMinimumSink) {
     }
 }
 
+TEST(SpeedToFly, FiguresBeyondTheRangeOfADoubleAreNoSpeedToFly) {
+    struct Case {
+        const char* what;
+        FlightPolar polar;
+    };
+    const Case cases[] = {
+        // Minimum sink at 0.5 m/s, but (c + m) / a = 1e300 / 1e-300 overflows.
+        {"tangent speed", {1e-300, -1e-300, 1e300}},
+        // The tangent, sqrt(2 / 1e-300) = 1.4e150 m/s, lies below minimum
+        // sink at 1e-10 / 2e-300 = 5e289 m/s, where a·V² = 2.5e279 but
+        // V² = 2.5e579 overflows.
+        {"sink at minimum sink", {1e-300, -1e-10, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto flight = speedToFly(c.polar, 1, 0);
+        const auto* none = std::get_if<NoSpeedToFly>(&flight);
+        EXPECT_TRUE(none && *none == NoSpeedToFly::TooLarge);
+    }
+    EXPECT_EQ(noSpeedToFlyText(NoSpeedToFly::TooLarge),
+              "no speed to fly: its speeds or sinks are too large to compute");
+}
+
 TEST(SpeedToFly, NoGlideRatioWhereThePolarDoesNotSink) {
     // W = 0.01·(V - 10)² sinks nothing at its minimum, V = 10 m/s, where
     // rising air of 1 m/s at MacCready 0 puts the speed.

@@ -124,6 +124,7 @@ private slots:
     void typedCoefficientsHaveNoPointsToLieBeyond();
     void typedCoefficientsWithoutAWeight();
     void aListDrawnAgainKeepsItsMass();
+    void theAirKeepsItsSpeedInTheOtherUnits_data();
     void theAirKeepsItsSpeedInTheOtherUnits();
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
@@ -362,21 +363,35 @@ void SpeedToFlyWindowTest::aListDrawnAgainKeepsItsMass() {
     QCOMPARE(rowOf(tables[1], 2), rowOf(tables[0], 2));
 }
 
+void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits_data() {
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<double>("knots");
+    // 0.5 m/s = 0.5 · 3600 / 1852 kt = 0.97 kt.
+    QTest::newRow("sinking half a metre") << -0.5 << -0.97;
+    // 15 m/s = 29.158 kt, more knots than the field's 20 m/s are metres:
+    // the field must not stop at 20 kt (10.29 m/s) on the way.
+    QTest::newRow("rising fifteen metres") << 15.0 << 29.16;
+    // The strongest air the field takes, 20 m/s = 38.877 kt; 38.88 kt is
+    // 20.002 m/s, which the field holds at 20.
+    QTest::newRow("the strongest air") << 20.0 << 38.88;
+}
+
 void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
+    QFETCH(double, metres);
+    QFETCH(double, knots);
     auto form = openWindow();
     QVERIFY(form);
     QWidget* window = pickAndOpen(*form, "Test");
     QVERIFY(window);
     QDoubleSpinBox* air = ::field(window, "Air between thermals");
     auto* units = window->findChild<QComboBox*>();
-    air->setValue(-0.5);
-    // 0.5 m/s = 0.5 · 3600 / 1852 kt = 0.97 kt.
+    air->setValue(metres);
     units->setCurrentIndex(units->findText("knots"));
-    QCOMPARE(air->value(), -0.97);
+    QCOMPARE(air->value(), knots);
     QCOMPARE(air->accessibleName(), QString("Air between thermals, kt, rising positive"));
     QVERIFY(saysSomewhere(window, "Air between thermals (kt):"));
     units->setCurrentIndex(units->findText("km/h and m/s"));
-    QCOMPARE(air->value(), -0.5);
+    QCOMPARE(air->value(), metres);
     QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
 }
 
