@@ -11,10 +11,10 @@
 #include <iostream>
 #include <thread>
 
+#include "application_setup.h"
 #include "cli/batch_modes.h"
 #include "cli/command_line.h"
 #include "core/message_text.h"
-#include "core/version.h"
 #include "form1.h"
 #include "start_folder.h"
 #include "window_place.h"
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "glimra: " << polar::printableText(start.message, polar::TextBytes::Utf8)
                   << "\n";
         QApplication app(argc, argv);
-        QApplication::setFont(polar::windowFont());
+        polar::setUpApplication();
         showStartMessage(nullptr, start.message);
         return 1;
     }
@@ -96,11 +96,7 @@ int main(int argc, char* argv[]) {
     auto startUp = std::async(std::launch::async, polar::runStartUp, std::ref(*windowStart));
     QApplication app(argc, argv);
     fontWarmUp.join();
-    QApplication::setApplicationName(QStringLiteral("glimra"));
-    QApplication::setApplicationVersion(QString::fromLatin1(polar::kVersion));
-    // Message boxes in the window's font; controls created with the default
-    // font then need no font of their own before they get theirs.
-    QApplication::setFont(polar::windowFont());
+    polar::setUpApplication();
     // A large folder may still be being listed: meanwhile read the font list
     // and set up the window's font, which the first frame needs anyway.
     QFontMetrics(QApplication::font()).height();
