@@ -64,6 +64,7 @@ QString text(const std::string& latin1) { return fromLatin1(latin1); }
 void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open) {
     auto* action = new QAction(QString::fromUtf8(kSpeedToFly), chart);
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    action->setShortcutVisibleInContextMenu(true);
     QObject::connect(action, &QAction::triggered, chart, open);
     chart->addAction(action);
 }
