@@ -166,6 +166,8 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         heading->addWidget(line);
     }
     auto* title = new QLabel(section);
+    // The polar's name as written, even where it looks like markup.
+    title->setTextFormat(Qt::PlainText);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
