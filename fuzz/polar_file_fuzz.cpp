@@ -1,5 +1,6 @@
 // The line reader and the polar file reader: a record has nine lines without
-// line ends in them, or the file is reported incomplete when it holds fewer.
+// line ends in them, or the file is reported incomplete when it holds fewer,
+// or no polar file when a line that must be a number is none.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -48,9 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         &record->w3Text, &record->weightText, &record->areaText}) {
             if (holdsLineEnd(*text)) std::abort();
         }
-    } else if (polarLines >= 9 ||
-               std::get<polar::PolarFileProblem>(read) != polar::PolarFileProblem::Incomplete) {
-        std::abort();
+    } else {
+        // Nine lines make a record unless one that must be a number is none.
+        const auto problem = std::get<polar::PolarFileFailure>(read).problem;
+        if (problem != polar::PolarFileProblem::NoNumber &&
+            (polarLines >= 9 || problem != polar::PolarFileProblem::Incomplete))
+            std::abort();
     }
     return 0;
 }

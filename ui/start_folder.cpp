@@ -71,8 +71,9 @@ std::optional<std::string> copyExample(const fs::path& source, Building& buildin
     if (::stat(source.c_str(), &status) != 0) return name + ": " + reasonOf(errno);
     const auto size = static_cast<std::size_t>(status.st_size);
     const auto read = readRegularFile(source, size + 1);
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        return name + ": " + readFailureText(*failure);
     const auto* bytes = std::get_if<std::string>(&read);
-    if (bytes == nullptr) return name + ": the example cannot be read";
     if (bytes->size() != size) return name + ": the example changed while it was copied";
     if (const auto failure = createNewFile(building.folder(), name, *bytes))
         return failure->fileName + ": " + failure->reason;

@@ -107,11 +107,18 @@ void WindowProcedures::pick(int index) {
         return;
     }
     const auto read = readPolarFile(file);
-    if (const auto* problem = std::get_if<PolarFileProblem>(&read)) {
-        problems_.push_back(*problem == PolarFileProblem::CannotOpen
-                                ? std::string(kFileNotFound)
-                                : "Polar file '" + fileName + "' " +
-                                      polarFileProblemText(*problem));
+    if (const auto* failure = std::get_if<PolarFileFailure>(&read)) {
+        switch (failure->problem) {
+            case PolarFileProblem::CannotOpen: problems_.push_back(kFileNotFound); break;
+            // "Polar file" would contradict what follows.
+            case PolarFileProblem::NoNumber:
+                problems_.push_back("'" + fileName + "' " + polarFileFailureText(*failure));
+                break;
+            case PolarFileProblem::Incomplete:
+            case PolarFileProblem::NotRegular:
+                problems_.push_back("Polar file '" + fileName + "' " +
+                                    polarFileFailureText(*failure));
+        }
         return;
     }
     const PolarRecord& record = std::get<PolarRecord>(read);

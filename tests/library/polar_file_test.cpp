@@ -50,8 +50,52 @@ TEST(PolarFile, FewerThanNineLinesAreIncomplete) {
     for (const std::string& bytes :
          {std::string(), joined(eight, "\r\n"), std::string("no line end at all")}) {
         const auto read = parsePolarFile(bytes);
-        ASSERT_TRUE(std::holds_alternative<PolarFileProblem>(read));
-        EXPECT_EQ(std::get<PolarFileProblem>(read), PolarFileProblem::Incomplete);
+        ASSERT_TRUE(std::holds_alternative<PolarFileFailure>(read));
+        EXPECT_EQ(std::get<PolarFileFailure>(read).problem, PolarFileProblem::Incomplete);
+    }
+}
+
+TEST(PolarFile, ALineThatMustBeANumberAndIsNoneMakesNoPolarFile) {
+    struct Case {
+        std::size_t line;  // from 0, the model's name
+        std::string text;
+        int refusedLine;  // from 1; 0: the record is read
+    };
+    const Case cases[] = {
+        {1, "ninety", 2},   {3, "-", 4},   {6, " ", 7},    {7, "kg 350", 8},
+        {8, "\xB2", 9},     {4, ",62", 0}, {4, "0,62", 0}, {1, "90 km/h", 0},
+        {5, " \t 1.05", 0}, {8, "", 0},    {0, "", 0},     {0, "not a number", 0},
+        {2, "+.5E1", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = kLines;
+        lines[c.line] = c.text;
+        const auto read = parsePolarFile(joined(lines, "\r\n"));
+        if (c.refusedLine == 0) {
+            EXPECT_TRUE(std::holds_alternative<PolarRecord>(read)) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<PolarFileFailure>(read)) << c.text;
+        const PolarFileFailure& failure = std::get<PolarFileFailure>(read);
+        EXPECT_EQ(failure.problem, PolarFileProblem::NoNumber) << c.text;
+        EXPECT_EQ(polarFileFailureText(failure),
+                  "is not a polar file (line " + std::to_string(c.refusedLine) + " is no number)")
+            << c.text;
+    }
+    // Other files: the first line that is no number is named.
+    const std::string passwd =
+        "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/bin/sh\n"
+        "bin:x:2:2\nsys:x:3:3\nsync:x:4\ngames:x:5\nman:x:6\nlp:x:7\n"
+        "mail:x:8\n";
+    const std::string markdown =
+        "# Glimra\n\nA program for polars.\n\n## Set-up\n\n1. Build\n"
+        "2. Run\n3. Fly\n";
+    const std::string shortText = "Glimra\nis a program\nfor polars\n";
+    for (const auto& [bytes, line] :
+         {std::pair{passwd, 2}, std::pair{markdown, 3}, std::pair{shortText, 2}}) {
+        const auto read = parsePolarFile(bytes);
+        ASSERT_TRUE(std::holds_alternative<PolarFileFailure>(read)) << bytes;
+        EXPECT_EQ(std::get<PolarFileFailure>(read).line, line) << bytes;
     }
 }
 
@@ -71,8 +115,11 @@ TEST(PolarFile, ExistsOnlyForFilesThatOpen) {
     EXPECT_FALSE(polar::exists(dir / "missing.pol"));
     EXPECT_FALSE(polar::exists(dir / "d.pol"));
     EXPECT_TRUE(std::holds_alternative<PolarRecord>(readPolarFile(dir / "a.pol")));
-    EXPECT_EQ(std::get<PolarFileProblem>(readPolarFile(dir / "missing.pol")),
-              PolarFileProblem::CannotOpen);
+    const auto missing = readPolarFile(dir / "missing.pol");
+    ASSERT_TRUE(std::holds_alternative<PolarFileFailure>(missing));
+    EXPECT_EQ(std::get<PolarFileFailure>(missing).problem, PolarFileProblem::CannotOpen);
+    EXPECT_EQ(polarFileFailureText(std::get<PolarFileFailure>(missing)),
+              "No such file or directory");
 }
 
 TEST(PolarFile, WhatIsNotARegularFileIsNamedWithoutWaiting) {
@@ -84,9 +131,11 @@ TEST(PolarFile, WhatIsNotARegularFileIsNamedWithoutWaiting) {
         // In a child with a deadline: a read that waits fails instead of hanging.
         const testing::ChildEnd end = testing::runInChild([&] {
             const auto read = readPolarFile(path);
-            const auto* problem = std::get_if<PolarFileProblem>(&read);
-            return polar::exists(path) && problem && *problem == PolarFileProblem::NotRegular ? 0
-                                                                                              : 1;
+            const auto* failure = std::get_if<PolarFileFailure>(&read);
+            return polar::exists(path) && failure &&
+                           failure->problem == PolarFileProblem::NotRegular
+                       ? 0
+                       : 1;
         });
         EXPECT_TRUE(end.exited && end.code == 0) << nameOf(kind) << ": " << end.describe();
     }
@@ -104,11 +153,11 @@ TEST(PolarFile, ReadsNoMoreThanTheRecordOrTheBound) {
     ASSERT_TRUE(std::holds_alternative<PolarRecord>(tail));
     EXPECT_EQ(std::get<PolarRecord>(tail).areaText, "0.15");
     const auto name = readPolarFile(dir / "long name.pol");
-    ASSERT_TRUE(std::holds_alternative<PolarFileProblem>(name));
-    EXPECT_EQ(std::get<PolarFileProblem>(name), PolarFileProblem::Incomplete);
+    ASSERT_TRUE(std::holds_alternative<PolarFileFailure>(name));
+    EXPECT_EQ(std::get<PolarFileFailure>(name).problem, PolarFileProblem::Incomplete);
 }
 
-TEST(PolarFile, AFileFarLargerThanMemoryIsIncomplete) {
+TEST(PolarFile, AFileFarLargerThanMemoryIsReadOnlyToTheBound) {
     if (testing::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs more address space";
     TempDir dir;
     const auto path = dir / "huge.pol";
@@ -119,8 +168,11 @@ TEST(PolarFile, AFileFarLargerThanMemoryIsIncomplete) {
     const testing::ChildEnd end = testing::runInChild(
         [&] {
             const auto read = readPolarFile(path);
-            const auto* problem = std::get_if<PolarFileProblem>(&read);
-            return problem && *problem == PolarFileProblem::Incomplete ? 0 : 1;
+            // Its fourth line is a megabyte of zero bytes.
+            const auto* failure = std::get_if<PolarFileFailure>(&read);
+            return failure && failure->problem == PolarFileProblem::NoNumber && failure->line == 4
+                       ? 0
+                       : 1;
         },
         std::chrono::seconds(60), rlim_t{512} << 20);
     EXPECT_TRUE(end.exited && end.code == 0) << end.describe();

@@ -125,7 +125,8 @@ void KeyboardOnlyTest::theMenuKeysOpenTheChartsMenu() {
         QApplication::sendEvent(target, &request);
     }
     QCOMPARE(popup.entries(), kChartMenu);
-    QVERIFY(target->hasFocus());
+    // The focus comes back once the menu has closed.
+    QTRY_VERIFY(target->hasFocus());
 }
 
 void KeyboardOnlyTest::aClickStillOpensAFieldsOwnMenu() {

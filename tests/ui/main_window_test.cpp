@@ -358,6 +358,12 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage_data() {
                                       "Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
                                << "Polar file 'Broken.pol': the wing loading cannot be computed "
                                   "from its weight and wing area";
+    QTest::newRow("other text") << QByteArray("# Notes\r\n\r\nNot a polar at all.\r\n")
+                                << "'Broken.pol' is not a polar file (line 3 is no number)";
+    QTest::newRow("a word for a weight")
+        << QByteArray::fromStdString(
+               polarFileBytes("Heavy", "90 130 180 0.62 1.05 2.10", "heavy", "10"))
+        << "'Broken.pol' is not a polar file (line 8 is no number)";
     QTest::newRow("a loading beyond any number")
         << QByteArray::fromStdString(
                polarFileBytes("Heavy", "90 130 180 0.62 1.05 2.10", "1E308", "1E-3"))
