@@ -125,8 +125,9 @@ void KeyboardOnlyTest::theMenuKeysOpenTheChartsMenu() {
         QApplication::sendEvent(target, &request);
     }
     QCOMPARE(popup.entries(), kChartMenu);
-    // The focus comes back once the menu has closed.
-    QTRY_VERIFY(target->hasFocus());
+    // The window keeps its focus where it was (given back once the window is
+    // active again, which a test platform without a window manager may delay).
+    QCOMPARE(form->focusWidget(), target);
 }
 
 void KeyboardOnlyTest::aClickStillOpensAFieldsOwnMenu() {
