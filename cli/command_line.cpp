@@ -194,9 +194,14 @@ std::string usageText() {
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output and\n"
            "--export-plr write files. Messages show control characters escaped. Exit\n"
            "status: 0 when all went well, 1 when a file failed or the output could not be\n"
-           "written, 2 on a usage error.\n";
+           "written, 2 on a usage error.\n"
+           "\n"
+           "Report problems on the project's home page: " +
+           std::string(kHomePage) + "\n";
 }
 
-std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }
+std::string versionText() {
+    return std::string("glimra ") + kVersion + "\n" + kCopyright + "\n" + kLicence + "\n";
+}
 
 }  // namespace polar

@@ -253,8 +253,16 @@ TEST_F(CommandLine, HelpAndVersion) {
           "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
           "glimra --export-plr FILE.pol..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+    // The help ends with where to report problems.
+    const std::string report =
+        "\n\nReport problems on the project's home page: https://glimra.org\n";
+    ASSERT_GE(help.out.size(), report.size());
+    EXPECT_EQ(help.out.substr(help.out.size() - report.size()), report);
     const auto version = runProgram({"--version"}, dir.path());
-    EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT + "\n");
+    EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT +
+                               "\nCopyright (c) 2026 The Glimra developers\n"
+                               "License: MIT, free to use, copy, change and pass on, without "
+                               "warranty\n");
     expectNothingWritten();
 }
 
