@@ -23,6 +23,7 @@ packages=(
   clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev libxdamage-dev desktop-file-utils
   dbus-daemon valgrind strace
   librsvg2-bin lintian appstream shared-mime-info
+  adwaita-qt6 x11-utils bash-completion
 )
 missing=()
 for package in "${packages[@]}"; do
