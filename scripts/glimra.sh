@@ -44,9 +44,10 @@ fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build"
 
 if [ "$mode" = run ]; then
+  # The program alone: the tests are built by `test`.
+  cmake --build "$build" --target glimra
   # The program works in its working directory: a copy of the examples, so
   # that running it never changes the repository.
   mkdir -p "$build/polars"
@@ -58,6 +59,8 @@ if [ "$mode" = run ]; then
   fi
   exec "$build/ui/glimra"
 fi
+
+cmake --build "$build"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the readers of outside input under libFuzzer, both built with clang.
