@@ -25,6 +25,8 @@ QPalette everyColourSet(const QPalette& palette) {
 }  // namespace
 
 void useFixedLayoutStyle() {
+    if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) == 0)
+        return;
     // The desktop's colours may come from its style (a dark style brings its
     // own) as well as from its theme: take them before the style changes.
     const QPalette desktopColours = QApplication::palette();
