@@ -16,7 +16,8 @@ std::unique_ptr<Form1> makeLayoutFloor() {
     // The texts the restore shows, made in memory by the program's own
     // functions. The procedures are made but never run: they only carry the
     // texts to the window.
-    const PolarRecord record = std::get<PolarRecord>(parsePolarFile(kBenchmarkPolarBytes));
+    const PolarRecord record =
+        std::get<PolarRecord>(parsePolarFile(kBenchmarkPolarBytes, NumberLines::AsText));
     const FitResult fit = std::get<FitResult>(pickPolar(record, '.'));
     const std::string loading = *pickedWingLoadingText(record);
     auto start = std::make_unique<WindowStart>(std::filesystem::path("."), '.');

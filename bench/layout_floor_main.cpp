@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "layout_floor.h"
+#include "ui/application_setup.h"
 
 int main(int argc, char* argv[]) {
     std::thread fontWarmUp([] { FcInit(); });
     QApplication app(argc, argv);
     fontWarmUp.join();
-    QApplication::setApplicationName(QStringLiteral("glimra"));
-    QApplication::setFont(polar::windowFont());
+    polar::setUpApplication();
     const std::unique_ptr<polar::Form1> window = polar::makeLayoutFloor();
     window->show();
     return QApplication::exec();

@@ -29,7 +29,7 @@ void selection(benchmark::State& state) {
     std::ofstream(folder / "Racer.pol", std::ios::binary) << kPolar;
     for (auto _ : state) {
         polar::writeRememberedIndex(folder, 0);
-        const auto read = polar::readPolarFile(folder / "Racer.pol");
+        const auto read = polar::readPolarFile(folder / "Racer.pol", polar::NumberLines::AsText);
         const auto& record = std::get<polar::PolarRecord>(read);
         polar::WindowFields fields;
         fields.setText(polar::Text1(1), record.v1Text);
@@ -52,7 +52,7 @@ BENCHMARK(selection)->Unit(benchmark::kMicrosecond);
 // The same calculation with the files kept in memory: what the file system adds is left out.
 void calculation(benchmark::State& state) {
     for (auto _ : state) {
-        const auto read = polar::parsePolarFile(kPolar);
+        const auto read = polar::parsePolarFile(kPolar, polar::NumberLines::AsText);
         const auto& record = std::get<polar::PolarRecord>(read);
         benchmark::DoNotOptimize(polar::pickPolar(record, '.'));
     }

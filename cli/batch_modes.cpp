@@ -52,9 +52,9 @@ public:
 
     // The nine texts of a polar file, or nothing after saying why.
     std::optional<PolarRecord> polar(const std::string& file) {
-        const auto read = readPolarFile(file);
+        const auto read = readPolarFile(file, NumberLines::Checked);
         if (const auto* record = std::get_if<PolarRecord>(&read)) return *record;
-        problem(file, polarFileProblemText(std::get<PolarFileProblem>(read)));
+        problem(file, polarFileFailureText(std::get<PolarFileFailure>(read)));
         return std::nullopt;
     }
 
@@ -179,9 +179,8 @@ private:
     std::optional<std::string> importPlr(const std::string& file) {
         const std::filesystem::path path(file);
         const auto read = readRegularFile(path, kPlrFileLimit);
-        if (const auto* unread = std::get_if<ReadProblem>(&read)) {
-            problem(file, *unread == ReadProblem::NotRegular ? "is not a regular file"
-                                                             : "is missing or cannot be read");
+        if (const auto* unread = std::get_if<ReadFailure>(&read)) {
+            problem(file, readFailureText(*unread));
             return std::nullopt;
         }
         const auto parsed = parsePlrFile(std::get<std::string>(read));

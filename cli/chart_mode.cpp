@@ -145,9 +145,9 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     std::vector<Curve> curves;
     QStringList names;
     for (const std::string& file : command.files) {
-        const auto read = readPolarFile(file);
-        if (const auto* unread = std::get_if<PolarFileProblem>(&read)) {
-            problem(file, polarFileProblemText(*unread));
+        const auto read = readPolarFile(file, NumberLines::Checked);
+        if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
+            problem(file, polarFileFailureText(*unread));
             continue;
         }
         // The legend names the polar as the window's list does: by its file's name.

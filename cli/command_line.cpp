@@ -203,7 +203,9 @@ std::string usageText() {
            "tabulates it, plots it and writes it for other programs.\n"
            "\n"
            "  FOLDER | FILE.pol    open the window working in FOLDER (default: the current\n"
-           "                       folder), or in the polar file's folder with it picked\n"
+           "                       folder), or in the polar file's folder with it picked;\n"
+           "                       a folder it cannot write: in the documents folder's\n"
+           "                       Glimra instead, with a copy of the polar\n"
            "  -h, --help           print this help\n"
            "  -v, --version        print the program's name and version\n"
            "  --export-line        print each polar's one-line record for a glide\n"
@@ -257,9 +259,14 @@ std::string usageText() {
            "--export-plr, --chart and --speed-card write files; the last two draw off\n"
            "screen. Messages show control characters escaped. Exit status: 0 when all\n"
            "went well, 1 when a file failed or the output could not be written, 2 on a\n"
-           "usage error.\n";
+           "usage error.\n"
+           "\n"
+           "Report problems on the project's home page: " +
+           std::string(kHomePage) + "\n";
 }
 
-std::string versionText() { return std::string("glimra ") + kVersion + "\n"; }
+std::string versionText() {
+    return std::string("glimra ") + kVersion + "\n" + kCopyright + "\n" + kLicence + "\n";
+}
 
 }  // namespace polar

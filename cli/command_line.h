@@ -75,10 +75,11 @@ struct Command {
 // the caller's business.
 Command parseCommandLine(const std::vector<std::string>& arguments);
 
-// The text of --help: the usage and a line on each mode.
+// The text of --help: the usage, a line on each mode, and where to report
+// problems.
 std::string usageText();
 
-// "glimra " and the version.
+// "glimra " and the version, the copyright and the licence.
 std::string versionText();
 
 }  // namespace polar

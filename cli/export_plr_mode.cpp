@@ -21,9 +21,9 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
     // no further file is made.
     for (auto it = files.begin(); it != files.end() && output.ok(); ++it) {
         const std::string& file = *it;
-        const auto read = readPolarFile(file);
-        if (const auto* unread = std::get_if<PolarFileProblem>(&read)) {
-            problem(file, polarFileProblemText(*unread));
+        const auto read = readPolarFile(file, NumberLines::Checked);
+        if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
+            problem(file, polarFileFailureText(*unread));
             continue;
         }
         const PolarRecord& record = std::get<PolarRecord>(read);

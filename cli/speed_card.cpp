@@ -127,9 +127,9 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
         output.message("glimra: " + name + ": " + reason);
         return kSomeFileFailed;
     };
-    const auto read = readPolarFile(file);
-    if (const auto* unread = std::get_if<PolarFileProblem>(&read))
-        return problem(file, polarFileProblemText(*unread));
+    const auto read = readPolarFile(file, NumberLines::Checked);
+    if (const auto* unread = std::get_if<PolarFileFailure>(&read))
+        return problem(file, polarFileFailureText(*unread));
     const PolarRecord& record = std::get<PolarRecord>(read);
     const FitOutcome picked = pickPolar(record, decimalSeparator);
     if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));

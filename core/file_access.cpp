@@ -44,12 +44,13 @@ private:
 
 std::string reasonOf(int error) { return std::generic_category().message(error); }
 
-ReadProblem problemOfFailedOpen(const std::filesystem::path& path, int error) {
+ReadFailure failureOfOpen(const std::filesystem::path& path, int error) {
     // A socket does not open at all; say what it is rather than that it is missing.
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        return ReadProblem::NotRegular;
-    return error == ENOENT || error == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable;
+        return {ReadProblem::NotRegular, {}};
+    return {error == ENOENT || error == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable,
+            reasonOf(error)};
 }
 
 std::uint64_t randomNumber() {
@@ -121,15 +122,21 @@ void syncFolder(const std::filesystem::path& directory) {
     if (folder.valid()) ::fsync(folder.get());
 }
 
-std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
+std::string readFailureText(const ReadFailure& failure) {
+    if (failure.problem == ReadProblem::NotRegular) return "is not a regular file";
+    return failure.reason;
+}
+
+std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::path& path,
                                                        std::size_t limit,
                                                        const EnoughRead& enough) {
     // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid()) return problemOfFailedOpen(path, errno);
+    if (!file.valid()) return failureOfOpen(path, errno);
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return ReadProblem::Unreadable;
-    if (!S_ISREG(status.st_mode)) return ReadProblem::NotRegular;
+    if (::fstat(file.get(), &status) != 0)
+        return ReadFailure{ReadProblem::Unreadable, reasonOf(errno)};
+    if (!S_ISREG(status.st_mode)) return ReadFailure{ReadProblem::NotRegular, {}};
 
     std::string bytes;
     while (bytes.size() < limit) {
@@ -139,7 +146,7 @@ std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::pa
         if (got < 0) {
             bytes.resize(start);
             if (errno == EINTR) continue;
-            return ReadProblem::Unreadable;
+            return ReadFailure{ReadProblem::Unreadable, reasonOf(errno)};
         }
         bytes.resize(start + static_cast<std::size_t>(got));
         if (got == 0 || (enough && enough(bytes))) break;

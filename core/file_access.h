@@ -30,12 +30,23 @@ enum class ReadProblem {
     Unreadable,  // there, but it does not open or read (e.g. no permission)
 };
 
+struct ReadFailure {
+    ReadProblem problem;
+    // The system's words for a missing or unreadable file ("No such file or
+    // directory", "Permission denied"); empty for one that is not regular.
+    std::string reason;
+};
+
+// What to say after the file's name: the system's reason, or "is not a
+// regular file".
+std::string readFailureText(const ReadFailure& failure);
+
 // Tells from the bytes read so far that nothing more is needed.
 using EnoughRead = std::function<bool(std::string_view bytes)>;
 
 // The first `limit` bytes of the regular file at `path`, or fewer when the
 // file is shorter or `enough` says so after a piece has been read.
-std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
+std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::path& path,
                                                        std::size_t limit,
                                                        const EnoughRead& enough = {});
 

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const polar::PolarRecord record = polar::polarRecordOf(*plr, "Model");
-    const auto back = polar::parsePolarFile(polar::polarFileBytes(record));
+    const auto back =
+        polar::parsePolarFile(polar::polarFileBytes(record), polar::NumberLines::Checked);
     const auto* read = std::get_if<polar::PolarRecord>(&back);
     if (read == nullptr || read->v1Text != record.v1Text || read->w3Text != record.w3Text ||
         read->areaText != record.areaText || read->weightText != record.weightText)

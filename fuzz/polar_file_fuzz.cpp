@@ -1,5 +1,6 @@
 // The line reader and the polar file reader: a record has nine lines without
-// line ends in them, or the file is reported incomplete when it holds fewer.
+// line ends in them, or the file is reported incomplete when it holds fewer,
+// or no polar file when a line that must be a number is none.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -40,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         anyEnds.readLine();
         ++polarLines;
     }
-    const auto read = polar::parsePolarFile(bytes);
+    // Taken as text, nine lines are a record and fewer are incomplete.
+    const auto asText = polar::parsePolarFile(bytes, polar::NumberLines::AsText);
+    if (std::holds_alternative<polar::PolarRecord>(asText) != (polarLines >= 9)) std::abort();
+    const auto read = polar::parsePolarFile(bytes, polar::NumberLines::Checked);
     if (const auto* record = std::get_if<polar::PolarRecord>(&read)) {
         if (polarLines < 9) std::abort();
         for (const std::string* text : {&record->modelText, &record->v1Text, &record->v2Text,
@@ -48,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         &record->w3Text, &record->weightText, &record->areaText}) {
             if (holdsLineEnd(*text)) std::abort();
         }
-    } else if (polarLines >= 9 ||
-               std::get<polar::PolarFileProblem>(read) != polar::PolarFileProblem::Incomplete) {
-        std::abort();
+    } else {
+        // Nine lines make a record unless one that must be a number is none.
+        const auto problem = std::get<polar::PolarFileFailure>(read).problem;
+        if (problem != polar::PolarFileProblem::NoNumber &&
+            (polarLines >= 9 || problem != polar::PolarFileProblem::Incomplete))
+            std::abort();
     }
     return 0;
 }

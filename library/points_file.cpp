@@ -88,10 +88,8 @@ PointsOutcome parsePointsFile(std::string_view bytes) {
 PointsOutcome readPointsFile(const std::filesystem::path& path) {
     // One byte past the bound tells a file that is too long from one that fits.
     const auto read = readRegularFile(path, kPointsFileLimit + 1);
-    if (const auto* problem = std::get_if<ReadProblem>(&read)) {
-        return PointsProblem{*problem == ReadProblem::NotRegular ? "is not a regular file"
-                                                                 : "is missing or cannot be read"};
-    }
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        return PointsProblem{readFailureText(*failure)};
     const std::string& bytes = std::get<std::string>(read);
     if (bytes.size() > kPointsFileLimit) return PointsProblem{"is longer than 1 MiB"};
     return parsePointsFile(bytes);

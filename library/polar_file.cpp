@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/file_access.h"
+#include "core/number_text.h"
 #include "core/text_file.h"
 #include "polar_text.h"
 
@@ -21,43 +22,54 @@ bool holdsNineLines(std::string_view bytes) {
 
 }  // namespace
 
-std::string polarFileProblemText(PolarFileProblem problem) {
-    switch (problem) {
+std::string polarFileFailureText(const PolarFileFailure& failure) {
+    switch (failure.problem) {
         case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
         case PolarFileProblem::NotRegular: return "is not a regular file";
+        case PolarFileProblem::NoNumber:
+            return "is not a polar file (line " + std::to_string(failure.line) + " is no number)";
         case PolarFileProblem::CannotOpen: break;
     }
-    return "is missing or cannot be read";
+    return failure.reason;
 }
 
 bool exists(const std::filesystem::path& path) {
     const auto probe = readRegularFile(path, 0);
-    if (const auto* problem = std::get_if<ReadProblem>(&probe)) {
+    if (const auto* failure = std::get_if<ReadFailure>(&probe)) {
         std::error_code error;
-        return *problem == ReadProblem::NotRegular && !std::filesystem::is_directory(path, error);
+        return failure->problem == ReadProblem::NotRegular &&
+               !std::filesystem::is_directory(path, error);
     }
     return true;
 }
 
-std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view bytes) {
+std::variant<PolarRecord, PolarFileFailure> parsePolarFile(std::string_view bytes,
+                                                           NumberLines numberLines) {
     const std::string text = polarFileText(bytes);
     TextReader reader(text, LineEnds::Any);
     std::array<std::string, 9> lines;
-    for (std::string& line : lines) {
-        if (reader.atEnd()) return PolarFileProblem::Incomplete;
-        line = reader.readLine();
+    std::size_t count = 0;
+    while (count < lines.size() && !reader.atEnd()) lines[count++] = reader.readLine();
+    // A short file of other text is no polar file rather than an incomplete one.
+    for (std::size_t i = 1; numberLines == NumberLines::Checked && i < count; ++i) {
+        // The fields read a typed comma as a point.
+        if (!lines[i].empty() && !parseNumber(commaToDot(lines[i])))
+            return PolarFileFailure{PolarFileProblem::NoNumber, {}, static_cast<int>(i + 1)};
     }
+    if (count < lines.size()) return PolarFileFailure{PolarFileProblem::Incomplete, {}, 0};
     return PolarRecord{lines[0], lines[1], lines[2], lines[3], lines[4],
                        lines[5], lines[6], lines[7], lines[8]};
 }
 
-std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path) {
+std::variant<PolarRecord, PolarFileFailure> readPolarFile(const std::filesystem::path& path,
+                                                          NumberLines numberLines) {
     const auto read = readRegularFile(path, kPolarFileLimit, holdsNineLines);
-    if (const auto* problem = std::get_if<ReadProblem>(&read)) {
-        return *problem == ReadProblem::NotRegular ? PolarFileProblem::NotRegular
-                                                   : PolarFileProblem::CannotOpen;
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        if (failure->problem == ReadProblem::NotRegular)
+            return PolarFileFailure{PolarFileProblem::NotRegular, {}, 0};
+        return PolarFileFailure{PolarFileProblem::CannotOpen, failure->reason, 0};
     }
-    return parsePolarFile(std::get<std::string>(read));
+    return parsePolarFile(std::get<std::string>(read), numberLines);
 }
 
 }  // namespace polar

@@ -19,11 +19,19 @@ enum class PolarFileProblem {
     CannotOpen,
     Incomplete,  // fewer than nine lines
     NotRegular,  // a FIFO, device, socket or directory under the name
+    NoNumber,    // a line that must be a number holds text but none
 };
 
-// What is wrong with a polar file, said after its name: "is incomplete: 9
-// lines expected", "is not a regular file", "is missing or cannot be read".
-std::string polarFileProblemText(PolarFileProblem problem);
+struct PolarFileFailure {
+    PolarFileProblem problem;
+    std::string reason;  // with CannotOpen: the system's words ("Permission denied")
+    int line = 0;        // with NoNumber: the first such line, 2 to 9
+};
+
+// What is wrong with a polar file, said after its name: the system's reason
+// ("No such file or directory"), "is incomplete: 9 lines expected", "is not
+// a regular file", "is not a polar file (line 4 is no number)".
+std::string polarFileFailureText(const PolarFileFailure& failure);
 
 // The most of a polar file that is read: its nine lines end well before.
 inline constexpr std::size_t kPolarFileLimit = 1024 * 1024;
@@ -33,13 +41,28 @@ inline constexpr std::size_t kPolarFileLimit = 1024 * 1024;
 // included. Never waits and leaves nothing open.
 bool exists(const std::filesystem::path& path);
 
+// How the lines that hold the numbers (2 to 9) are taken.
+enum class NumberLines {
+    // A line that holds text without a number at its start ("abc", a line of
+    // some other file) makes the bytes no polar file (NoNumber), also when
+    // there are fewer than nine lines: the command line names such a file.
+    Checked,
+    // Kept as text, whatever they hold: the window fills its fields with them
+    // and reads a text without a number as 0, as it reads a typed field.
+    AsText,
+};
+
 // The record of the first nine lines of polar file bytes. A line ends at
 // CR LF, CR or LF, so files from any system read alike. UTF-8 text is
-// taken as Latin-1 where it fits (see polarFileText).
-std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view bytes);
+// taken as Latin-1 where it fits (see polarFileText). An empty number line
+// is left to the calculation, which says which field is empty; "0,62" and
+// " 90 km/h" are numbers, as the fields read them.
+std::variant<PolarRecord, PolarFileFailure> parsePolarFile(std::string_view bytes,
+                                                           NumberLines numberLines);
 
 // Reads the polar file at `path` (the caller names the file, ".pol" included)
 // up to the end of its ninth line, and never more than kPolarFileLimit bytes.
-std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path);
+std::variant<PolarRecord, PolarFileFailure> readPolarFile(const std::filesystem::path& path,
+                                                          NumberLines numberLines);
 
 }  // namespace polar

@@ -23,6 +23,7 @@ packages=(
   clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev libxdamage-dev desktop-file-utils
   dbus-daemon valgrind strace
   librsvg2-bin poppler-utils lintian appstream shared-mime-info
+  adwaita-qt6 x11-utils bash-completion
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -43,9 +44,10 @@ fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build"
 
 if [ "$mode" = run ]; then
+  # The program alone: the tests are built by `test`.
+  cmake --build "$build" --target glimra
   # The program works in its working directory: a copy of the examples, so
   # that running it never changes the repository.
   mkdir -p "$build/polars"
@@ -57,6 +59,8 @@ if [ "$mode" = run ]; then
   fi
   exec "$build/ui/glimra"
 fi
+
+cmake --build "$build"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the readers of outside input under libFuzzer, both built with clang.

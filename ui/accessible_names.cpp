@@ -1,6 +1,7 @@
 #include "accessible_names.h"
 
 #include <QStringList>
+#include <QTextDocument>
 
 #include "core/flight_units.h"
 #include "core/speed_to_fly.h"
@@ -36,7 +37,9 @@ void ShownCurves::afterCommand(int countBefore, int countAfter, const std::strin
 QString ShownCurves::toolTip() const {
     QStringList lines;
     for (const Curve& curve : curves_) {
-        QString line = curveColourName(curve.count) + QStringLiteral(": ");
+        // The colour alone does not tell five curves apart for everyone.
+        QString line = curveColourName(curve.count) + QStringLiteral(", ") +
+                       fromLatin1(curve.polarName) + QStringLiteral(": ");
         // Drawn from a list that this run of the program did not write.
         if (!curve.figures) {
             lines.append(line + QStringLiteral("figures not known"));
@@ -55,7 +58,9 @@ QString ShownCurves::toolTip() const {
         if (curve.flight) line += speedToFlyTip(curve.flight->flown);
         lines.append(line);
     }
-    return lines.join(QLatin1Char('\n'));
+    const QString tip = lines.join(QLatin1Char('\n'));
+    // A name that looks like markup ("<b>") is shown as written, not as markup.
+    return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal) : tip;
 }
 
 QString ShownCurves::description() const {

@@ -38,10 +38,11 @@ public:
     // "Curves shown: red, <name>, <loading> kg/m²; ..." or that none is.
     QString description() const;
 
-    // One line per curve with its best glide, minimum sink and speed to fly
-    // at MacCready 2 m/s, e.g. "red: best glide 38.2 at 105 km/h, min sink
-    // 0.58 m/s at 78 km/h, MacCready 2 m/s: 150 km/h"; empty when no curve
-    // is shown.
+    // One line per curve with its colour, name, best glide, minimum sink and
+    // speed to fly at MacCready 2 m/s, e.g. "red, Racer 15m: best glide 38.2
+    // at 105 km/h, min sink 0.58 m/s at 78 km/h, MacCready 2 m/s: 150 km/h";
+    // empty when no curve is shown. Names that would read as markup are
+    // shown as written.
     QString toolTip() const;
 
 private:

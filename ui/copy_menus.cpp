@@ -16,8 +16,21 @@
 
 namespace polar {
 
+namespace {
+
+// The key works anywhere in the window, so neither the disabled line nor the
+// chart, which take no focus, needs a mouse; the menus show it.
+void setWindowKey(QAction* action, const QKeySequence& key) {
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+}
+
+}  // namespace
+
 void addCopyLineMenu(QWidget* frame, const QLineEdit* line) {
     auto* copy = new QAction(QString::fromUtf8(kCopyLine), frame);
+    setWindowKey(copy, QKeySequence(Qt::CTRL | Qt::Key_L));
     QObject::connect(copy, &QAction::triggered, frame,
                      [line] { QGuiApplication::clipboard()->setText(line->text()); });
     frame->addAction(copy);
@@ -27,9 +40,11 @@ void addCopyLineMenu(QWidget* frame, const QLineEdit* line) {
 
 void addChartMenu(ChartWidget* chart) {
     auto* copy = new QAction(QString::fromUtf8(kCopyChart), chart);
+    setWindowKey(copy, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QObject::connect(copy, &QAction::triggered, chart,
                      [chart] { QGuiApplication::clipboard()->setImage(chartPicture(*chart)); });
     auto* save = new QAction(QString::fromUtf8(kSaveChart), chart);
+    setWindowKey(save, QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, chart, [chart] {
         const QString fileName = QFileDialog::getSaveFileName(
             chart->window(), QStringLiteral("Save Chart as PNG"), QStringLiteral("polar.png"),

@@ -1,6 +1,8 @@
 // Context menus for taking results out of the window: the export line's
 // frame copies the line (the field itself stays disabled), and the chart
-// copies its picture or saves it as a PNG file.
+// copies its picture or saves it as a PNG file. Each entry has a key that
+// works anywhere in the window: Ctrl+L copies the line, Ctrl+Shift+C the
+// chart, Ctrl+S saves the chart.
 #pragma once
 
 #include <QImage>

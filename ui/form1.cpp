@@ -105,7 +105,9 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
                    {command1_, command2_, command3_, command4_, command5_, cmdEnde_},
                    {findChild<QPlainTextEdit*>(QStringLiteral("Text13")), text5_},
                    command5_,
-                   [this] { run([this] { start_->procedures.Text5_Click(); }); }});
+                   text5_,
+                   [this] { run([this] { start_->procedures.Text5_Click(); }); },
+                   picture1_});
     connect(command3_, &QPushButton::clicked, this, [this] {
         shownCurves_.clear();
         showCurves();

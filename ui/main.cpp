@@ -11,14 +11,15 @@
 #include <iostream>
 #include <thread>
 
+#include "application_setup.h"
 #include "cli/batch_modes.h"
 #include "cli/command_line.h"
 #include "core/message_text.h"
-#include "core/version.h"
 #include "form1.h"
 #include "start_folder.h"
 #include "window_place.h"
 #include "window_start.h"
+#include "writable_place.h"
 
 namespace {
 
@@ -73,19 +74,26 @@ int main(int argc, char* argv[]) {
                                                    polar::installedExamplesFolder(),
                                                    {currentFolder(), polar::homeFolder()})
                               : polar::StartFolder{where.folder, {}};
-    if (start.folder.empty()) {
+    // A folder it cannot write (the installed examples, a read-only stick):
+    // the user's own folder instead, with a copy of the polar to pick.
+    const polar::WorkPlace work =
+        start.folder.empty()
+            ? polar::WorkPlace{}
+            : polar::writablePlace({start.folder, where.polarFile}, polar::documentsFolder(),
+                                   polar::installedExamplesFolder(), {polar::homeFolder()});
+    // At most one of them says something.
+    const std::string message = start.message + work.message;
+    if (work.folder.empty()) {
         // No folder to work in: say so where the user looks, and stop.
-        std::cerr << "glimra: " << polar::printableText(start.message, polar::TextBytes::Utf8)
-                  << "\n";
+        std::cerr << "glimra: " << polar::printableText(message, polar::TextBytes::Utf8) << "\n";
         QApplication app(argc, argv);
-        QApplication::setFont(polar::windowFont());
-        showStartMessage(nullptr, start.message);
+        polar::setUpApplication();
+        showStartMessage(nullptr, message);
         return 1;
     }
     // The window works in its folder as if started there.
-    if (::chdir(start.folder.c_str()) != 0)
-        return usageError("cannot work in '" + start.folder.string() +
-                          "': " + std::strerror(errno));
+    if (::chdir(work.folder.c_str()) != 0)
+        return usageError("cannot work in '" + work.folder.string() + "': " + std::strerror(errno));
 
     // While the toolkit connects to the display, read the font configuration
     // and run the window's start-up: list the folder, restore the remembered polar.
@@ -96,19 +104,16 @@ int main(int argc, char* argv[]) {
     auto startUp = std::async(std::launch::async, polar::runStartUp, std::ref(*windowStart));
     QApplication app(argc, argv);
     fontWarmUp.join();
-    QApplication::setApplicationName(QStringLiteral("glimra"));
-    QApplication::setApplicationVersion(QString::fromLatin1(polar::kVersion));
-    // Message boxes in the window's font; controls created with the default
-    // font then need no font of their own before they get theirs.
-    QApplication::setFont(polar::windowFont());
+    polar::setUpApplication();
     // A large folder may still be being listed: meanwhile read the font list
     // and set up the window's font, which the first frame needs anyway.
     QFontMetrics(QApplication::font()).height();
     // The window's controls are built while a large folder may still be listed.
     polar::Form1 window(std::move(windowStart), [&startUp] { startUp.get(); });
     window.show();
-    if (!start.message.empty()) showStartMessage(&window, start.message);
-    // A polar named on the command line is picked as a click on its entry would.
-    if (where.polarFile) window.pickPolarFile(*where.polarFile);
+    // A polar named on the command line is picked as a click on its entry
+    // would, and shown behind the message that says where it is worked on.
+    if (work.polarFile) window.pickPolarFile(*work.polarFile);
+    if (!message.empty()) showStartMessage(&window, message);
     return QApplication::exec();
 }

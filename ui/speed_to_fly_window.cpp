@@ -68,6 +68,7 @@ QString text(const std::string& latin1) { return fromLatin1(latin1); }
 void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open) {
     auto* action = new QAction(QString::fromUtf8(kSpeedToFly), chart);
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    action->setShortcutVisibleInContextMenu(true);
     QObject::connect(action, &QAction::triggered, chart, open);
     chart->addAction(action);
 }
@@ -172,6 +173,8 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         heading->addWidget(line);
     }
     auto* title = new QLabel(section);
+    // The polar's name as written, even where it looks like markup.
+    title->setTextFormat(Qt::PlainText);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

@@ -27,13 +27,6 @@ std::string reasonOf(int error) { return std::generic_category().message(error);
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// Why the user may not work in the folder `path`, or nothing when it may.
-std::optional<std::string> unwritable(const fs::path& path) {
-    // Asked with the effective user; root is refused only by a read-only file system.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
-    return "it cannot be written to (" + reasonOf(errno) + ")";
-}
-
 bool isRoot(const fs::path& path) {
     std::error_code error;
     return fs::equivalent(path, "/", error);
@@ -71,8 +64,9 @@ std::optional<std::string> copyExample(const fs::path& source, Building& buildin
     if (::stat(source.c_str(), &status) != 0) return name + ": " + reasonOf(errno);
     const auto size = static_cast<std::size_t>(status.st_size);
     const auto read = readRegularFile(source, size + 1);
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        return name + ": " + readFailureText(*failure);
     const auto* bytes = std::get_if<std::string>(&read);
-    if (bytes == nullptr) return name + ": the example cannot be read";
     if (bytes->size() != size) return name + ": the example changed while it was copied";
     if (const auto failure = createNewFile(building.folder(), name, *bytes))
         return failure->fileName + ": " + failure->reason;
@@ -134,30 +128,6 @@ std::optional<std::string> makeMenuFolder(const fs::path& folder, const fs::path
     return std::nullopt;
 }
 
-// The menu folder in `documents`, or why it cannot be used.
-std::variant<fs::path, std::string> menuFolder(const fs::path& documents,
-                                               const fs::path& examples) {
-    if (documents.empty())
-        return std::string("there is no documents folder (HOME names no folder to use)");
-    const fs::path folder = documents / kMenuFolderName;
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) == 0) {
-        if (!S_ISDIR(status.st_mode)) return quoted(folder) + " is not a folder";
-        if (const auto reason = unwritable(folder)) return quoted(folder) + ": " + *reason;
-        return folder;
-    }
-    if (errno != ENOENT) return quoted(folder) + " cannot be used (" + reasonOf(errno) + ")";
-    if (::lstat(folder.c_str(), &status) == 0)
-        return quoted(folder) + " is a symbolic link that leads nowhere";
-    // Without its examples (a program not installed) the folder would stay empty for good.
-    std::error_code error;
-    if (!fs::is_directory(examples, error))
-        return quoted(folder) + " is not made: the example polars are not installed (" +
-               quoted(examples) + " is missing)";
-    if (const auto failure = makeMenuFolder(folder, examples)) return *failure;
-    return folder;
-}
-
 // The user's own "$HOME/..." or absolute documents folder of a user-dirs value.
 fs::path absoluteFolder(std::string value, const fs::path& home) {
     constexpr std::string_view kHome = "$HOME";
@@ -197,25 +167,56 @@ std::optional<std::string> userDirsDocuments(std::string_view bytes) {
 
 }  // namespace
 
+std::optional<std::string> whyNotWritable(const fs::path& folder) {
+    // Asked with the effective user; root is refused only by a read-only file system.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+    return reasonOf(errno);
+}
+
+std::variant<fs::path, std::string> ownFolder(const fs::path& documents, const fs::path& examples) {
+    if (documents.empty())
+        return std::string("there is no documents folder (HOME names no folder to use)");
+    const fs::path folder = documents / kMenuFolderName;
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) {
+        if (!S_ISDIR(status.st_mode)) return quoted(folder) + " is not a folder";
+        if (const auto reason = whyNotWritable(folder))
+            return quoted(folder) + ": it cannot be written to (" + *reason + ")";
+        return folder;
+    }
+    if (errno != ENOENT) return quoted(folder) + " cannot be used (" + reasonOf(errno) + ")";
+    if (::lstat(folder.c_str(), &status) == 0)
+        return quoted(folder) + " is a symbolic link that leads nowhere";
+    // Without its examples (a program not installed) the folder would stay empty for good.
+    std::error_code error;
+    if (!fs::is_directory(examples, error))
+        return quoted(folder) + " is not made: the example polars are not installed (" +
+               quoted(examples) + " is missing)";
+    if (const auto failure = makeMenuFolder(folder, examples)) return *failure;
+    return folder;
+}
+
+fs::path usableFallback(const std::vector<fs::path>& fallbacks) {
+    for (const fs::path& fallback : fallbacks) {
+        std::error_code error;
+        if (fallback.is_absolute() && !isRoot(fallback) && fs::is_directory(fallback, error) &&
+            !whyNotWritable(fallback))
+            return fallback;
+    }
+    return {};
+}
+
 StartFolder startFolder(std::string_view programPath, const fs::path& documents,
                         const fs::path& examples, const std::vector<fs::path>& fallbacks) {
     if (fs::path(programPath).filename() != kMenuProgramName) return {".", {}};
-    const auto meant = menuFolder(documents, examples);
+    const auto meant = ownFolder(documents, examples);
     if (const auto* folder = std::get_if<fs::path>(&meant)) return {*folder, {}};
 
-    std::string message =
+    const std::string message =
         "Glimra cannot work in its own folder: " + std::get<std::string>(meant) + ".";
-    for (const fs::path& fallback : fallbacks) {
-        std::error_code error;
-        if (!fallback.is_absolute() || isRoot(fallback) || !fs::is_directory(fallback, error) ||
-            unwritable(fallback))
-            continue;
+    if (const fs::path fallback = usableFallback(fallbacks); !fallback.empty())
         return {fallback, message + " It works in " + quoted(fallback) + " instead."};
-    }
-    return {{},
-            message +
-                " It has no other folder to work in: it never works in '/' nor in a "
-                "folder it cannot write to."};
+    return {{}, message + " " + kNoFolderLeft};
 }
 
 fs::path homeFolder() {

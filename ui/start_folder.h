@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace polar {
@@ -38,6 +40,26 @@ struct StartFolder {
 StartFolder startFolder(std::string_view programPath, const std::filesystem::path& documents,
                         const std::filesystem::path& examples,
                         const std::vector<std::filesystem::path>& fallbacks);
+
+// Said when no folder is left to work in.
+inline constexpr const char* kNoFolderLeft =
+    "It has no other folder to work in: it never works in '/' nor in a folder it cannot write "
+    "to.";
+
+// Why the user may not write in `folder`, in the system's words ("Permission
+// denied", "Read-only file system"); nothing when the user may.
+std::optional<std::string> whyNotWritable(const std::filesystem::path& folder);
+
+// The folder "Glimra" in `documents`, when it is a folder the user may write
+// in; made with the examples when nothing is there yet, as described for
+// startFolder. Otherwise why it cannot be used, a phrase ("'...' is not a
+// folder").
+std::variant<std::filesystem::path, std::string> ownFolder(const std::filesystem::path& documents,
+                                                           const std::filesystem::path& examples);
+
+// The first of `fallbacks` that is an absolute folder the user may write in,
+// other than "/"; empty when none is.
+std::filesystem::path usableFallback(const std::vector<std::filesystem::path>& fallbacks);
 
 // The user's home folder: $HOME when it names an absolute folder other than
 // "/"; empty when it does not.

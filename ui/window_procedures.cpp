@@ -104,12 +104,14 @@ void WindowProcedures::pick(int index) {
         problems_.push_back(kFileNotFound);
         return;
     }
-    const auto read = readPolarFile(file);
-    if (const auto* problem = std::get_if<PolarFileProblem>(&read)) {
-        problems_.push_back(*problem == PolarFileProblem::CannotOpen
-                                ? std::string(kFileNotFound)
-                                : "Polar file '" + fileName + "' " +
-                                      polarFileProblemText(*problem));
+    // The window takes the number lines as text, as its fields take typing.
+    const auto read = readPolarFile(file, NumberLines::AsText);
+    if (const auto* failure = std::get_if<PolarFileFailure>(&read)) {
+        if (failure->problem == PolarFileProblem::CannotOpen) {
+            problems_.push_back(kFileNotFound);
+        } else {
+            problems_.push_back("Polar file '" + fileName + "' " + polarFileFailureText(*failure));
+        }
         return;
     }
     const PolarRecord& record = std::get<PolarRecord>(read);

@@ -1,6 +1,8 @@
 // The program on the command line, run as a process without a display.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <map>
 
 #include "program_run.h"
@@ -126,10 +128,24 @@ TEST_F(CommandLine, SummaryFiguresWorkedOutByHand) {
 TEST_F(CommandLine, ProblemsAreToldInTheWindowsWords) {
     writeBytes(dir / "NoArea.pol",
                "NoArea\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n0\r\n");
+    // Files that are no polar at all: a README and a user list.
+    writeBytes(dir / "README.md",
+               "# Polars\n\nThe polars of the club's gliders.\n\n## Use\n\nOpen one.\n\n"
+               "## Files\n\nNine lines each.\n");
+    writeBytes(dir / "passwd",
+               "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/bin/sh\n"
+               "bin:x:2:2\nsys:x:3:3\nsync:x:4\ngames:x:5\nman:x:6\nlp:x:7\n");
+    // Typed wrongly in one place: the weight.
+    writeBytes(dir / "Typo.pol",
+               "Typo\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\nkg\r\n10.5\r\n");
     const std::pair<const char*, std::string> cases[] = {
+        {"README.md", "glimra: README.md: is not a polar file (line 3 is no number)\n"},
+        {"passwd", "glimra: passwd: is not a polar file (line 2 is no number)\n"},
+        {"Typo.pol", "glimra: Typo.pol: is not a polar file (line 8 is no number)\n"},
+        {"Nowhere/Sample.pol", "glimra: Nowhere/Sample.pol: No such file or directory\n"},
         {"Short.pol", "glimra: Short.pol: is incomplete: 9 lines expected\n"},
         {"Zero.pol", "glimra: Zero.pol: is not a regular file\n"},
-        {"Missing.pol", "glimra: Missing.pol: is missing or cannot be read\n"},
+        {"Missing.pol", "glimra: Missing.pol: No such file or directory\n"},
         {"Level.pol", "glimra: Level.pol: The three speeds must differ\n"},
         {"NoArea.pol",
          "glimra: NoArea.pol: the wing loading cannot be computed from its weight and wing "
@@ -142,6 +158,32 @@ TEST_F(CommandLine, ProblemsAreToldInTheWindowsWords) {
             EXPECT_EQ(run.err, message) << mode << " " << file;
         }
     }
+}
+
+TEST_F(CommandLine, EveryModeGivesTheSystemsReasonForAFileItCannotOpen) {
+    // Without read permission; root reads it all the same, so only a user sees the refusal.
+    writeBytes(dir / "Locked.pol", kSample);
+    std::filesystem::permissions(dir / "Locked.pol", std::filesystem::perms::none);
+    const bool root = ::geteuid() == 0;
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--export-line", "Gone.pol"}, "Gone.pol"}, {{"--table", "Gone.pol"}, "Gone.pol"},
+        {{"--summary", "Gone.pol"}, "Gone.pol"},     {{"--speed-to-fly", "Gone.pol"}, "Gone.pol"},
+        {{"--export-plr", "Gone.pol"}, "Gone.pol"},  {{"--import", "Gone.plr"}, "Gone.plr"},
+        {{"--fit", "Gone.csv"}, "Gone.csv"},
+    };
+    for (const auto& [arguments, file] : cases) {
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1) << arguments.front();
+        EXPECT_EQ(run.err, "glimra: " + file + ": No such file or directory\n")
+            << arguments.front();
+        if (root || file != "Gone.pol") continue;
+        std::vector<std::string> locked = arguments;
+        locked.back() = "Locked.pol";
+        const auto refused = runProgram(locked, dir.path());
+        EXPECT_EQ(refused.exitCode, 1) << arguments.front();
+        EXPECT_EQ(refused.err, "glimra: Locked.pol: Permission denied\n") << arguments.front();
+    }
+    std::filesystem::permissions(dir / "Locked.pol", std::filesystem::perms::owner_all);
 }
 
 TEST_F(CommandLine, CsvQuotesNamesWithCommas) {
@@ -211,8 +253,16 @@ TEST_F(CommandLine, HelpAndVersion) {
           "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
           "glimra --export-plr FILE.pol..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+    // The help ends with where to report problems.
+    const std::string report =
+        "\n\nReport problems on the project's home page: https://glimra.org\n";
+    ASSERT_GE(help.out.size(), report.size());
+    EXPECT_EQ(help.out.substr(help.out.size() - report.size()), report);
     const auto version = runProgram({"--version"}, dir.path());
-    EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT + "\n");
+    EXPECT_EQ(version.out, std::string("glimra ") + GLIMRA_VERSION_TEXT +
+                               "\nCopyright (c) 2026 The Glimra developers\n"
+                               "License: MIT, free to use, copy, change and pass on, without "
+                               "warranty\n");
     expectNothingWritten();
 }
 

@@ -69,7 +69,7 @@ TEST(ExportPlrCommand, GoesOnPastFilesThatGiveNoPlrFile) {
               "glimra: Level.pol: the three speeds must differ\n"
               "glimra: Climb.pol: W1 is not a number above 0\n"
               "glimra: Short.pol: is incomplete: 9 lines expected\n"
-              "glimra: Missing.pol: is missing or cannot be read\n");
+              "glimra: Missing.pol: No such file or directory\n");
     EXPECT_EQ(run.out, "Sample.plr\n");
     EXPECT_EQ(readBytes(dir / "Taken.plr"), "mine\r\n");
     for (const char* unwritten : {"Level.plr", "Climb.plr", "Short.plr", "Missing.plr"})

@@ -102,7 +102,7 @@ TEST(FitCommand, GoesOnPastFilesThatGiveNoFit) {
          "the fitted polar has its minimum sink at -5.0 km/h, at no forward speed"},
         {"climb.csv", "100,-0.1\n150,0.65\n200,1.9\n",
          "the fitted polar's sink at 0 km/h is -0.100 m/s, not above 0, so it has no best glide"},
-        {"missing.csv", "", "is missing or cannot be read"},
+        {"missing.csv", "", "No such file or directory"},
     };
     TempDir dir;
     writeBytes(dir / "noisy.csv", kNoisy);

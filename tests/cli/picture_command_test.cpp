@@ -304,7 +304,7 @@ TEST_F(PictureCommand, APolarWithoutACurveIsNamedAndTheOthersDrawn) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
               "glimra: Equal.pol: The three speeds must differ\n"
-              "glimra: Gone.pol: is missing or cannot be read\n"
+              "glimra: Gone.pol: No such file or directory\n"
               "glimra: No Area.pol: the wing loading cannot be computed from its weight and "
               "wing area\n");
     // The two that draw are curves 1 and 2, as picking the same files would
@@ -321,7 +321,7 @@ TEST_F(PictureCommand, NoCurveNoPicture) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
               "glimra: Equal.pol: The three speeds must differ\n"
-              "glimra: Gone.pol: is missing or cannot be read\n"
+              "glimra: Gone.pol: No such file or directory\n"
               "glimra: chart.png: not written: no polar gives a curve\n");
     EXPECT_FALSE(exists("chart.png"));
 }

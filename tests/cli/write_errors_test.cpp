@@ -69,7 +69,7 @@ TEST(WriteErrors, ProblemsBeforeComeFirstAndNothingFollows) {
             runProgram({"--export-line", "Missing.pol", "Sample.pol", "Also missing.pol"},
                        dir.path(), "C.UTF-8", sink.output);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, std::string("glimra: Missing.pol: is missing or cannot be read\n"
+        EXPECT_EQ(run.err, std::string("glimra: Missing.pol: No such file or directory\n"
                                        "glimra: write error: ") +
                                sink.reason + "\n");
     }

@@ -55,36 +55,52 @@ TEST(ReadRegularFile, NamesWhatIsNotARegularFileAtOnce) {
         // In a child with a deadline: a read that waits fails instead of hanging.
         const ChildEnd end = runInChild([&] {
             const auto read = readRegularFile(path, 1 << 20);
-            const auto* problem = std::get_if<ReadProblem>(&read);
-            return problem && *problem == ReadProblem::NotRegular ? 0 : 1;
+            const auto* failure = std::get_if<ReadFailure>(&read);
+            return failure && failure->problem == ReadProblem::NotRegular &&
+                           readFailureText(*failure) == "is not a regular file"
+                       ? 0
+                       : 1;
         });
         EXPECT_TRUE(end.exited && end.code == 0) << nameOf(kind) << ": " << end.describe();
     }
 }
 
-TEST(ReadRegularFile, TellsMissingFromUnreadable) {
+TEST(ReadRegularFile, TellsMissingFromUnreadableInTheSystemsWords) {
     TempDir dir;
     std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
     writeBytes(dir / "file", "x");
     const struct {
         std::filesystem::path path;
         ReadProblem problem;
+        std::string reason;
     } cases[] = {
-        {dir / "missing", ReadProblem::Missing},
-        {dir / "dangling", ReadProblem::Missing},
-        {dir / "file" / "below a file", ReadProblem::Missing},
+        {dir / "missing", ReadProblem::Missing, "No such file or directory"},
+        {dir / "dangling", ReadProblem::Missing, "No such file or directory"},
+        {dir / "file" / "below a file", ReadProblem::Missing, "Not a directory"},
     };
     for (const auto& c : cases) {
         const auto read = readRegularFile(c.path, 16);
-        ASSERT_TRUE(std::holds_alternative<ReadProblem>(read)) << c.path;
-        EXPECT_EQ(std::get<ReadProblem>(read), c.problem) << c.path;
+        ASSERT_TRUE(std::holds_alternative<ReadFailure>(read)) << c.path;
+        EXPECT_EQ(std::get<ReadFailure>(read).problem, c.problem) << c.path;
+        EXPECT_EQ(readFailureText(std::get<ReadFailure>(read)), c.reason) << c.path;
     }
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(dir / "file", std::filesystem::perms::none);
+
+    // A file its reader may not read, read as a user without root rights.
+    std::filesystem::permissions(dir / "file", std::filesystem::perms::none);
+    ::chmod(dir.path().c_str(), 0755);
+    const ChildEnd end = runInChild([&] {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return kCannotRun;
         const auto read = readRegularFile(dir / "file", 16);
-        ASSERT_TRUE(std::holds_alternative<ReadProblem>(read));
-        EXPECT_EQ(std::get<ReadProblem>(read), ReadProblem::Unreadable);
-    }
+        const auto* failure = std::get_if<ReadFailure>(&read);
+        return failure && failure->problem == ReadProblem::Unreadable &&
+                       readFailureText(*failure) == "Permission denied"
+                   ? 0
+                   : 1;
+    });
+    if (end.exited && end.code == kCannotRun) GTEST_SKIP() << "no unprivileged user to test as";
+    EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
 }
 
 TEST(ReadRegularFile, ReadsAtMostTheBound) {

@@ -152,7 +152,8 @@ void expectRoundTrip(const PolarRecord& polar) {
     const auto read = parsePlrFile(plrOf(polar));
     ASSERT_TRUE(std::holds_alternative<PlrPolar>(read)) << std::get<PlrProblem>(read).reason;
     const auto back =
-        parsePolarFile(polarFileBytes(polarRecordOf(std::get<PlrPolar>(read), polar.modelText)));
+        parsePolarFile(polarFileBytes(polarRecordOf(std::get<PlrPolar>(read), polar.modelText)),
+                       NumberLines::Checked);
     ASSERT_TRUE(std::holds_alternative<PolarRecord>(back));
     const PolarRecord& imported = std::get<PolarRecord>(back);
     EXPECT_EQ(imported.modelText, polar.modelText);
@@ -172,7 +173,7 @@ TEST(PlrFile, ImportGivesBackEveryExample) {
         if (entry.path().extension() != ".pol") continue;
         ++examples;
         SCOPED_TRACE(entry.path().filename().string());
-        const auto read = readPolarFile(entry.path());
+        const auto read = readPolarFile(entry.path(), NumberLines::Checked);
         ASSERT_TRUE(std::holds_alternative<PolarRecord>(read));
         expectRoundTrip(std::get<PolarRecord>(read));
     }
@@ -224,7 +225,8 @@ TEST(ModelName, AnOutsideNameNeverMovesTheLinesOfThePolarFile) {
         SCOPED_TRACE(c.stem);
         EXPECT_EQ(modelNameOf(c.stem), c.model);
         const auto back = parsePolarFile(
-            polarFileBytes(polarRecordOf(std::get<PlrPolar>(plr), modelNameOf(c.stem))));
+            polarFileBytes(polarRecordOf(std::get<PlrPolar>(plr), modelNameOf(c.stem))),
+            NumberLines::Checked);
         ASSERT_TRUE(std::holds_alternative<PolarRecord>(back));
         EXPECT_EQ(std::get<PolarRecord>(back).v1Text, "90");
         EXPECT_EQ(std::get<PolarRecord>(back).areaText, "10.5");

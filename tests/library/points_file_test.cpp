@@ -140,7 +140,7 @@ TEST(PointsFile, ReadsRegularFilesUpToOneMebibyte) {
     ASSERT_TRUE(testing::makeSpecial(testing::Special::Directory, dir / "folder.csv"));
     const Case cases[] = {
         {dir / "over.csv", "is longer than 1 MiB"},
-        {dir / "missing.csv", "is missing or cannot be read"},
+        {dir / "missing.csv", "No such file or directory"},
         {dir / "fifo.csv", "is not a regular file"},
         {dir / "folder.csv", "is not a regular file"},
     };

@@ -29,6 +29,10 @@ for file in ./usr/bin/glimra ./usr/share/applications/$app.desktop \
 done
 grep -qF " ./usr/bin/glimra-home -> glimra" <<<"$contents" ||
   fail "glimra-home is not a link to glimra: $(grep glimra-home <<<"$contents")"
+completions=./usr/share/bash-completion/completions
+grep -qF " $completions/glimra" <<<"$contents" || fail "the package lacks $completions/glimra"
+grep -qF " $completions/glimra-home -> glimra" <<<"$contents" ||
+  fail "bash-completion finds nothing for glimra-home: $(grep completions <<<"$contents")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 declared="$(tr ',' '\n' <<<"$depends" | awk '{print $1}')"
@@ -78,6 +82,64 @@ starts_in "$work/polars" "$work/polars" "$work/root/usr/bin/glimra"
   "$work/root/usr/bin/glimra" --chart chart.svg "Racer 15m.pol") ||
   fail "--chart without a display failed"
 grep -qF "Racer 15m" "$work/polars/chart.svg" || fail "the chart's SVG lacks its legend"
+# The desktop ties the window to its entry by the window's class: under
+# either name the program's window has the class the entry names.
+entry_class="$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$app.desktop")"
+[ -n "$entry_class" ] || fail "the desktop entry has no StartupWMClass"
+window_class() {
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" "$2" & program=$!
+    for _ in $(seq 100); do
+      id="$(xwininfo -root -children | awk "/\"Calculation of Polarcoefficients\"/ {print \$1; exit}")"
+      if [ -n "$id" ]; then xprop -id "$id" WM_CLASS; break; fi
+      sleep 0.1
+    done
+    kill "$program"' window_class "$1" "$work/polars" 2>/dev/null |
+    sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p'
+}
+for name in glimra glimra-home; do
+  class="$(window_class "$work/root/usr/bin/$name")"
+  [ "$class" = "$entry_class" ] ||
+    fail "the window of $name has the class '$class', the desktop entry names '$entry_class'"
+done
+
+# The completion that bash-completion loads offers the options of --help,
+# the units, and the files each mode takes.
+if [ -r /usr/share/bash-completion/bash_completion ]; then
+  mkdir -p "$work/complete/sub"
+  touch "$work/complete/"{"Racer 15m.pol",TWIN.POL,glider.plr,points.csv,chart.svg}
+  completes() {
+    (cd "$work/complete" && LC_ALL=C bash -c '
+      source /usr/share/bash-completion/bash_completion
+      source "$1"
+      shift
+      COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+      COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+      _glimra "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+      printf "%s\n" "${COMPREPLY[@]}" | sort | paste -sd " "' completes \
+      "$work/root${completions#.}/glimra" "$@")
+  }
+  options="$(completes glimra --)"
+  for option in $("$work/root/usr/bin/glimra" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    [[ " $options " == *" $option "* ]] || fail "the completion does not offer $option: $options"
+  done
+  expect_completion() {
+    local expected="$1" got
+    shift
+    got="$(completes "$@")"
+    [ "$got" = "$expected" ] || fail "completing '$*' gives '$got', not '$expected'"
+  }
+  expect_completion "knots metric" glimra --units ""
+  expect_completion "knots" glimra-home --speed-to-fly --units k
+  expect_completion "Racer 15m.pol TWIN.POL sub" glimra --export-line ""
+  expect_completion "Racer 15m.pol TWIN.POL sub" glimra-home ""
+  expect_completion "glider.plr sub" glimra --import ""
+  expect_completion "Racer 15m.pol TWIN.POL chart.svg glider.plr points.csv sub" glimra --fit ""
+  expect_completion "chart.svg sub" glimra --chart ""
+  expect_completion "" glimra --mass ""
+else
+  echo "bash-completion is not installed: the completion is not tried"
+fi
 
 # Installing for real changes the machine: only on CI, as root, and never over an installed copy.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s glimra >/dev/null 2>&1; then

@@ -56,7 +56,8 @@ void ComposedCalculationTest::sameBytesAsTheWindow() {
 
     // Picking the polar.
     procedures.SuchErgebnis_Click(0);
-    const auto record = std::get<PolarRecord>(readPolarFile(folder / "polar.pol"));
+    const auto record =
+        std::get<PolarRecord>(readPolarFile(folder / "polar.pol", NumberLines::AsText));
     const FitOutcome picked = pickPolar(record, separator);
     QVERIFY(std::holds_alternative<FitResult>(picked));
     const FitResult& fit = std::get<FitResult>(picked);

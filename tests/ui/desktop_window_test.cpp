@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTextDocument>
 
 #include <map>
 
@@ -301,12 +302,31 @@ void DesktopWindowTest::theChartsToolTipGivesEachCurvesFigures() {
     field(*form, "Text12")->setText("120");
     QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
     QCOMPARE(chart(*form)->toolTip(),
-             QString("red: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 km/h, "
+             QString("red, Alpha: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 km/h, "
                      "MacCready 2 m/s: 162 km/h\n"
-                     "green: best glide 40.4 at 186 km/h, min sink 1.07 m/s at 126 km/h, "
+                     "green, Alpha: best glide 40.4 at 186 km/h, min sink 1.07 m/s at 126 km/h, "
                      "MacCready 2 m/s: 264 km/h"));
     QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
     QCOMPARE(chart(*form)->toolTip(), QString());
+
+    // A name that looks like markup is shown as written: the tool tip reads
+    // as the plain line whatever the toolkit makes of it.
+    writeFile("<b>Bold &amp;.pol", kAlpha);
+    QFile::remove("frsmark1.dat");
+    form.reset();
+    form = openWindow();
+    QVERIFY(form);
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("<b>Bold &amp;"));
+    const QString tip = chart(*form)->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) {
+        shown.setHtml(tip);
+    } else {
+        shown.setPlainText(tip);
+    }
+    QCOMPARE(shown.toPlainText(),
+             QString("red, <b>Bold &amp;: best glide 40.4 at 93 km/h, min sink 0.54 m/s at 63 "
+                     "km/h, MacCready 2 m/s: 162 km/h"));
 }
 
 void DesktopWindowTest::colouredFieldsReadUnderAnyPalette_data() {
@@ -456,7 +476,7 @@ void DesktopWindowTest::everyExampleShowsAFullCurve() {
     for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
         if (entry.path().extension() != ".pol") continue;
         ++examples;
-        const auto read = readPolarFile(entry.path());
+        const auto read = readPolarFile(entry.path(), NumberLines::AsText);
         QVERIFY(std::holds_alternative<PolarRecord>(read));
         const PolarRecord& record = std::get<PolarRecord>(read);
         const auto fit =

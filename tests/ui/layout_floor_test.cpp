@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "layout_floor.h"
+#include "ui/application_setup.h"
 #include "window_fixture.h"
 
 using namespace polar;
@@ -50,7 +51,7 @@ private slots:
 
 void LayoutFloorTest::initTestCase() {
     // As the program starts; a steady text cursor makes both pictures comparable.
-    QApplication::setFont(windowFont());
+    setUpApplication();
     QApplication::setCursorFlashTime(0);
 }
 

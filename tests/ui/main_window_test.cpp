@@ -65,6 +65,7 @@ private slots:
     void aMessageShowsThePolarItSpeaksOf();
     void aBrokenPolarFileIsNamedInAMessage_data();
     void aBrokenPolarFileIsNamedInAMessage();
+    void aWordInANumberLineReadsAsZero();
     void clearingKeepsTheCurveCount();
     void stepsThroughTheListWithTheArrowKeys();
     void typingIntoTheListSelectsNothing_data();
@@ -358,6 +359,13 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage_data() {
                                       "Flat", "90 130 180 0.62 1.05 2.10", "300", "0"))
                                << "Polar file 'Broken.pol': the wing loading cannot be computed "
                                   "from its weight and wing area";
+    QTest::newRow("other text") << QByteArray("# Notes\r\n\r\nNot a polar at all.\r\n")
+                                << "Polar file 'Broken.pol' is incomplete: 9 lines expected";
+    QTest::newRow("words for weight and area")
+        << QByteArray::fromStdString(
+               polarFileBytes("Heavy", "90 130 180 0.62 1.05 2.10", "heavy", "big"))
+        << "Polar file 'Broken.pol': the wing loading cannot be computed from its weight and wing "
+           "area";
     QTest::newRow("a loading beyond any number")
         << QByteArray::fromStdString(
                polarFileBytes("Heavy", "90 130 180 0.62 1.05 2.10", "1E308", "1E-3"))
@@ -378,6 +386,22 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
     QVERIFY(!QFile::exists("pol.lst"));
     QVERIFY(chartIsBlank(*form));
     QCOMPARE(readFile("frsmark1.dat"), " " + std::to_string(indexOf("Broken")) + " \r\n");
+}
+
+// The window takes a polar file's lines as it takes typing: a word where a
+// number belongs reads as 0, and the polar is fitted all the same.
+void MainWindowTest::aWordInANumberLineReadsAsZero() {
+    writeFile("Worded.pol", polarFileBytes("Worded", "ninety 130 180 0.62 1.05 2.10", "300", "10"));
+    auto form = openWindow();
+    QVERIFY(form);
+    MessageCatcher messages;
+    polarList(*form)->setCurrentIndex(polarList(*form)->findText("Worded"));
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(text(*form, "Text1(1)"), QString("ninety"));
+    // Through (0, 0.62), (130, 1.05), (180, 2.10): a = -115 / -1170000 = 0.0000982906.
+    QCOMPARE(text(*form, "Text3(1)"), QString("-9.829E-05"));
+    QVERIFY(text(*form, "Text9").endsWith(QString("@0")));
+    QVERIFY(showsCurve(*form, 1));
 }
 
 void MainWindowTest::clearingKeepsTheCurveCount() {
