@@ -19,53 +19,35 @@ double finiteOrClamped(double value) {
     return value;
 }
 
+constexpr int kSignificant = 15;
+
 // A double as 15 significant decimal digits: value = 0.d1d2...d15 * 10^pointPos
-// with d1 != 0, i.e. pointPos digits stand before the decimal point.
+// with d1 != 0, i.e. pointPos digits stand before the decimal point. Held in
+// place, so that a number text costs no memory but its result.
 struct DecimalForm {
     bool negative = false;
-    std::string digits;  // 15 digits, or "0" for zero
+    bool zero = true;
+    char digits[kSignificant] = {};
     int pointPos = 1;
 };
 
 DecimalForm decimalForm(double value) {
     DecimalForm form;
     value = finiteOrClamped(value);
-    if (value == 0.0) {
-        form.digits = "0";
-        return form;
-    }
+    if (value == 0.0) return form;
+    form.zero = false;
     form.negative = value < 0;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 14);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    // "d.dddddddddddddde+XX"
-    const std::size_t e = text.find('e');
-    form.digits.reserve(15);
-    for (std::size_t i = 0; i < e; ++i)
-        if (isDigit(text[i])) form.digits.push_back(text[i]);
+    // "d.dddddddddddddde+XX": at most 21 characters.
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                      std::chars_format::scientific, kSignificant - 1);
+    form.digits[0] = text[0];
+    std::copy(text + 2, text + 1 + kSignificant, form.digits + 1);
+    const char* const e = text + 1 + kSignificant;
     int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
     form.pointPos = exponent + 1;
     return form;
-}
-
-std::string withoutTrailingZeros(std::string digits) {
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return digits;
-}
-
-// Adds one unit in the last place of a string of decimal digits.
-void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
 }
 
 }  // namespace
@@ -153,40 +135,39 @@ std::string commaToDot(std::string_view text) {
 
 std::string numberText(double value) {
     const DecimalForm form = decimalForm(value);
-    if (form.digits == "0") return " 0";
-    const std::string digits = withoutTrailingZeros(form.digits);
+    if (form.zero) return " 0";
+    int count = kSignificant;
+    while (count > 1 && form.digits[count - 1] == '0') --count;
+    const char* const digits = form.digits;
     const int exponent = form.pointPos - 1;
 
-    std::string text(1, form.negative ? '-' : ' ');
+    // At most a sign, 15 digits, a point, "E", a sign and three digits.
+    char text[32];
+    char* out = text;
+    *out++ = form.negative ? '-' : ' ';
     if (exponent < -4 || exponent >= 15) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += '.';
-            text.append(digits, 1, std::string::npos);
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + count, out);
         }
-        text += 'E';
-        text += exponent < 0 ? '-' : '+';
-        const std::string expDigits = std::to_string(std::abs(exponent));
-        if (expDigits.size() < 2) text += '0';
-        text += expDigits;
-        return text;
-    }
-    if (form.pointPos <= 0) {
-        text += '.';
-        text.append(static_cast<std::size_t>(-form.pointPos), '0');
-        text += digits;
-        return text;
-    }
-    const auto whole = static_cast<std::size_t>(form.pointPos);
-    if (digits.size() <= whole) {
-        text += digits;
-        text.append(whole - digits.size(), '0');
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        if (std::abs(exponent) < 10) *out++ = '0';
+        out = std::to_chars(out, text + sizeof text, std::abs(exponent)).ptr;
+    } else if (form.pointPos <= 0) {
+        *out++ = '.';
+        out = std::fill_n(out, -form.pointPos, '0');
+        out = std::copy(digits, digits + count, out);
+    } else if (count <= form.pointPos) {
+        out = std::copy(digits, digits + count, out);
+        out = std::fill_n(out, form.pointPos - count, '0');
     } else {
-        text.append(digits, 0, whole);
-        text += '.';
-        text.append(digits, whole, std::string::npos);
+        out = std::copy(digits, digits + form.pointPos, out);
+        *out++ = '.';
+        out = std::copy(digits + form.pointPos, digits + count, out);
     }
-    return text;
+    return std::string(text, out);
 }
 
 std::string numberText(std::int16_t value) {
@@ -212,50 +193,56 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
     const std::string_view fractionPattern =
         hasPoint ? pattern.substr(point + 1) : std::string_view();
     const auto minWholeDigits =
-        static_cast<std::size_t>(std::count(wholePattern.begin(), wholePattern.end(), '0'));
-    const std::size_t fractionDigits = fractionPattern.size();
-    const std::size_t requiredFractionDigits =
-        std::min(fractionPattern.find('#'), fractionPattern.size());
+        static_cast<long long>(std::count(wholePattern.begin(), wholePattern.end(), '0'));
+    const auto fractionDigits = static_cast<long long>(fractionPattern.size());
+    const auto requiredFractionDigits =
+        static_cast<long long>(std::min(fractionPattern.find('#'), fractionPattern.size()));
 
+    // The digits shown, rounded in the last place the pattern shows:
+    // value = 0.k1k2... * 10^pointPos. A carry past the first digit makes
+    // one digit more.
     const DecimalForm form = decimalForm(value);
-    std::string whole;
-    std::string fraction;
-    if (form.digits != "0") {
-        if (form.pointPos <= 0) {
-            fraction.assign(static_cast<std::size_t>(-form.pointPos), '0');
-            fraction += form.digits;
-        } else {
-            const auto wholeCount = static_cast<std::size_t>(form.pointPos);
-            whole = form.digits.substr(0, wholeCount);
-            whole.append(wholeCount - whole.size(), '0');
-            if (form.digits.size() > wholeCount) fraction = form.digits.substr(wholeCount);
+    char kept[kSignificant + 1];
+    long long keptCount = 0;
+    long long pointPos = form.pointPos;
+    if (!form.zero) {
+        const long long cut = pointPos + fractionDigits;  // the first digit not shown
+        keptCount = std::clamp<long long>(cut, 0, kSignificant);
+        std::copy(form.digits, form.digits + keptCount, kept);
+        if (cut >= 0 && cut < kSignificant && form.digits[cut] >= '5') {
+            long long i = keptCount - 1;
+            while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+            if (i >= 0) {
+                ++kept[i];
+            } else {
+                kept[0] = '1';
+                std::fill(kept + 1, kept + keptCount + 1, '0');
+                ++keptCount;
+                ++pointPos;
+            }
         }
     }
-    if (fraction.size() > fractionDigits) {
-        const bool roundUp = fraction[fractionDigits] >= '5';
-        fraction.resize(fractionDigits);
-        if (roundUp) {
-            std::string all = whole + fraction;
-            const std::size_t before = all.size();
-            incrementDigits(all);
-            const std::size_t wholeCount = whole.size() + (all.size() - before);
-            whole = all.substr(0, wholeCount);
-            fraction = all.substr(wholeCount);
-        }
-    }
-    fraction.append(fractionDigits - fraction.size(), '0');
+    // Every kept digit is shown and the first is not 0: the text shows
+    // zero only when nothing is kept.
+    const bool isZero = keptCount == 0;
+    const long long wholeCount = isZero ? 0 : std::max(pointPos, 0LL);
+    const auto digitAt = [&](long long i) { return i >= 0 && i < keptCount ? kept[i] : '0'; };
+    long long fractionCount = fractionDigits;
+    while (fractionCount > requiredFractionDigits && digitAt(pointPos + fractionCount - 1) == '0')
+        --fractionCount;
 
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-    const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
-    if (whole.size() < minWholeDigits) whole.insert(0, minWholeDigits - whole.size(), '0');
-    while (fraction.size() > requiredFractionDigits && fraction.back() == '0') fraction.pop_back();
-
-    std::string text;
-    if (form.negative && !isZero) text += '-';
-    text += whole;
+    // Measured first, so that the text is made once, at its size.
+    const bool minus = form.negative && !isZero;
+    const long long shownWhole = std::max(wholeCount, minWholeDigits);
+    std::string text(
+        static_cast<std::size_t>(minus + shownWhole + (hasPoint ? 1 + fractionCount : 0)), '0');
+    char* out = text.data();
+    if (minus) *out++ = '-';
+    out += shownWhole - wholeCount;
+    for (long long i = 0; i < wholeCount; ++i) *out++ = digitAt(i);
     if (hasPoint) {
-        text += decimalSeparator;
-        text += fraction;
+        *out++ = decimalSeparator;
+        for (long long j = 0; j < fractionCount; ++j) *out++ = digitAt(pointPos + j);
     }
     return text;
 }
