@@ -121,9 +121,22 @@ void syncFolder(const std::filesystem::path& directory) {
     if (folder.valid()) ::fsync(folder.get());
 }
 
-std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
-                                                       std::size_t limit,
-                                                       const EnoughRead& enough) {
+char* ReadBuffer::roomFor(std::size_t total, std::size_t limit) {
+    if (total > capacity_) {
+        // Doubled, within the bound, so a long file is copied a few times
+        // only. Not value-initialised: only what a read fills is ever used.
+        const std::size_t capacity = std::max(total, std::min(2 * capacity_, limit));
+        std::unique_ptr<char[]> memory(new char[capacity]);
+        std::copy(memory_.get(), memory_.get() + size_, memory.get());
+        memory_ = std::move(memory);
+        capacity_ = capacity;
+    }
+    return memory_.get();
+}
+
+std::optional<ReadProblem> readRegularFile(const std::filesystem::path& path, std::size_t limit,
+                                           ReadBuffer& buffer, const EnoughRead& enough) {
+    buffer.size_ = 0;
     // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.valid()) return problemOfFailedOpen(path, errno);
@@ -131,20 +144,28 @@ std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::pa
     if (::fstat(file.get(), &status) != 0) return ReadProblem::Unreadable;
     if (!S_ISREG(status.st_mode)) return ReadProblem::NotRegular;
 
-    std::string bytes;
-    while (bytes.size() < limit) {
-        const std::size_t start = bytes.size();
-        bytes.resize(start + std::min(kReadPiece, limit - start));
-        const ssize_t got = ::read(file.get(), bytes.data() + start, bytes.size() - start);
+    while (buffer.size_ < limit) {
+        const std::size_t start = buffer.size_;
+        const std::size_t piece = std::min(kReadPiece, limit - start);
+        char* const memory = buffer.roomFor(start + piece, limit);
+        const ssize_t got = ::read(file.get(), memory + start, piece);
         if (got < 0) {
-            bytes.resize(start);
             if (errno == EINTR) continue;
+            buffer.size_ = 0;
             return ReadProblem::Unreadable;
         }
-        bytes.resize(start + static_cast<std::size_t>(got));
-        if (got == 0 || (enough && enough(bytes))) break;
+        buffer.size_ = start + static_cast<std::size_t>(got);
+        if (got == 0 || (enough && enough(buffer.bytes()))) break;
     }
-    return bytes;
+    return std::nullopt;
+}
+
+std::variant<std::string, ReadProblem> readRegularFile(const std::filesystem::path& path,
+                                                       std::size_t limit,
+                                                       const EnoughRead& enough) {
+    ReadBuffer buffer;
+    if (const auto problem = readRegularFile(path, limit, buffer, enough)) return *problem;
+    return std::string(buffer.bytes());
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit) {

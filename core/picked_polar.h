@@ -15,6 +15,10 @@ namespace polar {
 // holds the bytes of "tabtext.dat", "pol.lst" and "ferlo_line.txt".
 FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator);
 
+// What pickPolar checks and fits, with the same stops in the same order,
+// without its files: for the command line's modes that print a part of it.
+CheckedFitOutcome checkPickedPolar(const PolarTexts& polar);
+
 // "Set Wing Loading" right after picking the polar, with `newWingLoading`
 // typed as the new wing loading: the shown coefficients tabulated at the
 // load factor that loadFactorFor gives for the polar's own wing loading as

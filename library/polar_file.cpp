@@ -51,13 +51,18 @@ std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view byte
                        lines[5], lines[6], lines[7], lines[8]};
 }
 
-std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path) {
-    const auto read = readRegularFile(path, kPolarFileLimit, holdsNineLines);
-    if (const auto* problem = std::get_if<ReadProblem>(&read)) {
+std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path,
+                                                          ReadBuffer& buffer) {
+    if (const auto problem = readRegularFile(path, kPolarFileLimit, buffer, holdsNineLines)) {
         return *problem == ReadProblem::NotRegular ? PolarFileProblem::NotRegular
                                                    : PolarFileProblem::CannotOpen;
     }
-    return parsePolarFile(std::get<std::string>(read));
+    return parsePolarFile(buffer.bytes());
+}
+
+std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path) {
+    ReadBuffer buffer;
+    return readPolarFile(path, buffer);
 }
 
 }  // namespace polar

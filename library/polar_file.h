@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/file_access.h"
 #include "core/polar_texts.h"
 
 namespace polar {
@@ -41,5 +42,10 @@ std::variant<PolarRecord, PolarFileProblem> parsePolarFile(std::string_view byte
 // Reads the polar file at `path` (the caller names the file, ".pol" included)
 // up to the end of its ninth line, and never more than kPolarFileLimit bytes.
 std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path);
+
+// The same, reading into `buffer`, which a caller that reads many files in
+// turn keeps from one file to the next.
+std::variant<PolarRecord, PolarFileProblem> readPolarFile(const std::filesystem::path& path,
+                                                          ReadBuffer& buffer);
 
 }  // namespace polar

@@ -126,7 +126,8 @@ TEST_F(BatchOutputs, ResultsAndProblemsInterleavedAsStored) {
         const Case& c = *std::find_if(std::begin(kCases), std::end(kCases), [name](const Case& k) {
             return k.name == std::string(name);
         });
-        const auto run = runProgram(argumentsOf(c), dir_.path(), "C.UTF-8", {Output::To::Errors});
+        const auto run =
+            runProgram(argumentsOf(c), dir_.path(), "C.UTF-8", {Output::To::Errors, {}});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, fixture(std::string("batch_outputs/expected/") + name + ".both"));
     }
