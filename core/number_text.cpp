@@ -37,15 +37,48 @@ DecimalForm decimalForm(double value) {
     if (value == 0.0) return form;
     form.zero = false;
     form.negative = value < 0;
-    // "d.dddddddddddddde+XX": at most 21 characters.
+    // The shortest digits that read back as the value ("d.ddde+XX", at most
+    // 17 digits) are quick to make. The value lies within half a unit in
+    // their last place, and so on the same side of every 15-digit rounding
+    // boundary as they do, unless they end on such a boundary: 16 digits
+    // ending in 5. Only then are the 15 digits worked out from the value
+    // itself, which takes several times as long.
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                      std::chars_format::scientific, kSignificant - 1);
-    form.digits[0] = text[0];
-    std::copy(text + 2, text + 1 + kSignificant, form.digits + 1);
-    const char* const e = text + 1 + kSignificant;
+    const auto shortest =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    const char* const e = std::find(text, shortest.ptr, 'e');
+    char digits[17];
+    int count = 0;
+    for (const char* c = text; c < e; ++c)
+        if (*c != '.') digits[count++] = *c;
     int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), shortest.ptr, exponent);
+    // A subnormal value has fewer significant bits, and its shortest
+    // digits are no guide to its 15.
+    const bool subnormal = std::fabs(value) < std::numeric_limits<double>::min();
+    if (subnormal || (count == kSignificant + 1 && digits[kSignificant] == '5')) {
+        // "d.dddddddddddddde+XX", correctly rounded to 15 digits.
+        const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                          std::chars_format::scientific, kSignificant - 1);
+        form.digits[0] = text[0];
+        std::copy(text + 2, text + 1 + kSignificant, form.digits + 1);
+        const char* const precise = text + 1 + kSignificant;
+        std::from_chars(precise + (precise[1] == '+' ? 2 : 1), result.ptr, exponent);
+        form.pointPos = exponent + 1;
+        return form;
+    }
+    std::fill(std::copy(digits, digits + std::min(count, kSignificant), form.digits),
+              form.digits + kSignificant, '0');
+    if (count > kSignificant && digits[kSignificant] >= '5') {
+        int i = kSignificant - 1;
+        while (i >= 0 && form.digits[i] == '9') form.digits[i--] = '0';
+        if (i >= 0) {
+            ++form.digits[i];
+        } else {
+            form.digits[0] = '1';
+            ++exponent;
+        }
+    }
     form.pointPos = exponent + 1;
     return form;
 }

@@ -125,6 +125,16 @@ TEST(NumberTextOracle, HalvesAndNinesAtEveryRoundingPlace) {
         comparison.checkInTurn(value, '.', turn++);
         comparison.checkInTurn(-value / 1000, ',', turn++);
     }
+    // Sixteen significant digits ending in 5: the nearest double lies
+    // just above or just below the half of the fifteenth digit.
+    for (int i = 0; i < 200'000; ++i) {
+        std::string text = std::to_string(1 + random() % 9) + ".";
+        for (int digit = 0; digit < 14; ++digit) text += static_cast<char>('0' + random() % 10);
+        text += "5e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        comparison.checkInTurn(value, i % 2 == 0 ? '.' : ',', turn++);
+    }
     EXPECT_FALSE(comparison.tooManyFailures());
 }
 
