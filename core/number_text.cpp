@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -81,6 +82,66 @@ DecimalForm decimalForm(double value) {
     }
     form.pointPos = exponent + 1;
     return form;
+}
+
+// The digits a pattern shows of a value, rounded in its last place:
+// value = 0.d1d2... * 10^pointPos, d1 not 0; none for a value shown as zero.
+struct ShownDigits {
+    bool negative = false;
+    char digits[kSignificant + 1] = {};
+    long long count = 0;
+    long long pointPos = 0;
+};
+
+// The value rounded at `fractionDigits` decimals as its 15-digit decimal
+// form is: a half of the last place shown goes away from zero.
+ShownDigits shownDigits(double value, long long fractionDigits) {
+    ShownDigits shown;
+    // Most values the program shows are small enough that the 15-digit form
+    // keeps at least three digits past the last place shown. Rounding the
+    // value itself there then gives the same digits, unless what follows
+    // that place lies near a half or near a whole (where the 15-digit form
+    // may round across it): a margin of 0.002 covers both that and the
+    // error of the scaling, below 0.0002. Only the other values take the
+    // 15-digit form.
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (fractionDigits < 9 && std::isfinite(value)) {
+        const double scaled = std::fabs(value) * kPowersOfTen[fractionDigits];
+        const double whole = std::floor(scaled);
+        const double rest = scaled - whole;
+        if (scaled < 1e12 && std::fabs(rest - 0.5) > 0.002 && rest < 0.998) {
+            const auto units = static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+            if (units == 0) return shown;
+            shown.negative = value < 0;
+            shown.count =
+                std::to_chars(shown.digits, shown.digits + sizeof shown.digits, units).ptr -
+                shown.digits;
+            shown.pointPos = shown.count - fractionDigits;
+            return shown;
+        }
+    }
+
+    const DecimalForm form = decimalForm(value);
+    if (form.zero) return shown;
+    shown.negative = form.negative;
+    shown.pointPos = form.pointPos;
+    const long long cut = shown.pointPos + fractionDigits;  // the first digit not shown
+    shown.count = std::clamp<long long>(cut, 0, kSignificant);
+    std::copy(form.digits, form.digits + shown.count, shown.digits);
+    if (cut >= 0 && cut < kSignificant && form.digits[cut] >= '5') {
+        // A carry past the first digit makes one digit more.
+        long long i = shown.count - 1;
+        while (i >= 0 && shown.digits[i] == '9') shown.digits[i--] = '0';
+        if (i >= 0) {
+            ++shown.digits[i];
+        } else {
+            shown.digits[0] = '1';
+            std::fill(shown.digits + 1, shown.digits + shown.count + 1, '0');
+            ++shown.count;
+            ++shown.pointPos;
+        }
+    }
+    return shown;
 }
 
 }  // namespace
@@ -231,30 +292,10 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
     const auto requiredFractionDigits =
         static_cast<long long>(std::min(fractionPattern.find('#'), fractionPattern.size()));
 
-    // The digits shown, rounded in the last place the pattern shows:
-    // value = 0.k1k2... * 10^pointPos. A carry past the first digit makes
-    // one digit more.
-    const DecimalForm form = decimalForm(value);
-    char kept[kSignificant + 1];
-    long long keptCount = 0;
-    long long pointPos = form.pointPos;
-    if (!form.zero) {
-        const long long cut = pointPos + fractionDigits;  // the first digit not shown
-        keptCount = std::clamp<long long>(cut, 0, kSignificant);
-        std::copy(form.digits, form.digits + keptCount, kept);
-        if (cut >= 0 && cut < kSignificant && form.digits[cut] >= '5') {
-            long long i = keptCount - 1;
-            while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-            if (i >= 0) {
-                ++kept[i];
-            } else {
-                kept[0] = '1';
-                std::fill(kept + 1, kept + keptCount + 1, '0');
-                ++keptCount;
-                ++pointPos;
-            }
-        }
-    }
+    const ShownDigits shown = shownDigits(value, fractionDigits);
+    const char* const kept = shown.digits;
+    const long long keptCount = shown.count;
+    const long long pointPos = shown.pointPos;
     // Every kept digit is shown and the first is not 0: the text shows
     // zero only when nothing is kept.
     const bool isZero = keptCount == 0;
@@ -265,7 +306,7 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
         --fractionCount;
 
     // Measured first, so that the text is made once, at its size.
-    const bool minus = form.negative && !isZero;
+    const bool minus = shown.negative && !isZero;
     const long long shownWhole = std::max(wholeCount, minWholeDigits);
     std::string text(
         static_cast<std::size_t>(minus + shownWhole + (hasPoint ? 1 + fractionCount : 0)), '0');

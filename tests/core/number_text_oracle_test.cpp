@@ -138,6 +138,37 @@ TEST(NumberTextOracle, HalvesAndNinesAtEveryRoundingPlace) {
     EXPECT_FALSE(comparison.tooManyFailures());
 }
 
+TEST(NumberTextOracle, OrdinarySizesAndTheirRoundingEdges) {
+    // The sizes of speeds, sinks, masses and coefficients, from 1E-8 to
+    // 1E14, and values a little off a half or a whole of a place that a
+    // pattern rounds at, up to where 15 digits no longer reach past it.
+    Comparison comparison;
+    std::mt19937_64 random(24);
+    std::uniform_real_distribution<double> magnitude(-8, 14);
+    std::size_t turn = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double value = std::pow(10.0, magnitude(random));
+        comparison.checkInTurn(i % 2 == 0 ? value : -value, i % 3 == 0 ? ',' : '.', turn++);
+    }
+    const double offsets[] = {0.5,    0.4999, 0.5001, 0.498,  0.502,    0.4979, 0.5021,
+                              0.9979, 0.998,  0.9981, 0.9999, 0.000001, 0.0019, 0.0021};
+    for (int decimals = 0; decimals <= 8; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        for (int digits = 1; digits <= 15; ++digits) {
+            const double top = std::pow(10.0, digits);
+            for (int i = 0; i < 400; ++i) {
+                const auto whole = static_cast<double>(random() % static_cast<std::uint64_t>(top));
+                for (const double offset : offsets) {
+                    const double value = (whole + offset) / scale;
+                    comparison.checkInTurn(value, i % 2 == 0 ? '.' : ',', turn++);
+                    comparison.checkInTurn(-value, ',', turn++);
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(comparison.tooManyFailures());
+}
+
 TEST(NumberTextOracle, ExtremesAndBoundaries) {
     Comparison comparison;
     std::vector<double> values = {0.0,
