@@ -52,10 +52,7 @@ void sortRun(KeyedIt begin, KeyedIt end, std::size_t depth,
                 sortRun(group, groupEnd, depth + kChunk, entries);
             } else {
                 std::sort(group, groupEnd, [&](const Keyed& x, const Keyed& y) {
-                    const CatalogueEntry& a = entries[x.entry];
-                    const CatalogueEntry& b = entries[y.entry];
-                    if (a.name != b.name) return listedBefore(a.name, b.name);
-                    return a.file < b.file;
+                    return listedBefore(entries[x.entry], entries[y.entry]);
                 });
             }
         }
@@ -74,6 +71,17 @@ void sortForListing(std::vector<CatalogueEntry>& entries) {
     sorted.reserve(entries.size());
     for (const Keyed& k : order) sorted.push_back(std::move(entries[k.entry]));
     entries = std::move(sorted);
+}
+
+bool listedBefore(const CatalogueEntry& a, const CatalogueEntry& b) {
+    if (a.name != b.name) return listedBefore(a.name, b.name);
+    return a.file < b.file;
+}
+
+void selectForListing(std::vector<CatalogueEntry>& entries, std::size_t k) {
+    std::nth_element(
+        entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(k), entries.end(),
+        [](const CatalogueEntry& a, const CatalogueEntry& b) { return listedBefore(a, b); });
 }
 
 }  // namespace polar
