@@ -17,10 +17,9 @@ void sortForListing(std::vector<CatalogueEntry>& entries);
 // True when `a` comes before `b` in the list's order.
 bool listedBefore(const CatalogueEntry& a, const CatalogueEntry& b);
 
-// Puts the entry that is k-th in the list's order (from 0) at position k,
-// those before it in the order before it and the others after it, in no
-// particular order: one entry's place in the list for a fraction of a sort.
-// Needs k < entries.size().
+// Puts the entry that is k-th in the list's order (from 0) at position k;
+// the others stay in no particular order. One entry's place in the list, for
+// a fraction of a sort. Needs k < entries.size().
 void selectForListing(std::vector<CatalogueEntry>& entries, std::size_t k);
 
 }  // namespace polar
