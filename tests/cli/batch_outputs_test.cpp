@@ -133,5 +133,25 @@ TEST_F(BatchOutputs, ResultsAndProblemsInterleavedAsStored) {
     }
 }
 
+TEST_F(BatchOutputs, ALongListKeepsEveryProblemInItsPlace) {
+    // Far more than one piece of output (55 bytes a line): the problem with
+    // the 1,501st file stands after the 1,500 lines before it, and a
+    // closed output is still told once, however much was held.
+    const std::string line = "Racer 15m,-.000134, .0211,-1.41,525,10.5,43.4@100\r\n";
+    std::vector<std::string> arguments{"--export-line"};
+    for (int i = 0; i < 3000; ++i) arguments.push_back(i == 1500 ? "Missing.pol" : "Racer 15m.pol");
+    std::string expected;
+    for (int i = 0; i < 1500; ++i) expected += line;
+    expected += "glimra: Missing.pol: is missing or cannot be read\n";
+    for (int i = 0; i < 1499; ++i) expected += line;
+    const auto run = runProgram(arguments, dir_.path(), "C.UTF-8", {Output::To::Errors, {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, expected);
+
+    const auto closed = runProgram(arguments, dir_.path(), "C.UTF-8", {Output::To::ClosedPipe, {}});
+    EXPECT_EQ(closed.exitCode, 1);
+    EXPECT_EQ(closed.err, "glimra: write error: Broken pipe\n");
+}
+
 }  // namespace
 }  // namespace polar
