@@ -146,7 +146,40 @@ ShownDigits shownDigits(double value, long long fractionDigits) {
 
 }  // namespace
 
+namespace {
+
+// The value of a text that is nothing but digits with at most one point, a
+// "-" perhaps before them, and short enough never to leave the range of
+// doubles ("130", "-0.62", ".5"): most texts of polar files and fields, read
+// at once. Nothing for any other text.
+std::optional<double> plainNumber(std::string_view text) {
+    if (text.empty() || text.size() > 24) return std::nullopt;
+    const std::size_t start = text[0] == '-' ? 1 : 0;
+    bool anyDigit = false;
+    bool point = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            anyDigit = true;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto result =
+        std::from_chars(text.data() + start, end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    if (value == 0.0) return 0.0;  // never a negative zero
+    return start == 1 ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> parseNumber(std::string_view text) {
+    if (const auto plain = plainNumber(text)) return plain;
     std::string clean;
     std::size_t i = 0;
     auto skip = [&] {

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 namespace polar::oracle {
 namespace {
 
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A finite value: NaN counts as 0, an infinity as the largest finite value.
@@ -163,6 +165,79 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
         text += fraction;
     }
     return text;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    std::string clean;
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && isSkipped(text[i])) ++i;
+    };
+    skip();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    auto takeDigits = [&] {
+        for (skip(); i < text.size() && isDigit(text[i]); skip()) {
+            clean.push_back(text[i++]);
+            anyDigit = true;
+        }
+    };
+    takeDigits();
+    const std::size_t wholeDigits = clean.size();
+    skip();
+    if (i < text.size() && text[i] == '.') {
+        clean.push_back('.');
+        ++i;
+        takeDigits();
+    }
+    if (!anyDigit) return std::nullopt;
+
+    // The exponent counts only when at least one digit follows "E".
+    long long exponent = 0;
+    skip();
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        std::size_t j = i + 1;
+        while (j < text.size() && isSkipped(text[j])) ++j;
+        bool expNegative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            expNegative = text[j] == '-';
+            ++j;
+        }
+        std::string expDigits;
+        for (; j < text.size(); ++j) {
+            if (isSkipped(text[j])) continue;
+            if (!isDigit(text[j])) break;
+            if (expDigits.size() < 12) expDigits.push_back(text[j]);  // saturates far out of range
+        }
+        if (!expDigits.empty()) {
+            std::from_chars(expDigits.data(), expDigits.data() + expDigits.size(), exponent);
+            if (expNegative) exponent = -exponent;
+            clean += 'e';
+            clean += std::to_string(exponent);
+        }
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value,
+                                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Where does the first significant digit stand relative to the point?
+        const std::size_t firstNonZero = clean.find_first_not_of("0.");
+        long long magnitude = 0;
+        if (firstNonZero != std::string::npos && clean[firstNonZero] != 'e') {
+            magnitude = static_cast<long long>(wholeDigits) - static_cast<long long>(firstNonZero);
+            if (firstNonZero > wholeDigits) magnitude += 1;  // skip the point itself
+        }
+        value = magnitude + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
+    } else if (result.ec != std::errc()) {
+        value = 0.0;
+    }
+    if (value == 0.0) return 0.0;  // never a negative zero
+    return negative ? -value : value;
 }
 
 }  // namespace polar::oracle

@@ -1,7 +1,9 @@
-// The number texts written the straightforward way, with heap strings: the
-// reference that numberText and formatNumber must match byte for byte.
+// The number texts written and read the straightforward way, with heap
+// strings: the reference that numberText, formatNumber and parseNumber must
+// match byte for byte.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,5 +11,6 @@ namespace polar::oracle {
 
 std::string numberText(double value);
 std::string formatNumber(double value, std::string_view pattern, char decimalSeparator);
+std::optional<double> parseNumber(std::string_view text);
 
 }  // namespace polar::oracle

@@ -202,5 +202,32 @@ TEST(NumberTextOracle, ExtremesAndBoundaries) {
     EXPECT_FALSE(comparison.tooManyFailures());
 }
 
+TEST(NumberTextOracle, ReadingAsBefore) {
+    // Texts of digits, points, signs, exponents, blanks and other bytes, of
+    // every length up to 30: the quick reading of plain numbers and the
+    // general one give what the general one alone gave, to the bit.
+    std::mt19937_64 random(26);
+    const std::string alphabet = "0123456789012345678901234567890123456789..--+eE \t\n,x";
+    int failures = 0;
+    for (int i = 0; i < 600'000 && failures < 20; ++i) {
+        std::string text;
+        const std::size_t length = random() % 31;
+        const bool plain = i % 2 == 0;  // half of them of the plain kind only
+        for (std::size_t n = 0; n < length; ++n) {
+            const std::size_t choices = plain ? 44 : alphabet.size();
+            text += alphabet[random() % choices];
+        }
+        const auto fast = parseNumber(text);
+        const auto reference = oracle::parseNumber(text);
+        const bool same = fast.has_value() == reference.has_value() &&
+                          (!fast || std::memcmp(&*fast, &*reference, sizeof(double)) == 0);
+        if (!same) {
+            ++failures;
+            ADD_FAILURE() << "'" << text << "': " << (fast ? std::to_string(*fast) : "nothing")
+                          << " instead of " << (reference ? std::to_string(*reference) : "nothing");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace polar
