@@ -116,6 +116,12 @@ void sortForListing(std::vector<CatalogueEntry>& entries) {
     entries = std::move(sorted);
 }
 
+std::vector<CatalogueEntry> inListOrder(const std::vector<CatalogueEntry>& entries) {
+    std::vector<CatalogueEntry> ordered = entries;
+    sortForListing(ordered);
+    return ordered;
+}
+
 bool listedBefore(const CatalogueEntry& a, const CatalogueEntry& b) {
     if (a.name != b.name) return listedBefore(a.name, b.name);
     return a.file < b.file;

@@ -14,6 +14,10 @@ namespace polar {
 // entries of the same name by the bytes of their file names.
 void sortForListing(std::vector<CatalogueEntry>& entries);
 
+// A copy of `entries` in the list's order. `entries` are only read, so they
+// may be shown meanwhile on another thread.
+std::vector<CatalogueEntry> inListOrder(const std::vector<CatalogueEntry>& entries);
+
 // True when `a` comes before `b` in the list's order.
 bool listedBefore(const CatalogueEntry& a, const CatalogueEntry& b);
 

@@ -154,11 +154,11 @@ void Form1::startOrdering() {
     if (start_->procedures.entriesOrdered() || ordering_.valid()) return;
     ordering_ = std::async(std::launch::async, [this, entries = start_->procedures.entries()] {
         // A copy: the window may show the shared entries meanwhile.
-        auto ordered = std::make_shared<std::vector<CatalogueEntry>>(*entries);
-        sortForListing(*ordered);
+        CatalogueEntries ordered =
+            std::make_shared<const std::vector<CatalogueEntry>>(inListOrder(*entries));
         QMetaObject::invokeMethod(
             this, [this] { awaitOrder(); }, Qt::QueuedConnection);
-        return CatalogueEntries(std::move(ordered));
+        return ordered;
     });
 }
 

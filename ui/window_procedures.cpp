@@ -72,9 +72,7 @@ void WindowProcedures::Einlesen() {
 
 void WindowProcedures::orderEntries() {
     if (entriesOrdered_) return;
-    auto ordered = std::make_shared<std::vector<CatalogueEntry>>(*entries_);
-    sortForListing(*ordered);
-    orderEntries(std::move(ordered));
+    orderEntries(std::make_shared<const std::vector<CatalogueEntry>>(inListOrder(*entries_)));
 }
 
 void WindowProcedures::orderEntries(CatalogueEntries ordered) {
