@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up benchmark, measured from outside the program on a virtual X server
-# with a private session bus, as on a desktop:
+# First the batch yardstick (bench/batch_yardstick.sh): the batch modes over
+# 100,000 polar files against the read floor. Then the start-up benchmark,
+# measured from outside the program on a virtual X server with a private
+# session bus, as on a desktop:
 # - the program with its remembered polar restored, against the layout floor
 #   (the same window with the same texts, built by the same code, doing
 #   nothing else): time to the first complete frame and to the map, and the
@@ -18,6 +20,8 @@ runs="${GLIMRA_BENCH_RUNS:-31}"
 counts=(1 10000 100000)
 
 if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
+  "$here/bench/batch_yardstick.sh"
+  echo
   cmake --build "$build" --target glimra layout_floor glimra_first_frame layout_floor_first_frame \
     map_watcher selection_bench >/dev/null
   work="$(mktemp -d)"

@@ -6,8 +6,6 @@
 #include <variant>
 #include <vector>
 
-#include <QString>
-
 #include "chart_mode.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
@@ -15,6 +13,7 @@
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
 #include "core/stop_message.h"
+#include "core/text_file.h"
 #include "core/version.h"
 #include "export_plr_mode.h"
 #include "fit_mode.h"
@@ -32,10 +31,21 @@ namespace {
 // A bound far above any real glide-computer polar file.
 constexpr std::size_t kPlrFileLimit = 1 << 20;
 
+// The UTF-8 of a Latin-1 text: each byte from 0x80 on becomes two.
 std::string utf8OfLatin1(const std::string& latin1) {
-    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()))
-        .toUtf8()
-        .toStdString();
+    std::string utf8;
+    utf8.reserve(latin1.size() + static_cast<std::size_t>(std::count_if(
+                                     latin1.begin(), latin1.end(), [](char c) { return c < 0; })));
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 class Batch {
@@ -46,14 +56,17 @@ public:
     int status() const { return failed_ ? kSomeFileFailed : kAllWell; }
 
     void problem(const std::string& file, const std::string& reason) {
-        output_.message("glimra: " + file + ": " + reason);
         failed_ = true;
+        // The results before it go out first. A run whose results could not
+        // all be written says only that: the rest of it is no use.
+        output_.flush();
+        if (output_.ok()) output_.message("glimra: " + file + ": " + reason);
     }
 
     // The nine texts of a polar file, or nothing after saying why.
     std::optional<PolarRecord> polar(const std::string& file) {
-        const auto read = readPolarFile(file, NumberLines::Checked);
-        if (const auto* record = std::get_if<PolarRecord>(&read)) return *record;
+        auto read = readPolarFile(file, NumberLines::Checked, buffer_);
+        if (auto* record = std::get_if<PolarRecord>(&read)) return std::move(*record);
         problem(file, polarFileFailureText(std::get<PolarFileFailure>(read)));
         return std::nullopt;
     }
@@ -72,8 +85,13 @@ public:
         for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
             const auto record = polar(*file);
             if (!record) continue;
-            const auto outcome = pickPolar(*record, decimalSeparator_);
-            if (const FitResult* fit = result(*file, outcome)) output_.write(fit->exportBytes);
+            // The picked polar's checks and the export line, without its table.
+            const auto outcome = checkPickedPolar(*record);
+            if (const CheckedFit* fit = result(*file, outcome)) {
+                output_.write(
+                    exportLineOf(*record, *fit, shownCoefficients(fit->polar), decimalSeparator_));
+                output_.write(kLineEnd);
+            }
         }
     }
 
@@ -100,7 +118,7 @@ public:
 
     // The polar of `file` as flown with `options`, or nothing after saying why.
     std::optional<FlownPolar> flown(const std::string& file, const PolarRecord& record,
-                                    const FitResult& fit, const FlightOptions& options) {
+                                    const CheckedFit& fit, const FlightOptions& options) {
         const double weight = polarWeight(record);
         const FlownPolar own{fit.polar, weight, fit.speeds};
         auto moved = flownAt(own, massAskedFor(options, weight), options.bugs);
@@ -118,8 +136,8 @@ public:
         for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
             const auto record = polar(*file);
             if (!record) continue;
-            const auto outcome = pickPolar(*record, decimalSeparator_);
-            const FitResult* fit = result(*file, outcome);
+            const auto outcome = checkPickedPolar(*record);
+            const CheckedFit* fit = result(*file, outcome);
             if (!fit) continue;
             const auto flying = flown(*file, *record, *fit, options);
             if (!flying) continue;
@@ -147,8 +165,8 @@ public:
         for (const std::string& file : files) {
             const auto record = polar(file);
             if (!record) continue;
-            const auto outcome = pickPolar(*record, decimalSeparator_);
-            const FitResult* fit = result(file, outcome);
+            const auto outcome = checkPickedPolar(*record);
+            const CheckedFit* fit = result(file, outcome);
             if (!fit) continue;
             const auto flying = flown(file, *record, *fit, options);
             if (!flying) continue;
@@ -169,7 +187,10 @@ public:
         // A file made but not named on the output is reported as the write
         // error; no further file is made.
         for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            if (const auto made = importPlr(*file)) output_.write(*made + "\n");
+            if (const auto made = importPlr(*file)) {
+                output_.write(*made + "\n");
+                output_.flush();
+            }
         }
     }
 
@@ -203,6 +224,7 @@ private:
     BatchOutput& output_;
     char decimalSeparator_;
     bool failed_ = false;
+    ReadBuffer buffer_;  // every polar file is read into it in turn
 };
 
 // Runs the command's mode without ending the output.

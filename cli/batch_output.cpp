@@ -11,6 +11,9 @@
 namespace polar {
 namespace {
 
+// Results are written when this much is held: few system calls, little memory.
+constexpr std::size_t kPiece = 64 * 1024;
+
 bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 
 // Writes every byte, going on after a partial write or an interruption;
@@ -34,15 +37,34 @@ BatchOutput::BatchOutput(int resultFd, int messageFd)
 
 void BatchOutput::write(std::string_view bytes) {
     if (!ok()) return;
-    error_ = resultFd_ >= 0 ? writeAll(resultFd_, bytes) : EBADF;
+    if (held_.size() + bytes.size() < kPiece) {
+        if (held_.capacity() < kPiece) held_.reserve(kPiece);
+        held_ += bytes;
+        return;
+    }
+    flush();
+    // A large piece goes out as it is, without a copy.
+    if (!ok()) return;
+    if (bytes.size() >= kPiece) {
+        error_ = resultFd_ >= 0 ? writeAll(resultFd_, bytes) : EBADF;
+    } else {
+        held_ += bytes;
+    }
+}
+
+void BatchOutput::flush() {
+    if (held_.empty() || !ok()) return;
+    error_ = resultFd_ >= 0 ? writeAll(resultFd_, held_) : EBADF;
+    held_.clear();
 }
 
 void BatchOutput::message(std::string_view line) {
-    // Results go out as they are written, so they already precede the line.
+    flush();
     if (messageFd_ >= 0) writeAll(messageFd_, printableText(line, TextBytes::Utf8) + "\n");
 }
 
 bool BatchOutput::finish() {
+    flush();
     if (resultFd_ >= 0) {
         // A failed close may still have closed the descriptor: never retried.
         if (::close(resultFd_) != 0 && ok() && errno != EINTR) error_ = errno;

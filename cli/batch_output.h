@@ -1,5 +1,8 @@
 // Where the batch modes print: results on one descriptor (standard output),
-// one line per problem on another (standard error). Every write of results
+// one line per problem on another (standard error). Results are held and
+// written in large pieces, a hundred thousand lines in a few dozen system
+// calls; they go out before every message, so that output and problems keep
+// their order where both reach one terminal or file. Every write of results
 // is checked: a full disk, /dev/full or a closed pipe is a failure of the
 // run, never a short list that looks complete.
 #pragma once
@@ -19,11 +22,17 @@ public:
     BatchOutput(const BatchOutput&) = delete;
     BatchOutput& operator=(const BatchOutput&) = delete;
 
-    // Puts result bytes out as they are; nothing once the results' output
-    // has failed.
+    // Puts result bytes out as they are, held until a piece is full or the
+    // next message, flush or finish; nothing once the results' output has
+    // failed.
     void write(std::string_view bytes);
 
-    // True while every write of results has gone through.
+    // Writes out the results held now. A mode that makes files flushes
+    // after naming each, so that it never makes a file it cannot name.
+    void flush();
+
+    // True while every write of results that reached the descriptor has
+    // gone through.
     bool ok() const { return error_ == 0; }
 
     // Puts out one message line ("\n" is added) with its control characters
@@ -39,7 +48,8 @@ public:
 private:
     int resultFd_;
     int messageFd_;
-    int error_ = 0;  // the error number of the first failed write of results
+    int error_ = 0;     // the error number of the first failed write of results
+    std::string held_;  // results not yet written
 };
 
 }  // namespace polar

@@ -42,6 +42,7 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
             continue;
         }
         output.write((path.parent_path() / name).string() + "\n");
+        output.flush();
     }
     return failed ? kSomeFileFailed : kAllWell;
 }

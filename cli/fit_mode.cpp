@@ -90,6 +90,8 @@ public:
             if (printed_) output_.write("\n");
             output_.write(fitReportText(report, decimalSeparator_));
         }
+        // A polar file it made is named before the next fit makes another.
+        output_.flush();
         printed_ = true;
     }
 

@@ -94,11 +94,15 @@ std::string speedToFlyCsvHeader() {
 }
 
 std::string speedToFlyCsv(const SpeedToFlyReport& report, Units units) {
-    std::string text;
     const std::string start = csvField(report.name) + "," + decimals(report.mass, 1, '.');
+    std::string text;
+    text.reserve(report.rows.size() * (start.size() + 40));
     for (const SpeedToFlyRow& row : report.rows) {
         text += start;
-        for (const std::string& cell : numberCells(row, units, '.', "-", "")) text += "," + cell;
+        for (const std::string& cell : numberCells(row, units, '.', "-", "")) {
+            text += ',';
+            text += cell;
+        }
         text += row.extrapolated ? ",1\r\n" : ",0\r\n";
     }
     return text;

@@ -30,29 +30,40 @@ Cells cellsOf(const SummaryRow& row) {
 std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator) {
     const Cells header{"Name",    "kg/m²",        "A",      "B", "C", "Best L/D",
                        "at km/h", "Min sink m/s", "at km/h"};
-    std::vector<Cells> table{header};
+    std::vector<Cells> table;
+    table.reserve(rows.size() + 1);
+    table.push_back(header);
     for (const SummaryRow& row : rows) {
         Cells cells = cellsOf(row);
         for (std::size_t i = 1; i < kColumns; ++i)
             std::replace(cells[i].begin(), cells[i].end(), '.', decimalSeparator);
-        table.push_back(cells);
+        table.push_back(std::move(cells));
     }
     std::array<std::size_t, kColumns> widths{};
+    std::size_t lineWidth = 0;
     for (const Cells& cells : table)
         for (std::size_t i = 0; i < kColumns; ++i)
             widths[i] = std::max(widths[i], displayWidth(cells[i]));
+    for (const std::size_t width : widths) lineWidth += width + 2;
 
     std::string text;
+    text.reserve(table.size() * (lineWidth + 8));
     for (const Cells& cells : table) {
-        std::string line;
+        const std::size_t lineStart = text.size();
         for (std::size_t i = 0; i < kColumns; ++i) {
-            const std::string padding(widths[i] - displayWidth(cells[i]), ' ');
-            if (i > 0) line += "  ";
+            const std::size_t padding = widths[i] - displayWidth(cells[i]);
+            if (i > 0) text += "  ";
             // The name reads from the left, the numbers line up on the right.
-            line += i == 0 ? cells[i] + padding : padding + cells[i];
+            if (i == 0) {
+                text += cells[i];
+                text.append(padding, ' ');
+            } else {
+                text.append(padding, ' ');
+                text += cells[i];
+            }
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        text += line + "\n";
+        while (text.size() > lineStart && text.back() == ' ') text.pop_back();
+        text += '\n';
     }
     return text;
 }

@@ -7,8 +7,15 @@
 namespace polar {
 
 std::string fixed(double value, int decimals) {
-    // The whole number however large (the largest double has 309 digits);
-    // to_chars follows no locale.
+    // The whole number however large (the largest double has 309 digits),
+    // made in place and then copied once; to_chars follows no locale.
+    constexpr int kMostDecimals = 64;
+    if (decimals <= kMostDecimals) {
+        char text[2 + std::numeric_limits<double>::max_exponent10 + 1 + kMostDecimals];
+        const auto result =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+        return std::string(text, result.ptr);
+    }
     std::string text(
         2 + std::numeric_limits<double>::max_exponent10 + 1 + static_cast<std::size_t>(decimals),
         '\0');

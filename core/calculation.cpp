@@ -52,12 +52,12 @@ bool isQuietStop(const NoResult& stop) {
     return stop.reason == StopReason::EmptyField || stop.reason == StopReason::AllCoefficientsZero;
 }
 
-FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSeparator) {
+CheckedFitOutcome checkFromPoints(const PolarTexts& polar, double k) {
     const std::string* const speedTexts[] = {&polar.v1Text, &polar.v2Text, &polar.v3Text};
     const std::string* const sinkTexts[] = {&polar.w1Text, &polar.w2Text, &polar.w3Text};
     constexpr InputField speedFields[] = {InputField::V1, InputField::V2, InputField::V3};
     constexpr InputField sinkFields[] = {InputField::W1, InputField::W2, InputField::W3};
-    FitResult result;
+    CheckedFit result;
     for (std::size_t i = 0; i < 3; ++i) {
         if (speedTexts[i]->empty()) return emptyField(speedFields[i]);
         if (sinkTexts[i]->empty()) return emptyField(sinkFields[i]);
@@ -77,8 +77,7 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
         return NoResult{equal ? StopReason::EqualSpeeds : StopReason::CoefficientsNotFinite,
                         std::nullopt, 0, false};
     }
-    auto table = fittedSpeedTable(*fit, k, decimalSeparator);
-    if (const auto* stop = std::get_if<TableStop>(&table)) return stopAt(*stop);
+    if (const auto stop = fittedTableStop(*fit, k)) return stopAt(*stop);
     const double sinkAtV1 = Vsink(*fit, V1, k);
     const double ratioAtV1 = glideRatio(V1, sinkAtV1);
     if (isZeroSink(sinkAtV1)) return NoResult{StopReason::SinkZero, {}, V1, true};
@@ -88,15 +87,34 @@ FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSe
             std::isfinite(sinkAtV1) ? StopReason::GlideRatioNotFinite : StopReason::SinkNotFinite;
         return NoResult{reason, {}, V1, true};
     }
-
     result.polar = *fit;
-    result.shown = shownCoefficients(*fit);
-    result.table = tableFiles(std::move(std::get<std::vector<SpeedRow>>(table)), decimalSeparator);
+    result.ratioAtV1 = ratioAtV1;
+    return result;
+}
 
-    const ExportTexts texts{polar.modelText,       result.shown.texts[0], result.shown.texts[1],
-                            result.shown.texts[2], polar.weightText,      polar.areaText};
-    result.exportLine =
-        composeExportLine(texts, exportRatioText(ratioAtV1, decimalSeparator), exportSpeedText(V1));
+std::string exportLineOf(const PolarTexts& polar, const CheckedFit& fit,
+                         const ShownCoefficients& shown, char decimalSeparator) {
+    const ExportTexts texts{polar.modelText, shown.texts[0],   shown.texts[1],
+                            shown.texts[2],  polar.weightText, polar.areaText};
+    return composeExportLine(texts, exportRatioText(fit.ratioAtV1, decimalSeparator),
+                             exportSpeedText(fit.speeds[0]));
+}
+
+FitOutcome calculateFromPoints(const PolarTexts& polar, double k, char decimalSeparator) {
+    const CheckedFitOutcome checked = checkFromPoints(polar, k);
+    if (const auto* stop = std::get_if<NoResult>(&checked)) return *stop;
+    const CheckedFit& fit = std::get<CheckedFit>(checked);
+
+    FitResult result;
+    result.speeds = fit.speeds;
+    result.sinks = fit.sinks;
+    result.polar = fit.polar;
+    result.shown = shownCoefficients(fit.polar);
+    // The checks have passed: the table has every row.
+    result.table = tableFiles(
+        std::get<std::vector<SpeedRow>>(fittedSpeedTable(fit.polar, k, decimalSeparator)),
+        decimalSeparator);
+    result.exportLine = exportLineOf(polar, fit, result.shown, decimalSeparator);
     TextWriter exportFile;
     exportFile.writeLine(result.exportLine);
     result.exportBytes = exportFile.bytes();

@@ -104,6 +104,28 @@ struct EntryResult {
 using FitOutcome = std::variant<FitResult, NoResult>;
 using EntryOutcome = std::variant<EntryResult, NoResult>;
 
+// The numbers of a calculation from three points that passed every check,
+// with no text made yet: for a caller that prints only a part of the result.
+struct CheckedFit {
+    std::array<double, 3> speeds{};  // V1, V2, V3 as read, km/h
+    std::array<double, 3> sinks{};   // W1, W2, W3 as read, m/s
+    PolarCoefficients polar;         // a, b, c at full precision
+    double ratioAtV1 = 0;            // the glide ratio at V1, for the export line
+};
+
+using CheckedFitOutcome = std::variant<CheckedFit, NoResult>;
+
+// Every check of calculateFromPoints, in its order, and the fit, without the
+// table and the texts: calculateFromPoints stops exactly where this does.
+CheckedFitOutcome checkFromPoints(const PolarTexts& polar, double k);
+
+// The export line of a checked fit (model,A,B,C,weight,area,ratio@V1, no line
+// end): the model, weight and area texts of `polar` copied unchanged, commas
+// included; A, B, C as the coefficient fields show them; the ratio with "."
+// whatever `decimalSeparator`.
+std::string exportLineOf(const PolarTexts& polar, const CheckedFit& fit,
+                         const ShownCoefficients& shown, char decimalSeparator);
+
 // Fits the polar through the point texts of `polar` (commas are turned into
 // points first, so both '130,5' and '130.5' read as 130.5), tabulates it at
 // load factor k and builds the export line with the model, weight and area

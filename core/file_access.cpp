@@ -127,9 +127,22 @@ std::string readFailureText(const ReadFailure& failure) {
     return failure.reason;
 }
 
-std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::path& path,
-                                                       std::size_t limit,
-                                                       const EnoughRead& enough) {
+char* ReadBuffer::roomFor(std::size_t total, std::size_t limit) {
+    if (total > capacity_) {
+        // Doubled, within the bound, so a long file is copied a few times
+        // only. Not value-initialised: only what a read fills is ever used.
+        const std::size_t capacity = std::max(total, std::min(2 * capacity_, limit));
+        std::unique_ptr<char[]> memory(new char[capacity]);
+        std::copy(memory_.get(), memory_.get() + size_, memory.get());
+        memory_ = std::move(memory);
+        capacity_ = capacity;
+    }
+    return memory_.get();
+}
+
+std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path, std::size_t limit,
+                                           ReadBuffer& buffer, const EnoughRead& enough) {
+    buffer.size_ = 0;
     // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.valid()) return failureOfOpen(path, errno);
@@ -138,20 +151,28 @@ std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::pa
         return ReadFailure{ReadProblem::Unreadable, reasonOf(errno)};
     if (!S_ISREG(status.st_mode)) return ReadFailure{ReadProblem::NotRegular, {}};
 
-    std::string bytes;
-    while (bytes.size() < limit) {
-        const std::size_t start = bytes.size();
-        bytes.resize(start + std::min(kReadPiece, limit - start));
-        const ssize_t got = ::read(file.get(), bytes.data() + start, bytes.size() - start);
+    while (buffer.size_ < limit) {
+        const std::size_t start = buffer.size_;
+        const std::size_t piece = std::min(kReadPiece, limit - start);
+        char* const memory = buffer.roomFor(start + piece, limit);
+        const ssize_t got = ::read(file.get(), memory + start, piece);
         if (got < 0) {
-            bytes.resize(start);
             if (errno == EINTR) continue;
+            buffer.size_ = 0;
             return ReadFailure{ReadProblem::Unreadable, reasonOf(errno)};
         }
-        bytes.resize(start + static_cast<std::size_t>(got));
-        if (got == 0 || (enough && enough(bytes))) break;
+        buffer.size_ = start + static_cast<std::size_t>(got);
+        if (got == 0 || (enough && enough(buffer.bytes()))) break;
     }
-    return bytes;
+    return std::nullopt;
+}
+
+std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::path& path,
+                                                       std::size_t limit,
+                                                       const EnoughRead& enough) {
+    ReadBuffer buffer;
+    if (auto failure = readRegularFile(path, limit, buffer, enough)) return std::move(*failure);
+    return std::string(buffer.bytes());
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit) {

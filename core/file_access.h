@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,35 @@ std::string readFailureText(const ReadFailure& failure);
 // Tells from the bytes read so far that nothing more is needed.
 using EnoughRead = std::function<bool(std::string_view bytes)>;
 
-// The first `limit` bytes of the regular file at `path`, or fewer when the
-// file is shorter or `enough` says so after a piece has been read.
+class ReadBuffer;
+
+// Reads the first `limit` bytes of the regular file at `path` into
+// `buffer`, or fewer when the file is shorter or `enough` says so after a
+// piece has been read. Nothing when it went well; then buffer.bytes() holds
+// what was read, and after a failure nothing.
+std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path, std::size_t limit,
+                                           ReadBuffer& buffer, const EnoughRead& enough = {});
+
+// Memory that reads fill, kept from one read to the next: it grows as the
+// reads need, up to their bound, and is never cleared, so reading many files
+// in turn costs one allocation rather than one, cleared, per file.
+class ReadBuffer {
+public:
+    // The bytes of the last read.
+    std::string_view bytes() const { return {memory_.get(), size_}; }
+
+private:
+    friend std::optional<ReadFailure> readRegularFile(const std::filesystem::path&, std::size_t,
+                                                      ReadBuffer&, const EnoughRead&);
+    // Room for `total` bytes, keeping those read so far.
+    char* roomFor(std::size_t total, std::size_t limit);
+
+    std::unique_ptr<char[]> memory_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
+
+// The same, as a string of its own.
 std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::path& path,
                                                        std::size_t limit,
                                                        const EnoughRead& enough = {});

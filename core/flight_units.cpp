@@ -22,6 +22,7 @@ std::vector<double> macCreadySettings(Units units) {
     // Each setting as a multiple of its step, so no rounding piles up.
     const double step = units == Units::Knots ? kMsPerKnot : 0.5;
     std::vector<double> settings;
+    settings.reserve(11);
     for (int i = 0; i <= 10; ++i) settings.push_back(i * step);
     return settings;
 }

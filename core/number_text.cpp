@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -19,58 +20,166 @@ double finiteOrClamped(double value) {
     return value;
 }
 
+constexpr int kSignificant = 15;
+
 // A double as 15 significant decimal digits: value = 0.d1d2...d15 * 10^pointPos
-// with d1 != 0, i.e. pointPos digits stand before the decimal point.
+// with d1 != 0, i.e. pointPos digits stand before the decimal point. Held in
+// place, so that a number text costs no memory but its result.
 struct DecimalForm {
     bool negative = false;
-    std::string digits;  // 15 digits, or "0" for zero
+    bool zero = true;
+    char digits[kSignificant] = {};
     int pointPos = 1;
 };
 
 DecimalForm decimalForm(double value) {
     DecimalForm form;
     value = finiteOrClamped(value);
-    if (value == 0.0) {
-        form.digits = "0";
+    if (value == 0.0) return form;
+    form.zero = false;
+    form.negative = value < 0;
+    // The shortest digits that read back as the value ("d.ddde+XX", at most
+    // 17 digits) are quick to make. The value lies within half a unit in
+    // their last place, and so on the same side of every 15-digit rounding
+    // boundary as they do, unless they end on such a boundary: 16 digits
+    // ending in 5. Only then are the 15 digits worked out from the value
+    // itself, which takes several times as long.
+    char text[32];
+    const auto shortest =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    const char* const e = std::find(text, shortest.ptr, 'e');
+    char digits[17];
+    int count = 0;
+    for (const char* c = text; c < e; ++c)
+        if (*c != '.') digits[count++] = *c;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), shortest.ptr, exponent);
+    // A subnormal value has fewer significant bits, and its shortest
+    // digits are no guide to its 15.
+    const bool subnormal = std::fabs(value) < std::numeric_limits<double>::min();
+    if (subnormal || (count == kSignificant + 1 && digits[kSignificant] == '5')) {
+        // "d.dddddddddddddde+XX", correctly rounded to 15 digits.
+        const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                          std::chars_format::scientific, kSignificant - 1);
+        form.digits[0] = text[0];
+        std::copy(text + 2, text + 1 + kSignificant, form.digits + 1);
+        const char* const precise = text + 1 + kSignificant;
+        std::from_chars(precise + (precise[1] == '+' ? 2 : 1), result.ptr, exponent);
+        form.pointPos = exponent + 1;
         return form;
     }
-    form.negative = value < 0;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 14);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    // "d.dddddddddddddde+XX"
-    const std::size_t e = text.find('e');
-    form.digits.reserve(15);
-    for (std::size_t i = 0; i < e; ++i)
-        if (isDigit(text[i])) form.digits.push_back(text[i]);
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
+    std::fill(std::copy(digits, digits + std::min(count, kSignificant), form.digits),
+              form.digits + kSignificant, '0');
+    if (count > kSignificant && digits[kSignificant] >= '5') {
+        int i = kSignificant - 1;
+        while (i >= 0 && form.digits[i] == '9') form.digits[i--] = '0';
+        if (i >= 0) {
+            ++form.digits[i];
+        } else {
+            form.digits[0] = '1';
+            ++exponent;
+        }
+    }
     form.pointPos = exponent + 1;
     return form;
 }
 
-std::string withoutTrailingZeros(std::string digits) {
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return digits;
+// The digits a pattern shows of a value, rounded in its last place:
+// value = 0.d1d2... * 10^pointPos, d1 not 0; none for a value shown as zero.
+struct ShownDigits {
+    bool negative = false;
+    char digits[kSignificant + 1] = {};
+    long long count = 0;
+    long long pointPos = 0;
+};
+
+// The value rounded at `fractionDigits` decimals as its 15-digit decimal
+// form is: a half of the last place shown goes away from zero.
+ShownDigits shownDigits(double value, long long fractionDigits) {
+    ShownDigits shown;
+    // Most values the program shows are small enough that the 15-digit form
+    // keeps at least three digits past the last place shown. Rounding the
+    // value itself there then gives the same digits, unless what follows
+    // that place lies near a half or near a whole (where the 15-digit form
+    // may round across it): a margin of 0.002 covers both that and the
+    // error of the scaling, below 0.0002. Only the other values take the
+    // 15-digit form.
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (fractionDigits < 9 && std::isfinite(value)) {
+        const double scaled = std::fabs(value) * kPowersOfTen[fractionDigits];
+        const double whole = std::floor(scaled);
+        const double rest = scaled - whole;
+        if (scaled < 1e12 && std::fabs(rest - 0.5) > 0.002 && rest < 0.998) {
+            const auto units = static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+            if (units == 0) return shown;
+            shown.negative = value < 0;
+            shown.count =
+                std::to_chars(shown.digits, shown.digits + sizeof shown.digits, units).ptr -
+                shown.digits;
+            shown.pointPos = shown.count - fractionDigits;
+            return shown;
+        }
+    }
+
+    const DecimalForm form = decimalForm(value);
+    if (form.zero) return shown;
+    shown.negative = form.negative;
+    shown.pointPos = form.pointPos;
+    const long long cut = shown.pointPos + fractionDigits;  // the first digit not shown
+    shown.count = std::clamp<long long>(cut, 0, kSignificant);
+    std::copy(form.digits, form.digits + shown.count, shown.digits);
+    if (cut >= 0 && cut < kSignificant && form.digits[cut] >= '5') {
+        // A carry past the first digit makes one digit more.
+        long long i = shown.count - 1;
+        while (i >= 0 && shown.digits[i] == '9') shown.digits[i--] = '0';
+        if (i >= 0) {
+            ++shown.digits[i];
+        } else {
+            shown.digits[0] = '1';
+            std::fill(shown.digits + 1, shown.digits + shown.count + 1, '0');
+            ++shown.count;
+            ++shown.pointPos;
+        }
+    }
+    return shown;
 }
 
-// Adds one unit in the last place of a string of decimal digits.
-void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
+}  // namespace
+
+namespace {
+
+// The value of a text that is nothing but digits with at most one point, a
+// "-" perhaps before them, and short enough never to leave the range of
+// doubles ("130", "-0.62", ".5"): most texts of polar files and fields, read
+// at once. Nothing for any other text.
+std::optional<double> plainNumber(std::string_view text) {
+    if (text.empty() || text.size() > 24) return std::nullopt;
+    const std::size_t start = text[0] == '-' ? 1 : 0;
+    bool anyDigit = false;
+    bool point = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            anyDigit = true;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
         }
-        *it = '0';
     }
-    digits.insert(digits.begin(), '1');
+    if (!anyDigit) return std::nullopt;
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto result =
+        std::from_chars(text.data() + start, end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    if (value == 0.0) return 0.0;  // never a negative zero
+    return start == 1 ? -value : value;
 }
 
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
+    if (const auto plain = plainNumber(text)) return plain;
     std::string clean;
     std::size_t i = 0;
     auto skip = [&] {
@@ -153,40 +262,39 @@ std::string commaToDot(std::string_view text) {
 
 std::string numberText(double value) {
     const DecimalForm form = decimalForm(value);
-    if (form.digits == "0") return " 0";
-    const std::string digits = withoutTrailingZeros(form.digits);
+    if (form.zero) return " 0";
+    int count = kSignificant;
+    while (count > 1 && form.digits[count - 1] == '0') --count;
+    const char* const digits = form.digits;
     const int exponent = form.pointPos - 1;
 
-    std::string text(1, form.negative ? '-' : ' ');
+    // At most a sign, 15 digits, a point, "E", a sign and three digits.
+    char text[32];
+    char* out = text;
+    *out++ = form.negative ? '-' : ' ';
     if (exponent < -4 || exponent >= 15) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += '.';
-            text.append(digits, 1, std::string::npos);
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + count, out);
         }
-        text += 'E';
-        text += exponent < 0 ? '-' : '+';
-        const std::string expDigits = std::to_string(std::abs(exponent));
-        if (expDigits.size() < 2) text += '0';
-        text += expDigits;
-        return text;
-    }
-    if (form.pointPos <= 0) {
-        text += '.';
-        text.append(static_cast<std::size_t>(-form.pointPos), '0');
-        text += digits;
-        return text;
-    }
-    const auto whole = static_cast<std::size_t>(form.pointPos);
-    if (digits.size() <= whole) {
-        text += digits;
-        text.append(whole - digits.size(), '0');
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        if (std::abs(exponent) < 10) *out++ = '0';
+        out = std::to_chars(out, text + sizeof text, std::abs(exponent)).ptr;
+    } else if (form.pointPos <= 0) {
+        *out++ = '.';
+        out = std::fill_n(out, -form.pointPos, '0');
+        out = std::copy(digits, digits + count, out);
+    } else if (count <= form.pointPos) {
+        out = std::copy(digits, digits + count, out);
+        out = std::fill_n(out, form.pointPos - count, '0');
     } else {
-        text.append(digits, 0, whole);
-        text += '.';
-        text.append(digits, whole, std::string::npos);
+        out = std::copy(digits, digits + form.pointPos, out);
+        *out++ = '.';
+        out = std::copy(digits + form.pointPos, digits + count, out);
     }
-    return text;
+    return std::string(text, out);
 }
 
 std::string numberText(std::int16_t value) {
@@ -212,50 +320,36 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
     const std::string_view fractionPattern =
         hasPoint ? pattern.substr(point + 1) : std::string_view();
     const auto minWholeDigits =
-        static_cast<std::size_t>(std::count(wholePattern.begin(), wholePattern.end(), '0'));
-    const std::size_t fractionDigits = fractionPattern.size();
-    const std::size_t requiredFractionDigits =
-        std::min(fractionPattern.find('#'), fractionPattern.size());
+        static_cast<long long>(std::count(wholePattern.begin(), wholePattern.end(), '0'));
+    const auto fractionDigits = static_cast<long long>(fractionPattern.size());
+    const auto requiredFractionDigits =
+        static_cast<long long>(std::min(fractionPattern.find('#'), fractionPattern.size()));
 
-    const DecimalForm form = decimalForm(value);
-    std::string whole;
-    std::string fraction;
-    if (form.digits != "0") {
-        if (form.pointPos <= 0) {
-            fraction.assign(static_cast<std::size_t>(-form.pointPos), '0');
-            fraction += form.digits;
-        } else {
-            const auto wholeCount = static_cast<std::size_t>(form.pointPos);
-            whole = form.digits.substr(0, wholeCount);
-            whole.append(wholeCount - whole.size(), '0');
-            if (form.digits.size() > wholeCount) fraction = form.digits.substr(wholeCount);
-        }
-    }
-    if (fraction.size() > fractionDigits) {
-        const bool roundUp = fraction[fractionDigits] >= '5';
-        fraction.resize(fractionDigits);
-        if (roundUp) {
-            std::string all = whole + fraction;
-            const std::size_t before = all.size();
-            incrementDigits(all);
-            const std::size_t wholeCount = whole.size() + (all.size() - before);
-            whole = all.substr(0, wholeCount);
-            fraction = all.substr(wholeCount);
-        }
-    }
-    fraction.append(fractionDigits - fraction.size(), '0');
+    const ShownDigits shown = shownDigits(value, fractionDigits);
+    const char* const kept = shown.digits;
+    const long long keptCount = shown.count;
+    const long long pointPos = shown.pointPos;
+    // Every kept digit is shown and the first is not 0: the text shows
+    // zero only when nothing is kept.
+    const bool isZero = keptCount == 0;
+    const long long wholeCount = isZero ? 0 : std::max(pointPos, 0LL);
+    const auto digitAt = [&](long long i) { return i >= 0 && i < keptCount ? kept[i] : '0'; };
+    long long fractionCount = fractionDigits;
+    while (fractionCount > requiredFractionDigits && digitAt(pointPos + fractionCount - 1) == '0')
+        --fractionCount;
 
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-    const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
-    if (whole.size() < minWholeDigits) whole.insert(0, minWholeDigits - whole.size(), '0');
-    while (fraction.size() > requiredFractionDigits && fraction.back() == '0') fraction.pop_back();
-
-    std::string text;
-    if (form.negative && !isZero) text += '-';
-    text += whole;
+    // Measured first, so that the text is made once, at its size.
+    const bool minus = shown.negative && !isZero;
+    const long long shownWhole = std::max(wholeCount, minWholeDigits);
+    std::string text(
+        static_cast<std::size_t>(minus + shownWhole + (hasPoint ? 1 + fractionCount : 0)), '0');
+    char* out = text.data();
+    if (minus) *out++ = '-';
+    out += shownWhole - wholeCount;
+    for (long long i = 0; i < wholeCount; ++i) *out++ = digitAt(i);
     if (hasPoint) {
-        text += decimalSeparator;
-        text += fraction;
+        *out++ = decimalSeparator;
+        for (long long j = 0; j < fractionCount; ++j) *out++ = digitAt(pointPos + j);
     }
     return text;
 }

@@ -1,12 +1,24 @@
 #include "picked_polar.h"
 
+#include <optional>
+
 #include "number_text.h"
 
 namespace polar {
 
-FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator) {
+namespace {
+
+// A polar file's own stop: its wing loading must be a finite number.
+std::optional<NoResult> pickStop(const PolarTexts& polar) {
     if (!wingLoading(polar.weightText, polar.areaText))
         return NoResult{StopReason::WingLoadingUnknown, InputField::Area, 0, false};
+    return std::nullopt;
+}
+
+}  // namespace
+
+FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator) {
+    if (const auto stop = pickStop(polar)) return *stop;
     return calculateFromPoints(polar, 1, decimalSeparator);
 }
 
@@ -14,6 +26,11 @@ std::optional<std::string> pickedWingLoadingText(const PolarTexts& polar) {
     const auto loading = wingLoading(polar.weightText, polar.areaText);
     if (!loading) return std::nullopt;
     return numberText(*loading);
+}
+
+CheckedFitOutcome checkPickedPolar(const PolarTexts& polar) {
+    if (const auto stop = pickStop(polar)) return *stop;
+    return checkFromPoints(polar, 1);
 }
 
 EntryOutcome rescalePickedPolar(const PolarTexts& polar, std::string_view newWingLoading,

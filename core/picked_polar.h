@@ -21,6 +21,9 @@ FitOutcome pickPolar(const PolarTexts& polar, char decimalSeparator);
 // picked: weight / area rounded to two decimals as a plain number text
 // (' 32.5'); nothing when that is not a finite number.
 std::optional<std::string> pickedWingLoadingText(const PolarTexts& polar);
+// What pickPolar checks and fits, with the same stops in the same order,
+// without its files: for the command line's modes that print a part of it.
+CheckedFitOutcome checkPickedPolar(const PolarTexts& polar);
 
 // "Set Wing Loading" right after picking the polar, with `newWingLoading`
 // typed as the new wing loading: the shown coefficients tabulated at the

@@ -13,33 +13,62 @@ constexpr int kTableColumns = 25;
 // Which sink the glide ratio divides by.
 enum class RatioBy { ComputedSink, ShownSink };
 
-// Rows for 60, 70, ... km/h, or where the first row fails.
-SpeedTableOrStop speedTable(const PolarCoefficients& polar, double k, char decimalSeparator,
-                            int rowCount, RatioBy ratioBy) {
-    std::vector<SpeedRow> rows(static_cast<std::size_t>(rowCount));
+// Walks the rows for 60, 70, ... km/h with the checks that every table
+// makes, and hands each row that passes to `row` (its number from 1, speed,
+// sink, sink text where the checks needed it, and glide ratio); gives the
+// first row that fails. The entry table divides by the sink as its text
+// shows it, so it needs that text for the checks; the fitted table does not.
+template <typename Row>
+std::optional<TableStop> walkRows(const PolarCoefficients& polar, double k, char decimalSeparator,
+                                  int rowCount, RatioBy ratioBy, Row&& row) {
     for (int i = 1; i <= rowCount; ++i) {
         const double V = 10.0 * i + 50.0;
         const double W = Vsink(polar, V, k);
-        SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
-        row.sinkText = formatNumber(W, "0.00", decimalSeparator);
-        const double divisor =
-            ratioBy == RatioBy::ShownSink ? readPatternText(row.sinkText, decimalSeparator) : W;
+        std::string shownSink;
+        double divisor = W;
+        if (ratioBy == RatioBy::ShownSink) {
+            shownSink = formatNumber(W, "0.00", decimalSeparator);
+            divisor = readPatternText(shownSink, decimalSeparator);
+        }
         if (!std::isfinite(W) || !std::isfinite(divisor))
             return TableStop{TableStop::Kind::SinkNotFinite, V};
         if (isZeroSink(divisor)) return TableStop{TableStop::Kind::SinkZero, V};
         const double ratio = roundToDecimals(glideRatio(V, divisor), 1);
         if (!std::isfinite(ratio)) return TableStop{TableStop::Kind::RatioNotFinite, V};
-        row.speedText = numberText(V);
-        row.glideRatio = ratio;
-        row.ratioText = formatNumber(ratio, "0.0", decimalSeparator);
+        row(i, V, W, std::move(shownSink), ratio);
     }
+    return std::nullopt;
+}
+
+// Rows for 60, 70, ... km/h, or where the first row fails.
+SpeedTableOrStop speedTable(const PolarCoefficients& polar, double k, char decimalSeparator,
+                            int rowCount, RatioBy ratioBy) {
+    std::vector<SpeedRow> rows(static_cast<std::size_t>(rowCount));
+    const auto stop = walkRows(polar, k, decimalSeparator, rowCount, ratioBy,
+                               [&](int i, double V, double W, std::string shownSink, double ratio) {
+                                   SpeedRow& row = rows[static_cast<std::size_t>(i - 1)];
+                                   row.speedText = numberText(V);
+                                   row.sinkText = ratioBy == RatioBy::ShownSink
+                                                      ? std::move(shownSink)
+                                                      : formatNumber(W, "0.00", decimalSeparator);
+                                   row.glideRatio = ratio;
+                                   row.ratioText = formatNumber(ratio, "0.0", decimalSeparator);
+                               });
+    if (stop) return *stop;
     return rows;
 }
+
+constexpr int kFittedRows = 25;
 
 }  // namespace
 
 SpeedTableOrStop fittedSpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator) {
-    return speedTable(polar, k, decimalSeparator, 25, RatioBy::ComputedSink);
+    return speedTable(polar, k, decimalSeparator, kFittedRows, RatioBy::ComputedSink);
+}
+
+std::optional<TableStop> fittedTableStop(const PolarCoefficients& polar, double k) {
+    return walkRows(polar, k, '.', kFittedRows, RatioBy::ComputedSink,
+                    [](int, double, double, std::string, double) {});
 }
 
 SpeedTableOrStop entrySpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator) {

@@ -38,6 +38,10 @@ using SpeedTableOrStop = std::variant<std::vector<SpeedRow>, TableStop>;
 // divides by the sink as computed.
 SpeedTableOrStop fittedSpeedTable(const PolarCoefficients& polar, double k, char decimalSeparator);
 
+// Where fittedSpeedTable stops, found by the same checks without making a
+// text; nothing when it gives every row.
+std::optional<TableStop> fittedTableStop(const PolarCoefficients& polar, double k);
+
 // The table of typed coefficients: 20 rows from 60 to 250 km/h; the glide
 // ratio divides by the sink as its text shows it, so a sink that shows as
 // "0.00" stops the table.

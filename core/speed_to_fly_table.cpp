@@ -6,8 +6,10 @@ namespace polar {
 
 SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double airmass) {
     const FlightPolar flight = flightPolar(polar.polar);
+    const std::vector<double> settings = macCreadySettings(units);
     std::vector<SpeedToFlyRow> rows;
-    for (const double macCready : macCreadySettings(units)) {
+    rows.reserve(settings.size());
+    for (const double macCready : settings) {
         const auto figures = speedToFly(flight, macCready, airmass);
         if (const auto* none = std::get_if<NoSpeedToFly>(&figures)) return *none;
         SpeedToFlyRow row{macCready, std::get<SpeedToFly>(figures), false};

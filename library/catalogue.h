@@ -33,9 +33,10 @@ bool isPolarFileName(std::string_view fileName);
 // fit in Latin-1 are converted to it, any other name shows its bytes as they are.
 std::string listedName(std::string_view stem);
 
-// One reading of a folder: its polar files, sorted by name (see listedBefore), and
-// the names of its other hidden entries (beginning with a dot, but "." and
-// ".."), where the temporaries of the program's own writes are found.
+// One reading of a folder: its polar files in the order the system hands
+// them over (listing_order.h puts them in the list's order), and the names
+// of its other hidden entries (beginning with a dot, but "." and ".."),
+// where the temporaries of the program's own writes are found.
 struct FolderListing {
     std::vector<CatalogueEntry> polars;
     std::vector<std::string> hiddenNames;

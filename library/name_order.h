@@ -9,7 +9,7 @@ namespace polar {
 // The byte of a Latin-1 character in lower case: ASCII and Latin-1 capitals
 // fold, every other byte stays. Inline: sorting a large folder folds every
 // byte of every name.
-inline unsigned char foldedCase(unsigned char byte) {
+constexpr unsigned char foldedCase(unsigned char byte) {
     const bool asciiCapital = byte >= 'A' && byte <= 'Z';
     // À to Þ, apart from the multiplication sign.
     const bool latin1Capital = byte >= 0xC0 && byte <= 0xDE && byte != 0xD7;

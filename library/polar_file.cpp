@@ -62,14 +62,20 @@ std::variant<PolarRecord, PolarFileFailure> parsePolarFile(std::string_view byte
 }
 
 std::variant<PolarRecord, PolarFileFailure> readPolarFile(const std::filesystem::path& path,
-                                                          NumberLines numberLines) {
-    const auto read = readRegularFile(path, kPolarFileLimit, holdsNineLines);
-    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+                                                          NumberLines numberLines,
+                                                          ReadBuffer& buffer) {
+    if (const auto failure = readRegularFile(path, kPolarFileLimit, buffer, holdsNineLines)) {
         if (failure->problem == ReadProblem::NotRegular)
             return PolarFileFailure{PolarFileProblem::NotRegular, {}, 0};
         return PolarFileFailure{PolarFileProblem::CannotOpen, failure->reason, 0};
     }
-    return parsePolarFile(std::get<std::string>(read), numberLines);
+    return parsePolarFile(buffer.bytes(), numberLines);
+}
+
+std::variant<PolarRecord, PolarFileFailure> readPolarFile(const std::filesystem::path& path,
+                                                          NumberLines numberLines) {
+    ReadBuffer buffer;
+    return readPolarFile(path, numberLines, buffer);
 }
 
 }  // namespace polar

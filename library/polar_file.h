@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/file_access.h"
 #include "core/polar_texts.h"
 
 namespace polar {
@@ -64,5 +65,11 @@ std::variant<PolarRecord, PolarFileFailure> parsePolarFile(std::string_view byte
 // up to the end of its ninth line, and never more than kPolarFileLimit bytes.
 std::variant<PolarRecord, PolarFileFailure> readPolarFile(const std::filesystem::path& path,
                                                           NumberLines numberLines);
+
+// The same, reading into `buffer`, which a caller that reads many files in
+// turn keeps from one file to the next.
+std::variant<PolarRecord, PolarFileFailure> readPolarFile(const std::filesystem::path& path,
+                                                          NumberLines numberLines,
+                                                          ReadBuffer& buffer);
 
 }  // namespace polar

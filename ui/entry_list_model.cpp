@@ -7,6 +7,16 @@ namespace polar {
 EntryListModel::EntryListModel(CatalogueEntries entries, QObject* parent)
     : QAbstractListModel(parent), entries_(std::move(entries)) {}
 
+void EntryListModel::holdOrderFor(int shownRow, std::function<void()> awaitOrder) {
+    shownRow_ = shownRow;
+    awaitOrder_ = std::move(awaitOrder);
+}
+
+void EntryListModel::showOrdered(CatalogueEntries ordered) {
+    entries_ = std::move(ordered);
+    awaitOrder_ = nullptr;
+}
+
 int EntryListModel::rowCount(const QModelIndex& parent) const {
     // The number of polar files is far below what an int holds.
     return parent.isValid() ? 0 : static_cast<int>(entries_->size());
@@ -16,6 +26,12 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
+    if (awaitOrder_ && index.row() != shownRow_) {
+        // A copy: the call hands over the ordered entries through showOrdered,
+        // which lets go of the function.
+        const std::function<void()> awaitOrder = awaitOrder_;
+        awaitOrder();
+    }
     return fromLatin1((*entries_)[static_cast<std::size_t>(index.row())].name);
 }
 

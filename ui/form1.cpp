@@ -26,6 +26,7 @@
 #include "diagram/latin1_text.h"
 #include "entry_list_model.h"
 #include "fixed_colours.h"
+#include "library/listing_order.h"
 #include "speed_to_fly_window.h"
 #include "window_keys.h"
 
@@ -124,19 +125,58 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
     start_->messages.forwardTo(*this);
     suchErgebnis_->blockSignals(true);
     // Names become texts only when shown; a list of 100,000 names stays quick.
-    suchErgebnis_->setModel(new EntryListModel(start_->procedures.entries(), suchErgebnis_));
-    suchErgebnis_->setCurrentIndex(start_->procedures.selectedEntry().value_or(-1));
+    entryList_ = new EntryListModel(start_->procedures.entries(), suchErgebnis_);
+    suchErgebnis_->setModel(entryList_);
+    const int shownRow = start_->procedures.selectedEntry().value_or(-1);
+    suchErgebnis_->setCurrentIndex(shownRow);
     if (!start_->procedures.selectedEntry()) suchErgebnis_->setEditText(QString());
+    if (!start_->procedures.entriesOrdered())
+        entryList_->holdOrderFor(shownRow, [this] { awaitOrder(); });
     suchErgebnis_->blockSignals(false);
     connect(suchErgebnis_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) run([this, index] { start_->procedures.SuchErgebnis_Click(index); });
+        if (index < 0) return;
+        awaitOrder();
+        run([this, index] { start_->procedures.SuchErgebnis_Click(index); });
     });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void Form1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // Queued: runs once the whole window has been painted and handed over.
+    QMetaObject::invokeMethod(
+        this, [this] { startOrdering(); }, Qt::QueuedConnection);
+}
+
+void Form1::startOrdering() {
+    if (start_->procedures.entriesOrdered() || ordering_.valid()) return;
+    ordering_ = std::async(std::launch::async, [this, entries = start_->procedures.entries()] {
+        // A copy: the window may show the shared entries meanwhile.
+        CatalogueEntries ordered =
+            std::make_shared<const std::vector<CatalogueEntry>>(inListOrder(*entries));
+        QMetaObject::invokeMethod(
+            this, [this] { awaitOrder(); }, Qt::QueuedConnection);
+        return ordered;
+    });
+}
+
+void Form1::awaitOrder() {
+    if (!start_->procedures.entriesOrdered()) {
+        if (ordering_.valid()) {
+            start_->procedures.orderEntries(ordering_.get());
+        } else {
+            start_->procedures.orderEntries();
+        }
+    }
+    entryList_->showOrdered(start_->procedures.entries());
+}
+
 bool Form1::pickPolarFile(const std::filesystem::path& fileName) {
+    awaitOrder();
     const auto& entries = *start_->procedures.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].file != fileName) continue;

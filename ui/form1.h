@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <QFont>
@@ -25,6 +26,7 @@ class QPushButton;
 namespace polar {
 
 class ChartWidget;
+class EntryListModel;
 class SpeedToFlyWindow;
 
 class Form1 : public QWidget, private UserMessages {
@@ -40,6 +42,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first one puts the list in order, off the window's thread.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showMessage(const std::string& latin1Text) override;
@@ -76,6 +80,11 @@ private:
     // window which curves are shown.
     void showCurves();
     void openSpeedToFly();
+    // The list in its order: made on another thread once the first frame is
+    // painted, so that it takes nothing from the start; whatever needs the
+    // order first waits for it (awaitOrder).
+    void startOrdering();
+    void awaitOrder();
 
     std::unique_ptr<WindowStart> start_;
     std::array<QWidget*, kFieldCount> fieldWidgets_{};
@@ -91,6 +100,9 @@ private:
     ShownCurves shownCurves_;                  // for the chart's description
     std::optional<CurveFlight> listedFlight_;  // the polar "pol.lst" holds, in flight
     SpeedToFlyWindow* speedToFly_ = nullptr;   // made when first asked for
+    EntryListModel* entryList_ = nullptr;
+    bool painted_ = false;
+    std::future<CatalogueEntries> ordering_;  // the list in order, being made
 };
 
 // The font of the window's background and captions; the program's dialogs use

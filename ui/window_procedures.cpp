@@ -9,6 +9,7 @@
 #include "core/text_file.h"
 #include "diagram/chart_frame.h"
 #include "diagram/curves.h"
+#include "library/listing_order.h"
 
 namespace polar {
 namespace {
@@ -52,14 +53,33 @@ void WindowProcedures::Einlesen() {
     removeLeftoverTemporaries(
         directory_, listing.hiddenNames,
         {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});
-    entries_ = std::make_shared<const std::vector<CatalogueEntry>>(std::move(listing.polars));
-    selectedEntry_.reset();
+    // The remembered entry is found by a selection; the whole order is made
+    // later, when the window has been shown.
+    std::vector<CatalogueEntry> polars = std::move(listing.polars);
     const auto index = readRememberedIndex(directory_);
-    if (!index) return;
-    if (static_cast<std::size_t>(*index) < entries_->size()) SuchErgebnis_Click(*index);
+    const bool restores = index && static_cast<std::size_t>(*index) < polars.size();
+    if (restores) selectForListing(polars, static_cast<std::size_t>(*index));
+    entries_ = std::make_shared<const std::vector<CatalogueEntry>>(std::move(polars));
+    entriesOrdered_ = entries_->size() < 2;
+    selectedEntry_.reset();
+    if (restores) {
+        pick(*index);
+        tellUser();
+    }
+}
+
+void WindowProcedures::orderEntries() {
+    if (entriesOrdered_) return;
+    orderEntries(std::make_shared<const std::vector<CatalogueEntry>>(inListOrder(*entries_)));
+}
+
+void WindowProcedures::orderEntries(CatalogueEntries ordered) {
+    entries_ = std::move(ordered);
+    entriesOrdered_ = true;
 }
 
 void WindowProcedures::SuchErgebnis_Click(int index) {
+    orderEntries();
     pick(index);
     tellUser();
 }

@@ -52,9 +52,17 @@ public:
 
     WindowFields& fields() { return fields_; }
     const PolarState& state() const { return state_; }
-    // The entries of the polar list, and the one selected.
+    // The entries of the polar list, and the one selected. Start-up leaves
+    // them in the order of the folder but for the selected one, which stands
+    // at its place in the list's order; until they are put in order
+    // (orderEntries), only that one may be shown.
     const CatalogueEntries& entries() const { return entries_; }
     std::optional<int> selectedEntry() const { return selectedEntry_; }
+    bool entriesOrdered() const { return entriesOrdered_; }
+    // Puts the entries in the list's order, or takes `ordered`, the same
+    // entries put in that order elsewhere (on another thread, say).
+    void orderEntries();
+    void orderEntries(CatalogueEntries ordered);
     bool clearEnabled() const { return clearEnabled_; }
     bool helpVisible() const { return helpVisible_; }
     // The locale's decimal separator, which table texts use.
@@ -62,6 +70,8 @@ public:
 
     void Form_Load();
     void Einlesen();
+    // Picks the entry at `index` of the list in its order (put in order first
+    // if need be).
     void SuchErgebnis_Click(int index);
     void Command1_Click();  // Set a, b, c
     void Command2_Click();  // Set Vx / Wx
@@ -94,6 +104,7 @@ private:
     WindowFields fields_;
     PolarState state_;
     CatalogueEntries entries_;
+    bool entriesOrdered_ = true;
     std::optional<int> selectedEntry_;
     bool clearEnabled_ = true;
     bool helpVisible_ = false;

@@ -78,6 +78,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
                 signal(SIGPIPE, SIG_IGN);  // kept across exec
                 break;
             case Output::To::Nowhere: close(1); break;
+            case Output::To::Errors: dup2(err[1], 1); break;
         }
         dup2(err[1], 2);
         close(devNull);

@@ -21,6 +21,7 @@ struct Output {
         File,        // `file`, created or emptied (a device such as /dev/full too)
         ClosedPipe,  // a pipe nobody reads any more, with SIGPIPE ignored
         Nowhere,     // standard output closed
+        Errors,      // the pipe of standard error, so ProgramRun::err holds both in order
     };
     To to = To::Pipe;
     std::filesystem::path file;

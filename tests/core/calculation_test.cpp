@@ -107,7 +107,40 @@ TEST(CalculateFromPoints, NamesWhyThereIsNoResult) {
         EXPECT_EQ(stop->speed, c.speed) << c.points[0];
         EXPECT_EQ(stop->atV1, c.atV1) << c.points[0];
         EXPECT_EQ(isQuietStop(*stop), c.reason == StopReason::EmptyField) << c.points[0];
+        // The checks without the texts stop at the same place.
+        const CheckedFitOutcome checked = checkFromPoints(polarOf(c.points), 1);
+        const auto* checkedStop = std::get_if<NoResult>(&checked);
+        ASSERT_TRUE(checkedStop) << c.points[0];
+        EXPECT_EQ(checkedStop->reason, c.reason) << c.points[0];
+        EXPECT_EQ(checkedStop->field, c.field) << c.points[0];
+        EXPECT_EQ(checkedStop->speed, c.speed) << c.points[0];
+        EXPECT_EQ(checkedStop->atV1, c.atV1) << c.points[0];
     }
+}
+
+TEST(CheckFromPoints, GivesTheFitAndExportLineOfTheWholeCalculation) {
+    // The worked example and a polar with an export ratio below 1.
+    for (const auto& points :
+         {kWorkedExample, std::array<const char*, 6>{"60", "90", "120", "20", "30", "45"}}) {
+        SCOPED_TRACE(points[3]);
+        PolarTexts polar = polarOf(points);
+        polar.modelText = "Model, with comma";
+        polar.weightText = "350";
+        polar.areaText = "10,5";
+        const auto whole = std::get<FitResult>(pickPolar(polar, ','));
+        const auto checked = std::get<CheckedFit>(checkPickedPolar(polar));
+        EXPECT_EQ(checked.polar.a, whole.polar.a);
+        EXPECT_EQ(checked.polar.b, whole.polar.b);
+        EXPECT_EQ(checked.polar.c, whole.polar.c);
+        EXPECT_EQ(checked.speeds, whole.speeds);
+        EXPECT_EQ(exportLineOf(polar, checked, shownCoefficients(checked.polar), ','),
+                  whole.exportLine);
+    }
+    // By hand for the worked example (the model, weight and area as given).
+    const PolarTexts example = polarOf(kWorkedExample);
+    const auto fit = std::get<CheckedFit>(checkFromPoints(example, 1));
+    EXPECT_EQ(exportLineOf(example, fit, shownCoefficients(fit.polar), '.'),
+              "Sample,-.00011389, .01430556,-.985,350,10.5,40.3@90");
 }
 
 TEST(CalculateFromPoints, ASmallRealSinkAtV1KeepsItsGlideRatio) {

@@ -113,6 +113,32 @@ TEST(ReadRegularFile, ReadsAtMostTheBound) {
     }
 }
 
+TEST(ReadRegularFile, AKeptBufferHoldsOnlyWhatTheLastReadGave) {
+    TempDir dir;
+    const std::string longer = std::string(200000, 'x') + "end";
+    writeBytes(dir / "long", longer);
+    writeBytes(dir / "short", "nine");
+    writeBytes(dir / "empty", "");
+    ReadBuffer buffer;
+    // Longer, shorter and empty in turn: nothing of an earlier file shows.
+    const std::pair<const char*, std::string> reads[] = {
+        {"long", longer}, {"short", "nine"}, {"empty", ""}, {"long", longer}, {"short", "nine"}};
+    for (const auto& [name, bytes] : reads) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(readRegularFile(dir / name, 1 << 20, buffer).has_value());
+        EXPECT_EQ(buffer.bytes(), bytes);
+    }
+    EXPECT_FALSE(readRegularFile(dir / "long", 70000, buffer).has_value());
+    EXPECT_EQ(buffer.bytes(), longer.substr(0, 70000));
+    // A failed read leaves no bytes.
+    EXPECT_EQ(readRegularFile(dir / "missing", 1 << 20, buffer).value().problem,
+              ReadProblem::Missing);
+    EXPECT_EQ(buffer.bytes(), "");
+    EXPECT_EQ(readRegularFile(dir.path(), 1 << 20, buffer).value().problem,
+              ReadProblem::NotRegular);
+    EXPECT_EQ(buffer.bytes(), "");
+}
+
 TEST(ReadRegularFile, StopsOnceEnoughIsRead) {
     TempDir dir;
     std::string bytes;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "library/listing_order.h"
 #include "library/name_order.h"
 #include "support/guarded_child.h"
 #include "support/special_files.h"
@@ -67,8 +71,10 @@ TEST(Catalogue, ListsPolarsByNameWhateverTheCase) {
     for (const char* name : {"zeta.pol", "Alpha.pol", "beta.POL", "\xC4sop.pol", "alpha.pol",
                              "Beta2.pol", "\xE4sop.pol", "10m.pol"})
         writeBytes(dir / name, "");
+    auto entries = listFolder(dir.path()).polars;
+    sortForListing(entries);
     std::vector<std::string> names;
-    for (const CatalogueEntry& entry : listFolder(dir.path()).polars) names.push_back(entry.name);
+    for (const CatalogueEntry& entry : entries) names.push_back(entry.name);
     const std::vector<std::string> expected{"10m",   "Alpha", "alpha",   "beta",
                                             "Beta2", "zeta",  "\xC4sop", "\xE4sop"};
     EXPECT_EQ(names, expected);
@@ -88,6 +94,7 @@ TEST(Catalogue, ListsWhatAPolarNameLeadsTo) {
             << testing::nameOf(kind);
     std::vector<std::string> files;
     for (const CatalogueEntry& entry : listFolder(dir.path()).polars) files.push_back(entry.file);
+    std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"link.pol", "plain.pol"}));
 }
 
@@ -97,6 +104,7 @@ TEST(Catalogue, OneReadingGivesThePolarsAndTheOtherHiddenNames) {
         writeBytes(dir / name, "");
     std::filesystem::create_directory(dir / ".folder");
     FolderListing listing = listFolder(dir.path());
+    sortForListing(listing.polars);
     ASSERT_EQ(listing.polars.size(), 2u);
     EXPECT_EQ(listing.polars[0].file, ".pol");
     EXPECT_EQ(listing.polars[1].file, "a.pol");
@@ -130,7 +138,8 @@ TEST(Catalogue, ListsLargeFoldersInTheOrderOfTheNames) {
                     writeBytes(dir / (name + ".Pol"), "");
                 }
             }
-    const auto entries = listFolder(dir.path()).polars;
+    auto entries = listFolder(dir.path()).polars;
+    sortForListing(entries);
     ASSERT_GT(entries.size(), 300u);
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const CatalogueEntry& a = entries[i - 1];
@@ -138,6 +147,63 @@ TEST(Catalogue, ListsLargeFoldersInTheOrderOfTheNames) {
         const bool inOrder = listedBefore(a.name, b.name) || (a.name == b.name && a.file < b.file);
         EXPECT_TRUE(inOrder) << a.file << " before " << b.file;
     }
+}
+
+// Names that an order can get wrong: capitals and small letters, Latin-1
+// letters of both cases and bytes without case, the same name in other
+// cases, one name the start of another, and the same name under file names
+// that differ in the case of their ending.
+std::vector<CatalogueEntry> awkwardEntries(std::mt19937& random, std::size_t count) {
+    const std::string letters = "aAbBzZ09 .-_\xC4\xE4\xC9\xE9\xD7\xF7\xDE\xFE\xFF";
+    std::vector<CatalogueEntry> entries;
+    while (entries.size() < count) {
+        std::string name;
+        const std::size_t length = random() % 12;
+        for (std::size_t i = 0; i < length; ++i) name += letters[random() % letters.size()];
+        entries.push_back({name, name + ".pol"});
+        switch (random() % 4) {
+            case 0: entries.push_back({name, name + ".POL"}); break;
+            case 1: {
+                std::string other = name;
+                for (char& c : other)
+                    c = static_cast<char>(foldedCase(static_cast<unsigned char>(c)));
+                entries.push_back({other, other + ".pol"});
+                break;
+            }
+            case 2: entries.push_back({name + "a", name + "a.pol"}); break;
+            default: break;
+        }
+    }
+    std::shuffle(entries.begin(), entries.end(), random);
+    return entries;
+}
+
+TEST(ListingOrder, TheSelectionFindsTheEntryTheSortPutsAtEveryPosition) {
+    std::mt19937 random(20);
+    for (const std::size_t count :
+         {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{300}}) {
+        const std::vector<CatalogueEntry> unordered = awkwardEntries(random, count);
+        std::vector<CatalogueEntry> sorted = unordered;
+        sortForListing(sorted);
+        for (std::size_t k = 0; k < unordered.size(); ++k) {
+            SCOPED_TRACE("position " + std::to_string(k) + " of " +
+                         std::to_string(unordered.size()));
+            std::vector<CatalogueEntry> selected = unordered;
+            selectForListing(selected, k);
+            EXPECT_EQ(selected[k].name, sorted[k].name);
+            EXPECT_EQ(selected[k].file, sorted[k].file);
+        }
+    }
+}
+
+TEST(ListingOrder, TheSortFollowsTheOrderOfEntries) {
+    // The eight-bytes-at-a-time sort and the plain comparison agree.
+    std::mt19937 random(21);
+    std::vector<CatalogueEntry> entries = awkwardEntries(random, 3000);
+    sortForListing(entries);
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        EXPECT_FALSE(listedBefore(entries[i], entries[i - 1]))
+            << entries[i - 1].file << " before " << entries[i].file;
 }
 
 TEST(Catalogue, NamesCompareWithLettersFoldedThenByBytes) {

@@ -5,6 +5,7 @@
 
 #include "diagram/chart_pixels.h"
 #include "library/catalogue.h"
+#include "library/listing_order.h"
 #include "ui/chart_widget.h"
 #include "ui/form1.h"
 #include "window_fixture.h"
@@ -20,7 +21,8 @@ const std::string kGamma = polarFileBytes("Gamma", "100 150 200 0.64 1.26 2.55",
 
 // Where a polar is in the list, as the catalogue orders it.
 int indexOf(const QString& name) {
-    const auto entries = listFolder(".").polars;
+    auto entries = listFolder(".").polars;
+    sortForListing(entries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].name == name.toStdString()) return static_cast<int>(i);
     }
@@ -39,6 +41,36 @@ QString curveCountShown(const Form1& form) { return textArea(form, "Text5")->toP
 bool chartIsBlank(const Form1& form) {
     const QImage& image = chart(form)->surface().image();
     return countColour(image, image.rect(), Qt::white) == image.width() * image.height();
+}
+
+// Polar files whose names an order can get wrong (capitals and small
+// letters, Latin-1 letters of both cases, one name the start of another),
+// written in no order; each model text tells its file. Gives the file names
+// in the list's order.
+std::vector<std::string> writeLargeFolder() {
+    const char* const stems[] = {"alpha",    "Alpha", "ALPHA 2", "beta",    "Beta",    "\xC4rger",
+                                 "\xE4rger", "zulu",  "Zulu 1",  "\xC9lan", "\xE9lan", "x"};
+    std::vector<CatalogueEntry> entries;
+    int made = 0;
+    for (int round = 0; round < 25; ++round)
+        for (const char* stem : stems) {
+            // Spread over the list, not grouped by stem.
+            const std::string name = std::to_string((made * 7919) % 300) + " " + stem;
+            const std::string file = name + ".pol";
+            writeBytes(file, polarFileBytes("Model " + std::to_string(made++),
+                                            "90 130 180 0.62 1.05 2.10", "350", "10.5"));
+            entries.push_back({name, file});
+        }
+    sortForListing(entries);
+    std::vector<std::string> files;
+    for (const CatalogueEntry& entry : entries) files.push_back(entry.file);
+    return files;
+}
+
+// The model text of a polar file.
+QString modelOf(const std::string& file) {
+    const std::string bytes = readBytes(file);
+    return QString::fromLatin1(bytes.substr(0, bytes.find('\r')).c_str());
 }
 
 }  // namespace
@@ -74,6 +106,8 @@ private slots:
     void aNewWingLoadingDrawsTheRescaledPolar();
     void windowLayout();
     void bytesOfAPolarFileReachTheExportLine();
+    void aLargeFolderIsPutInOrderAfterTheFirstFrame();
+    void aPolarNamedOnTheCommandLineWaitsForTheOrder();
 
 private:
     std::unique_ptr<Form1> openWindow();
@@ -537,5 +571,45 @@ void MainWindowTest::bytesOfAPolarFileReachTheExportLine() {
     QCOMPARE(readFile("ferlo_line.txt").substr(0, 13), model + ",");
 }
 
+void MainWindowTest::aLargeFolderIsPutInOrderAfterTheFirstFrame() {
+    dir_ = std::make_unique<WorkingDirectory>();
+    const std::vector<std::string> files = writeLargeFolder();
+    const int remembered = 123;
+    writeFile("frsmark1.dat", " 123 \r\n");
+    auto form = openWindow();
+    QVERIFY(form);
+    // The remembered entry, found before the list is in order.
+    QCOMPARE(polarList(*form)->currentIndex(), remembered);
+    QCOMPARE(text(*form, "Text7(1)"), modelOf(files[remembered]));
+    // Stepping on picks the next entry of the list in its order, whether or
+    // not the order was made yet.
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    polarList(*form)->setFocus();
+    QTest::keyClick(polarList(*form), Qt::Key_Down);
+    QCOMPARE(polarList(*form)->currentIndex(), remembered + 1);
+    QCOMPARE(text(*form, "Text7(1)"), modelOf(files[remembered + 1]));
+    QCOMPARE(readFile("frsmark1.dat"), std::string(" 124 \r\n"));
+    // Every row as the opened list and a screen reader see it.
+    QCOMPARE(polarList(*form)->count(), static_cast<int>(files.size()));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        QCOMPARE(polarList(*form)->itemText(static_cast<int>(i)),
+                 QString::fromLatin1(files[i].substr(0, files[i].size() - 4).c_str()));
+}
+
+void MainWindowTest::aPolarNamedOnTheCommandLineWaitsForTheOrder() {
+    dir_ = std::make_unique<WorkingDirectory>();
+    const std::vector<std::string> files = writeLargeFolder();
+    writeFile("frsmark1.dat", " 7 \r\n");
+    // As the program does: picked before the window is first painted.
+    auto form = makeWindow();
+    QVERIFY(form->pickPolarFile(files[250]));
+    QCOMPARE(polarList(*form)->currentIndex(), 250);
+    QCOMPARE(text(*form, "Text7(1)"), modelOf(files[250]));
+    QCOMPARE(readFile("frsmark1.dat"), std::string(" 250 \r\n"));
+    QCOMPARE(polarList(*form)->itemText(7),
+             QString::fromLatin1(files[7].substr(0, files[7].size() - 4).c_str()));
+}
+
 QTEST_MAIN(MainWindowTest)
+
 #include "main_window_test.moc"

@@ -1,0 +1,157 @@
+// Every byte the batch modes print, pinned: the examples and a set of polar
+// files that fail in each way a polar can (a missing file, a folder, too few
+// lines, equal speeds, no wing loading, coefficients that overflow, a zero
+// sink at a table speed and at V1, no speed to fly), with awkward names and
+// numbers beside them. The expected standard output, standard error and exit
+// status of each command are stored in tests/data/batch_outputs/expected,
+// for the "." and the "," locale, and where the two streams share one pipe.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+namespace polar {
+namespace {
+
+using testing::fixture;
+using testing::Output;
+using testing::runProgram;
+using testing::TempDir;
+
+// In the order the list shows them; "Folder.pol" is a folder and
+// "Missing.pol" is not there.
+const std::vector<std::string> kFiles = {
+    "Backward.pol",     "Comma name.pol",     "Decimal comma.pol", "E-Glider 2m.pol",
+    "Equal speeds.pol", "Escape in name.pol", "Flat.pol",          "Folder.pol",
+    "Huge weight.pol",  "Incomplete.pol",     "Latin.pol",         "Lone line feeds.pol",
+    "Many digits.pol",  "Missing.pol",        "No area.pol",       "Open Class 26m.pol",
+    "Overflow.pol",     "Racer 15m.pol",      "Tiny numbers.pol",  "Twin Trainer.pol",
+    "UTF-8 mark.pol",   "Vintage Wood.pol",   "Zero at V1.pol",    "Zero sink.pol",
+};
+
+const std::vector<std::string> kExamples = {"E-Glider 2m.pol", "Open Class 26m.pol",
+                                            "Racer 15m.pol", "Twin Trainer.pol",
+                                            "Vintage Wood.pol"};
+
+// A folder with every polar of kFiles.
+class BatchOutputs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string& name : kFiles) {
+            if (name == "Folder.pol") {
+                std::filesystem::create_directory(dir_ / name);
+            } else if (name != "Missing.pol") {
+                const bool example =
+                    std::find(kExamples.begin(), kExamples.end(), name) != kExamples.end();
+                const std::filesystem::path from =
+                    example
+                        ? std::filesystem::path(GLIMRA_EXAMPLES) / name
+                        : std::filesystem::path(GLIMRA_TEST_DATA) / "batch_outputs/polars" / name;
+                std::filesystem::copy_file(from, dir_ / name);
+            }
+        }
+    }
+
+    TempDir dir_;
+};
+
+struct Case {
+    const char* name;  // of the expected files
+    std::vector<std::string> options;
+    const char* file;  // nullptr: every file of kFiles
+    int exitCode;
+};
+
+const Case kCases[] = {
+    {"export-line", {"--export-line"}, nullptr, 1},
+    {"summary", {"--summary"}, nullptr, 1},
+    {"summary-csv", {"--summary", "--csv"}, nullptr, 1},
+    {"summary-ballast", {"--summary", "--ballast", "120", "--bugs", "20"}, nullptr, 1},
+    {"summary-csv-mass", {"--summary", "--csv", "--mass", "450"}, nullptr, 1},
+    {"speed-to-fly", {"--speed-to-fly"}, nullptr, 1},
+    {"speed-to-fly-csv", {"--speed-to-fly", "--csv"}, nullptr, 1},
+    {"speed-to-fly-csv-knots",
+     {"--speed-to-fly", "--csv", "--units", "knots", "--mass", "400", "--bugs", "10", "--airmass",
+      "0.5"},
+     nullptr,
+     1},
+    {"speed-to-fly-ballast",
+     {"--speed-to-fly", "--ballast", "80", "--bugs", "5", "--airmass", "-0.5"},
+     nullptr,
+     1},
+    {"table", {"--table"}, "Racer 15m.pol", 0},
+    {"table-wing-loading", {"--table", "--wing-loading", "40"}, "Racer 15m.pol", 0},
+    {"table-mass", {"--table", "--mass", "500"}, "Latin.pol", 0},
+    {"table-decimal-comma", {"--table", "--wing-loading", "33,3"}, "Many digits.pol", 0},
+    {"table-tiny", {"--table"}, "Tiny numbers.pol", 0},
+    {"table-huge", {"--table"}, "Huge weight.pol", 0},
+    {"table-zero-sink", {"--table"}, "Zero sink.pol", 1},
+    {"table-missing", {"--table"}, "Missing.pol", 1},
+};
+
+std::vector<std::string> argumentsOf(const Case& c) {
+    std::vector<std::string> arguments = c.options;
+    if (c.file) {
+        arguments.push_back(c.file);
+    } else {
+        arguments.insert(arguments.end(), kFiles.begin(), kFiles.end());
+    }
+    return arguments;
+}
+
+TEST_F(BatchOutputs, EveryByteMessageAndExitStatusAsStored) {
+    for (const Case& c : kCases) {
+        for (const auto& [locale, separator] :
+             {std::pair<const char*, const char*>{"C.UTF-8", "dot"}, {"de_DE.UTF-8", "comma"}}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + locale);
+            const auto run = runProgram(argumentsOf(c), dir_.path(), locale);
+            const std::string expected =
+                std::string("batch_outputs/expected/") + c.name + "." + separator;
+            EXPECT_EQ(run.exitCode, c.exitCode);
+            EXPECT_EQ(run.out, fixture(expected + ".out"));
+            EXPECT_EQ(run.err, fixture(expected + ".err"));
+        }
+    }
+}
+
+TEST_F(BatchOutputs, ResultsAndProblemsInterleavedAsStored) {
+    // Each problem line stands after the results of the files before it.
+    for (const char* name : {"export-line", "speed-to-fly", "speed-to-fly-csv", "summary"}) {
+        SCOPED_TRACE(name);
+        const Case& c = *std::find_if(std::begin(kCases), std::end(kCases), [name](const Case& k) {
+            return k.name == std::string(name);
+        });
+        const auto run =
+            runProgram(argumentsOf(c), dir_.path(), "C.UTF-8", {Output::To::Errors, {}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, fixture(std::string("batch_outputs/expected/") + name + ".both"));
+    }
+}
+
+TEST_F(BatchOutputs, ALongListKeepsEveryProblemInItsPlace) {
+    // Far more than one piece of output (55 bytes a line): the problem with
+    // the 1,501st file stands after the 1,500 lines before it, and a
+    // closed output is still told once, however much was held.
+    const std::string line = "Racer 15m,-.000134, .0211,-1.41,525,10.5,43.4@100\r\n";
+    std::vector<std::string> arguments{"--export-line"};
+    for (int i = 0; i < 3000; ++i) arguments.push_back(i == 1500 ? "Missing.pol" : "Racer 15m.pol");
+    std::string expected;
+    for (int i = 0; i < 1500; ++i) expected += line;
+    expected += "glimra: Missing.pol: No such file or directory\n";
+    for (int i = 0; i < 1499; ++i) expected += line;
+    const auto run = runProgram(arguments, dir_.path(), "C.UTF-8", {Output::To::Errors, {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, expected);
+
+    const auto closed = runProgram(arguments, dir_.path(), "C.UTF-8", {Output::To::ClosedPipe, {}});
+    EXPECT_EQ(closed.exitCode, 1);
+    EXPECT_EQ(closed.err, "glimra: write error: Broken pipe\n");
+}
+
+}  // namespace
+}  // namespace polar
