@@ -6,30 +6,13 @@
 #include <map>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::fixture;
-using testing::readBytes;
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
+using namespace testing;
 
 const std::string kSample = "Sample\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
-constexpr const char* kCommaLocale = "de_DE.UTF-8";
-
-// Every file of a folder with its bytes, to show that a run wrote nothing.
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        files[name] = entry.is_symlink() ? "-> " + std::filesystem::read_symlink(entry).string()
-                                         : readBytes(entry.path());
-    }
-    return files;
-}
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -44,9 +27,9 @@ protected:
         std::filesystem::create_symlink("/dev/zero", dir / "Zero.pol");
         writeBytes(dir / "Level.pol",
                    "Level\r\n90\r\n90\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n");
-        before = snapshot(dir.path());
+        before = folderContents(dir.path());
     }
-    void expectNothingWritten() const { EXPECT_EQ(snapshot(dir.path()), before); }
+    void expectNothingWritten() const { EXPECT_EQ(folderContents(dir.path()), before); }
 
     TempDir dir;
     std::map<std::string, std::string> before;
@@ -306,10 +289,7 @@ TEST(CommandLineImport, WritesAPolarFileBesideEachPlr) {
             EXPECT_EQ(run.out, "Glider.pol\n") << c.what;
         }
         // Nothing but the new polar file.
-        std::size_t files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            ++files;
-        EXPECT_EQ(files, c.pol.empty() ? 1u : 2u) << c.what;
+        EXPECT_EQ(entryCount(dir.path()), c.pol.empty() ? 1u : 2u) << c.what;
     }
 }
 

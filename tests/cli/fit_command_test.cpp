@@ -6,17 +6,11 @@
 #include <map>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::readBytes;
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
-
-constexpr const char* kCommaLocale = "de_DE.UTF-8";
+using namespace testing;
 
 // The five points whose fit is worked out by hand in the core's tests:
 // W = 0.000125·V² − 0.024·V + 1.86 with residuals −0.008, 0.012, 0.012,
@@ -49,19 +43,6 @@ const std::string kCsvHeader =
     "name,points,a,b,c,rms_residual,r_squared,max_residual,max_residual_speed,min_sink,"
     "min_sink_speed,best_glide,best_glide_speed\r\n";
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-std::size_t filesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                                  std::filesystem::directory_iterator()));
-}
-
 TEST(FitCommand, PrintsTheFitWorkedOutByHand) {
     TempDir dir;
     writeBytes(dir / "noisy.csv", kNoisy);
@@ -83,7 +64,7 @@ TEST(FitCommand, PrintsTheFitWorkedOutByHand) {
                                "96.0,42.8,122.0\r\n")
             << locale;
     }
-    EXPECT_EQ(filesIn(dir.path()), 1u);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
 }
 
 TEST(FitCommand, GoesOnPastFilesThatGiveNoFit) {
@@ -114,7 +95,7 @@ TEST(FitCommand, GoesOnPastFilesThatGiveNoFit) {
     arguments.push_back("noisy.csv");
     const auto run = runProgram(arguments, dir.path());
     EXPECT_EQ(run.exitCode, 1);
-    const std::vector<std::string> errors = linesOf(run.err);
+    const std::vector<std::string> errors = linesOf(run.err, "\n");
     ASSERT_EQ(errors.size(), std::size(cases)) << run.err;
     for (std::size_t i = 0; i < errors.size(); ++i)
         EXPECT_EQ(errors[i], std::string("glimra: ") + cases[i].file + ": " + cases[i].error);
@@ -181,7 +162,7 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     EXPECT_EQ(again.err, "glimra: " + points + ": Club 15m.pol exists already\n");
     EXPECT_EQ(again.out.find("Polar file"), std::string::npos) << again.out;
     EXPECT_EQ(readBytes(dir / "Club 15m.pol"), written);
-    EXPECT_EQ(filesIn(dir.path()), 2u);
+    EXPECT_EQ(entryCount(dir.path()), 2u);
 }
 
 TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
@@ -197,7 +178,7 @@ TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
     EXPECT_EQ(run.err, "glimra: " + points +
                            ": The file 'Club 15m.pol' could not be written: No such file or "
                            "directory\n");
-    EXPECT_EQ(filesIn(dir.path()), 1u);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
 }
 
 TEST(FitCommand, PolarFileNamesAndNumbers) {
@@ -258,7 +239,7 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
         EXPECT_EQ(run.err, c.error);
         EXPECT_EQ(run.out.rfind("p\n", 0) == 0, c.printed) << run.out;
         EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
-        EXPECT_EQ(filesIn(dir.path()), 1u) << c.bytes;
+        EXPECT_EQ(entryCount(dir.path()), 1u) << c.bytes;
     }
 }
 
@@ -303,12 +284,12 @@ TEST(FitCommand, UsageErrors) {
         std::string words;
         for (const std::string& argument : arguments) words += "'" + argument + "' ";
         EXPECT_EQ(run.exitCode, 2) << words << "\n" << run.err;
-        EXPECT_EQ(linesOf(run.err).size(),
+        EXPECT_EQ(linesOf(run.err, "\n").size(),
                   run.err.find("Try 'glimra") == std::string::npos ? 1u : 2u)
             << words << "\n"
             << run.err;
         EXPECT_EQ(run.out, "") << words;
-        EXPECT_EQ(filesIn(dir.path()), 1u) << words;
+        EXPECT_EQ(entryCount(dir.path()), 1u) << words;
     }
 }
 

@@ -6,17 +6,11 @@
 #include <sstream>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::readBytes;
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
-
-constexpr const char* kCommaLocale = "de_DE.UTF-8";
+using namespace testing;
 
 // The glide computers' usual test polar: 80/0.606, 120/0.99, 160/1.918 at
 // 318 kg, on 10.5 m² (30.29 kg/m²). By hand (SI): a = 0.0022032,
@@ -38,27 +32,12 @@ const std::map<std::string, std::string> kExampleWeights = {
     {"Twin Trainer", "580.0"}, {"Vintage Wood", "260.0"},
 };
 
-std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size())
-        lines.push_back(text.substr(start, at - start));
-    return lines;
-}
-
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
     std::stringstream in(line);
     for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
     if (!line.empty() && line.back() == ',') fields.push_back("");
     return fields;
-}
-
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] = readBytes(entry.path());
-    return files;
 }
 
 class FlightModes : public ::testing::Test {
@@ -71,9 +50,11 @@ protected:
             if (entry.path().extension() == ".pol")
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
         }
-        before = snapshot(dir.path());
+        before = folderContents(dir.path());
     }
-    void TearDown() override { EXPECT_EQ(snapshot(dir.path()), before) << "a file was written"; }
+    void TearDown() override {
+        EXPECT_EQ(folderContents(dir.path()), before) << "a file was written";
+    }
 
     TempDir dir;
     std::map<std::string, std::string> before;
@@ -278,7 +259,7 @@ TEST_F(FlightModes, FilesThatGiveNoTable) {
     writeBytes(dir / "Weightless.pol",
                "Weightless\r\n80\r\n120\r\n160\r\n0.6\r\n0.9\r\n1.5\r\n0\r\n10\r\n");
     writeBytes(dir / "Short.pol", "Short\r\n80\r\n");
-    before = snapshot(dir.path());
+    before = folderContents(dir.path());
     const auto run = runProgram({"--speed-to-fly", "--ballast", "50", "Weightless.pol", "Short.pol",
                                  "Missing.pol", "Test.pol"},
                                 dir.path());

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
+using namespace testing;
 
 const std::string kPoints = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n";
 const std::string kFigures = ",-.00011389,.01430556,-.985,40.4,93.0,0.536,62.8\r\n";

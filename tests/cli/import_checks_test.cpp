@@ -5,24 +5,14 @@
 #include <filesystem>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::readBytes;
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
+using namespace testing;
 
 const std::string kNumbers = "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n";
 const std::string kPolarLines = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n";
-
-std::size_t entriesIn(const std::filesystem::path& folder) {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
-    return count;
-}
 
 TEST(ImportChecks, ALineBreakInTheNameNeverShiftsTheFile) {
     const struct {
@@ -74,7 +64,7 @@ TEST(ImportChecks, RefusesWhatIsNoPolarAndSaysWhy) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, "glimra: Glider.plr: " + c.reason + "\n");
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(entriesIn(dir.path()), 1u);
+        EXPECT_EQ(entryCount(dir.path()), 1u);
     }
 }
 
@@ -97,7 +87,7 @@ TEST(ImportChecks, TakesWhatGlideComputersAndEditorsWrite) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.stem + ".pol\n");
         EXPECT_EQ(readBytes(dir / (c.stem + ".pol")), c.stem + kPolarLines);
-        EXPECT_EQ(entriesIn(dir.path()), 2u);  // no temporary left behind
+        EXPECT_EQ(entryCount(dir.path()), 2u);  // no temporary left behind
     }
 }
 

@@ -5,15 +5,11 @@
 #include <filesystem>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::readBytes;
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
+using namespace testing;
 
 const std::string kPoints = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
 // "café" in Latin-1: no UTF-8, so a UTF-8 locale cannot decode it.

@@ -10,16 +10,11 @@
 #include <sstream>
 
 #include "program_run.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::polarFileBytes;
-using testing::readBytes;
-using testing::runProgram;
-using testing::TempDir;
-using testing::writeBytes;
+using namespace testing;
 
 const char* const kExamples[] = {"E-Glider 2m.pol", "Open Class 26m.pol", "Racer 15m.pol",
                                  "Twin Trainer.pol", "Vintage Wood.pol"};
@@ -41,8 +36,8 @@ protected:
                    polarFileBytes("Flat", "80 120 160 0.6 1.0 1.4", "300", "10"));
     }
 
-    testing::ProgramRun run(const std::vector<std::string>& arguments,
-                            const std::string& locale = "C.UTF-8") const {
+    ProgramRun run(const std::vector<std::string>& arguments,
+                   const std::string& locale = "C.UTF-8") const {
         return runProgram(arguments, dir_.path(), locale);
     }
 

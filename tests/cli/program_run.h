@@ -1,10 +1,14 @@
 // Runs the built program as a user would from a shell without a display:
-// no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM in its environment.
+// no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM in its environment. With
+// it, what the command line's tests need around a run: a fresh folder to run
+// in, its files written and read back, and the lines of what it printed.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace polar::testing {
 
@@ -32,5 +36,18 @@ struct Output {
 ProgramRun runProgram(const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const std::string& locale = "C.UTF-8",
                       const Output& output = {});
+
+// A locale whose numbers have a decimal comma.
+inline constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
+// The lines of `text` that end in `end`, each without it; text after the
+// last `end` makes no line.
+inline std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size())
+        lines.push_back(text.substr(start, at - start));
+    return lines;
+}
 
 }  // namespace polar::testing

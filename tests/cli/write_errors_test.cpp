@@ -7,17 +7,11 @@
 
 #include "program_run.h"
 #include "support/small_disk.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
-using testing::Output;
-using testing::readBytes;
-using testing::runProgram;
-using testing::SmallDisk;
-using testing::TempDir;
-using testing::writeBytes;
+using namespace testing;
 
 const std::string kSample = "Sample\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
 const std::string kPlr = "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n";

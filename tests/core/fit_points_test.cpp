@@ -6,18 +6,12 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "support/accepted.h"
 
 namespace polar {
 namespace {
 
-MeasuredFit fitOf(const std::vector<SpeedSink>& points) {
-    const auto outcome = fitMeasuredPoints(points);
-    if (const auto* refusal = std::get_if<FitRefusal>(&outcome)) {
-        ADD_FAILURE() << "refused: " << fitRefusalMessage(*refusal);
-        return {};
-    }
-    return std::get<MeasuredFit>(outcome);
-}
+using testing::accepted;
 
 // The points file of the README's worked example.
 const std::vector<SpeedSink> kClub15m{{70, 0.65},  {80, 0.64},  {90, 0.69},  {100, 0.74},
@@ -44,7 +38,7 @@ TEST(FitPoints, LowestMiddleAndHighestSpeedWithTheFittedSinks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto points = fitPoints(fitOf(c.points));
+        const auto points = fitPoints(accepted(fitMeasuredPoints(c.points), fitRefusalMessage));
         ASSERT_TRUE(std::holds_alternative<FitPoints>(points))
             << fitPointsRefusalMessage(std::get<FitPointsRefusal>(points));
         EXPECT_EQ(std::get<FitPoints>(points).speedTexts, c.expected.speedTexts);
@@ -66,7 +60,7 @@ TEST(FitPoints, ThePolarOfTheWrittenPointsStaysWithinHalfAThousandthOfTheFit) {
         {{95, 0.5}, {150, 1.05}, {200, 2.1}, {250, 3.9}},
     };
     for (const auto& set : sets) {
-        const MeasuredFit fit = fitOf(set);
+        const MeasuredFit fit = accepted(fitMeasuredPoints(set), fitRefusalMessage);
         SCOPED_TRACE(fit.lowestSpeed);
         const auto points = fitPoints(fit);
         ASSERT_TRUE(std::holds_alternative<FitPoints>(points))
@@ -115,7 +109,7 @@ TEST(FitPoints, RefusesSpeedsThatNoPolarFileTakes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto points = fitPoints(fitOf(c.points));
+        const auto points = fitPoints(accepted(fitMeasuredPoints(c.points), fitRefusalMessage));
         const auto* refusal = std::get_if<FitPointsRefusal>(&points);
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(fitPointsRefusalMessage(*refusal), c.message);

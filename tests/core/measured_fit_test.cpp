@@ -4,19 +4,15 @@
 
 #include <cmath>
 
+#include "support/accepted.h"
+
 namespace polar {
 namespace {
 
+using testing::accepted;
+
 void expectRelativelyNear(double actual, double expected, double relative, const char* what) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * relative) << what;
-}
-
-MeasuredFit accepted(const MeasuredFitOutcome& outcome) {
-    if (const auto* refusal = std::get_if<FitRefusal>(&outcome)) {
-        ADD_FAILURE() << "refused: " << fitRefusalMessage(*refusal);
-        return {};
-    }
-    return std::get<MeasuredFit>(outcome);
 }
 
 TEST(MeasuredFit, NoiseFreePointsGiveTheirQuadraticBack) {
@@ -57,7 +53,7 @@ TEST(MeasuredFit, NoiseFreePointsGiveTheirQuadraticBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MeasuredFit fit = accepted(fitMeasuredPoints(c.points));
+        const MeasuredFit fit = accepted(fitMeasuredPoints(c.points), fitRefusalMessage);
         expectRelativelyNear(fit.polar.a, c.polar.a, 1e-9, "a");
         expectRelativelyNear(fit.polar.b, c.polar.b, 1e-9, "b");
         expectRelativelyNear(fit.polar.c, c.polar.c, 1e-9, "c");
@@ -85,7 +81,7 @@ TEST(MeasuredFit, NoisyPointsWorkedOutByHand) {
     // The largest residual is −0.028 at 140 km/h.
     const std::vector<SpeedSink> points{
         {80, 0.732}, {100, 0.722}, {120, 0.792}, {140, 0.922}, {160, 1.232}};
-    const MeasuredFit fit = accepted(fitMeasuredPoints(points));
+    const MeasuredFit fit = accepted(fitMeasuredPoints(points), fitRefusalMessage);
     expectRelativelyNear(fit.polar.a, 0.000125, 1e-12, "a");
     expectRelativelyNear(fit.polar.b, -0.024, 1e-12, "b");
     expectRelativelyNear(fit.polar.c, 1.86, 1e-12, "c");
@@ -120,7 +116,7 @@ TEST(MeasuredFit, ThreeSpeedsGiveTheExactFit) {
         ASSERT_TRUE(exact);
         const std::vector<SpeedSink> points{{c.V[0], c.W[0]}, {c.V[1], c.W[1]}, {c.V[2], c.W[2]}};
         SCOPED_TRACE(c.V[0]);
-        const MeasuredFit fit = accepted(fitMeasuredPoints(points));
+        const MeasuredFit fit = accepted(fitMeasuredPoints(points), fitRefusalMessage);
         expectRelativelyNear(fit.polar.a, exact->a, 1e-9, "a");
         expectRelativelyNear(fit.polar.b, exact->b, 1e-9, "b");
         expectRelativelyNear(fit.polar.c, exact->c, 1e-9, "c");
@@ -134,8 +130,8 @@ TEST(MeasuredFit, RepeatedSpeedsAreFittedThroughTheirMean) {
     // residuals of ±0.02 there: RMS √(2·0.0004 / 4) = 0.02 / √2.
     const std::vector<SpeedSink> twice{{80, 0.74}, {100, 0.70}, {100, 0.74}, {140, 0.95}};
     const std::vector<SpeedSink> mean{{80, 0.74}, {100, 0.72}, {100, 0.72}, {140, 0.95}};
-    const MeasuredFit fit = accepted(fitMeasuredPoints(twice));
-    const MeasuredFit reference = accepted(fitMeasuredPoints(mean));
+    const MeasuredFit fit = accepted(fitMeasuredPoints(twice), fitRefusalMessage);
+    const MeasuredFit reference = accepted(fitMeasuredPoints(mean), fitRefusalMessage);
     expectRelativelyNear(fit.polar.a, reference.polar.a, 1e-9, "a");
     expectRelativelyNear(fit.polar.c, reference.polar.c, 1e-9, "c");
     EXPECT_NEAR(fit.quality.rmsResidual, 0.02 / std::sqrt(2.0), 1e-12);
@@ -219,7 +215,7 @@ TEST(MeasuredFit, WarnsOfAMinimumSinkOutsideTheMeasuredSpeeds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);
-        const MeasuredFit fit = accepted(fitMeasuredPoints(c.points));
+        const MeasuredFit fit = accepted(fitMeasuredPoints(c.points), fitRefusalMessage);
         EXPECT_EQ(minimumSinkExtrapolated(fit), !c.warning.empty());
         if (!c.warning.empty()) {
             EXPECT_EQ(extrapolationWarning(fit), c.warning);

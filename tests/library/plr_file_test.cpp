@@ -6,9 +6,12 @@
 
 #include "core/number_text.h"
 #include "library/model_name.h"
+#include "support/accepted.h"
 
 namespace polar {
 namespace {
+
+using testing::accepted;
 
 TEST(PlrFile, ReadsTheFirstLineOfNumbers) {
     struct Case {
@@ -89,12 +92,7 @@ PolarRecord record(const std::string& name, const std::string& points, const std
 }
 
 std::string plrOf(const PolarRecord& polar) {
-    const auto values = plrValuesOf(polar);
-    if (const auto* problem = std::get_if<PlrProblem>(&values)) {
-        ADD_FAILURE() << "refused: " << problem->reason;
-        return {};
-    }
-    return plrFileBytes(polar.modelText, std::get<PlrValues>(values));
+    return plrFileBytes(polar.modelText, accepted(plrValuesOf(polar)));
 }
 
 TEST(PlrFile, WritesTheModelAsACommentAndThePolarAsOneLine) {

@@ -2,23 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/accepted.h"
 #include "support/special_files.h"
 #include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
+using testing::accepted;
 using testing::TempDir;
 using testing::writeBytes;
-
-MeasuredPoints parsed(const std::string& bytes) {
-    const PointsOutcome outcome = parsePointsFile(bytes);
-    if (const auto* problem = std::get_if<PointsProblem>(&outcome)) {
-        ADD_FAILURE() << "refused: " << problem->reason;
-        return {};
-    }
-    return std::get<MeasuredPoints>(outcome);
-}
 
 void expectPoints(const MeasuredPoints& measured, const std::vector<SpeedSink>& expected) {
     ASSERT_EQ(measured.points.size(), expected.size());
@@ -54,7 +47,7 @@ TEST(PointsFile, ReadsPairsInEveryLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MeasuredPoints measured = parsed(c.bytes);
+        const MeasuredPoints measured = accepted(parsePointsFile(c.bytes));
         expectPoints(measured, c.points);
         EXPECT_FALSE(measured.sinksNegated);
     }
@@ -75,7 +68,7 @@ TEST(PointsFile, TakesTheSizesWhenEverySinkIsNegative) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
-        const MeasuredPoints measured = parsed(c.bytes);
+        const MeasuredPoints measured = accepted(parsePointsFile(c.bytes));
         expectPoints(measured, c.points);
         EXPECT_EQ(measured.sinksNegated, c.negated);
     }
@@ -113,7 +106,7 @@ TEST(PointsFile, NamesTheLineThatIsNoPair) {
 TEST(PointsFile, HoldsAtMostAHundredThousandPoints) {
     std::string bytes;
     for (int i = 0; i < 100000; ++i) bytes += "100,1\n";
-    EXPECT_EQ(parsed(bytes).points.size(), 100000u);
+    EXPECT_EQ(accepted(parsePointsFile(bytes)).points.size(), 100000u);
     const PointsOutcome more = parsePointsFile(bytes + "100,1\n");
     ASSERT_TRUE(std::holds_alternative<PointsProblem>(more));
     EXPECT_EQ(std::get<PointsProblem>(more).reason, "more than 100000 points");

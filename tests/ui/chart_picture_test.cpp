@@ -27,7 +27,6 @@ private slots:
     void aRescaledSetAsSetWingLoadingDrawsIt();
 
 private:
-    std::unique_ptr<Form1> openWindow();
     std::unique_ptr<WorkingDirectory> dir_;
 };
 
@@ -64,13 +63,6 @@ void ChartPictureTest::init() {
 
 void ChartPictureTest::cleanup() { dir_.reset(); }
 
-std::unique_ptr<Form1> ChartPictureTest::openWindow() {
-    auto form = makeWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
-}
-
 void ChartPictureTest::theWindowsChartPixelForPixel_data() {
     QTest::addColumn<QStringList>("files");
     // A single curve lies on the first frame, whose lines are dark grey.
@@ -87,7 +79,7 @@ void ChartPictureTest::theWindowsChartPixelForPixel_data() {
 
 void ChartPictureTest::theWindowsChartPixelForPixel() {
     QFETCH(QStringList, files);
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     for (const QString& file : files) QVERIFY(form->pickPolarFile(file.toStdString()));
     QCOMPARE(saveChartPicture(*chart(*form), "window.png"), std::optional<std::string>());
@@ -105,7 +97,7 @@ void ChartPictureTest::theWindowsChartPixelForPixel() {
 void ChartPictureTest::aRescaledSetAsSetWingLoadingDrawsIt() {
     const int racer = 2;  // the list's order: E-Glider, Open Class, Racer, ...
     writeFile("frsmark1.dat", " " + std::to_string(racer) + " \r\n");
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     QCOMPARE(field(*form, "Text7(1)")->text(), QString("Racer 15m"));
     for (int curve = 1; curve <= 3; ++curve) {

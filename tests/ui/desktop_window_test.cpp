@@ -15,8 +15,6 @@
 #include <QStyleFactory>
 #include <QTextDocument>
 
-#include <map>
-
 #include "core/polar_fit.h"
 #include "diagram/chart_pixels.h"
 #include "diagram/drawing_surface.h"
@@ -37,44 +35,12 @@ namespace {
 const std::string kAlpha = polarFileBytes("Alpha", "90 130 180 0.62 1.05 2.10", "4.5", "0.15");
 const std::string kBeta = polarFileBytes("Beta", "95 140 180 0.66 1.25 2.2", "580", "17.8");
 
-// The most frequent colour of an image: a field's background.
-QColor mostFrequentColour(const QImage& image) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    }
-    auto most = counts.begin();
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it->second > most->second) most = it;
-    }
-    return QColor::fromRgb(most->first);
-}
-
-// The contrast of the pixel that stands out most against the background:
-// the cores of the glyphs.
-double textContrast(const QImage& image) {
-    const QColor background = mostFrequentColour(image);
-    double best = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            best = std::max(best, contrastRatio(image.pixelColor(x, y), background));
-    }
-    return best;
-}
-
-QPalette darkPalette() {
-    QPalette palette;
-    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+// The dark theme with its alternate rows and its greyed disabled texts.
+QPalette fullDarkPalette() {
+    QPalette palette = darkPalette();
+    palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Window));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
     return palette;
 }
 
@@ -106,8 +72,6 @@ private slots:
     void everyExampleShowsAFullCurve();
 
 private:
-    std::unique_ptr<Form1> openWindow();
-
     std::unique_ptr<WorkingDirectory> dir_;
 };
 
@@ -118,15 +82,6 @@ void DesktopWindowTest::init() {
 }
 
 void DesktopWindowTest::cleanup() { dir_.reset(); }
-
-std::unique_ptr<Form1> DesktopWindowTest::openWindow() {
-    auto form = makeWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
-    return form;
-}
 
 void DesktopWindowTest::tabLeavesTheMultiLineFields_data() {
     QTest::addColumn<bool>("help");  // the help panel, else the speed table
@@ -347,7 +302,7 @@ void DesktopWindowTest::colouredFieldsReadUnderAnyPalette() {
     QFETCH(QString, field);
     QFETCH(bool, dark);
     const QPalette previous = QApplication::palette();
-    if (dark) QApplication::setPalette(darkPalette());
+    if (dark) QApplication::setPalette(fullDarkPalette());
     auto form = openWindow();
     QApplication::setPalette(previous);
     QVERIFY(form);
@@ -363,7 +318,7 @@ void DesktopWindowTest::colouredFieldsReadUnderAnyPalette() {
     }
     button(*form, "Command5")->setFocus();  // no text cursor in the picture
     const QImage shown = widget->grab().toImage();
-    const double contrast = textContrast(shown);
+    const double contrast = strongestContrast(shown);
     QVERIFY2(contrast >= 4.5, qPrintable(QString("contrast %1:1").arg(contrast)));
 }
 

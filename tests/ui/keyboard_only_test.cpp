@@ -72,8 +72,6 @@ private slots:
     void theHelpNamesEveryKeyOfTheMenus();
 
 private:
-    std::unique_ptr<Form1> openWindow();
-
     std::unique_ptr<WorkingDirectory> dir_;
 };
 
@@ -84,15 +82,6 @@ void KeyboardOnlyTest::init() {
 }
 
 void KeyboardOnlyTest::cleanup() { dir_.reset(); }
-
-std::unique_ptr<Form1> KeyboardOnlyTest::openWindow() {
-    auto form = makeWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
-    return form;
-}
 
 void KeyboardOnlyTest::theMenuKeysOpenTheChartsMenu_data() {
     QTest::addColumn<QString>("focus");

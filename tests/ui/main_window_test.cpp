@@ -110,8 +110,6 @@ private slots:
     void aPolarNamedOnTheCommandLineWaitsForTheOrder();
 
 private:
-    std::unique_ptr<Form1> openWindow();
-
     std::unique_ptr<WorkingDirectory> dir_;
 };
 
@@ -124,16 +122,8 @@ void MainWindowTest::init() {
 
 void MainWindowTest::cleanup() { dir_.reset(); }
 
-std::unique_ptr<Form1> MainWindowTest::openWindow() {
-    auto form = makeWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    QApplication::setActiveWindow(form.get());
-    return form;
-}
-
 void MainWindowTest::startUpWithoutARememberedSelection() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Calculation of Polarcoefficients"));
     QCOMPARE(polarList(*form)->count(), 3);
@@ -155,7 +145,7 @@ void MainWindowTest::startUpWithoutARememberedSelection() {
 void MainWindowTest::startUpWithARememberedSelection() {
     const int alpha = indexOf("Alpha");
     writeFile("frsmark1.dat", " " + std::to_string(alpha) + " \r\n");
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QCOMPARE(polarList(*form)->currentIndex(), alpha);
     QCOMPARE(text(*form, "Text7(1)"), QString("Alpha"));
@@ -190,7 +180,7 @@ void MainWindowTest::startUpIgnoresABadRememberedIndex_data() {
 void MainWindowTest::startUpIgnoresABadRememberedIndex() {
     QFETCH(QByteArray, content);
     writeFile("frsmark1.dat", content.toStdString());
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QCOMPARE(polarList(*form)->currentIndex(), -1);
     QCOMPARE(text(*form, "Text7(1)"), QString());
@@ -198,7 +188,7 @@ void MainWindowTest::startUpIgnoresABadRememberedIndex() {
 }
 
 void MainWindowTest::aSelectionFillsEveryFieldAndWritesTheFiles() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     const int alpha = indexOf("Alpha");
     polarList(*form)->setCurrentIndex(alpha);
@@ -236,7 +226,7 @@ void MainWindowTest::aSelectionFillsEveryFieldAndWritesTheFiles() {
 }
 
 void MainWindowTest::aCommaInAPointFieldIsNormalised() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     QLineEdit* v2 = field(*form, "Text1(2)");
@@ -251,7 +241,7 @@ void MainWindowTest::aCommaInAPointFieldIsNormalised() {
 }
 
 void MainWindowTest::anEmptyPointFieldDrawsThePreviousListAgain() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     const std::string list = readFile("pol.lst");
@@ -298,7 +288,7 @@ void MainWindowTest::keyNavigation() {
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QLineEdit* start = form->findChild<QLineEdit*>(from);
@@ -316,7 +306,7 @@ void MainWindowTest::keyNavigation() {
 
 void MainWindowTest::helpPanel() {
     writeFile("polarhelp.txt", "Line one\r\nLine two");
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
     QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
@@ -333,7 +323,7 @@ void MainWindowTest::helpPanel() {
 }
 
 void MainWindowTest::builtInHelpWhenTheFileIsMissing() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QTest::mouseClick(button(*form, "Command5"), Qt::LeftButton);
     QFile shipped(QStringLiteral(GLIMRA_EXAMPLES "/polarhelp.txt"));
@@ -344,7 +334,7 @@ void MainWindowTest::builtInHelpWhenTheFileIsMissing() {
 }
 
 void MainWindowTest::aRemovedPolarFileIsNotFound() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     const QImage before = chart(*form)->surface().image();
@@ -365,7 +355,7 @@ void MainWindowTest::aRemovedPolarFileIsNotFound() {
 // speaks of, not over those of the polar picked before.
 void MainWindowTest::aMessageShowsThePolarItSpeaksOf() {
     writeFile("Equal.pol", polarFileBytes("Equal", "90 90 180 0.6 1 2", "300", "10"));
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     QString nameUnderMessage;
@@ -411,7 +401,7 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     writeFile("Broken.pol", content.toStdString());
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     MessageCatcher messages;
     polarList(*form)->setCurrentIndex(polarList(*form)->findText("Broken"));
@@ -426,7 +416,7 @@ void MainWindowTest::aBrokenPolarFileIsNamedInAMessage() {
 // number belongs reads as 0, and the polar is fitted all the same.
 void MainWindowTest::aWordInANumberLineReadsAsZero() {
     writeFile("Worded.pol", polarFileBytes("Worded", "ninety 130 180 0.62 1.05 2.10", "300", "10"));
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     MessageCatcher messages;
     polarList(*form)->setCurrentIndex(polarList(*form)->findText("Worded"));
@@ -439,7 +429,7 @@ void MainWindowTest::aWordInANumberLineReadsAsZero() {
 }
 
 void MainWindowTest::clearingKeepsTheCurveCount() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(0);
     polarList(*form)->setCurrentIndex(1);
@@ -451,7 +441,7 @@ void MainWindowTest::clearingKeepsTheCurveCount() {
 }
 
 void MainWindowTest::stepsThroughTheListWithTheArrowKeys() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     polarList(*form)->setFocus();
@@ -472,7 +462,7 @@ void MainWindowTest::typingIntoTheListSelectsNothing_data() {
 
 void MainWindowTest::typingIntoTheListSelectsNothing() {
     QFETCH(int, ending);
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     // A listed name, then one that is not.
@@ -494,7 +484,7 @@ void MainWindowTest::typingIntoTheListSelectsNothing() {
 }
 
 void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     QWidget* picture1 = chart(*form);
@@ -515,7 +505,7 @@ void MainWindowTest::theChartKeepsItsImageWhenUncovered() {
 }
 
 void MainWindowTest::aNewWingLoadingDrawsTheRescaledPolar() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(indexOf("Alpha"));
     field(*form, "Text12")->setText("120");
@@ -534,7 +524,7 @@ void MainWindowTest::aNewWingLoadingDrawsTheRescaledPolar() {
 }
 
 void MainWindowTest::windowLayout() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     QCOMPARE(form->size(), QSize(877, 612));
     QCOMPARE(form->minimumSize(), form->maximumSize());
@@ -558,7 +548,7 @@ void MainWindowTest::bytesOfAPolarFileReachTheExportLine() {
     const std::string model("M\xE4nnle, \xFF\x00x", 12);
     const std::string weight = "350" + std::string(3000, ' ');
     writeFile("Bytes.pol", polarFileBytes(model, "90 130 180 0.62 1.05 2.10", weight, "10.5"));
-    auto form = openWindow();
+    auto form = openWindow(Shown::Activated);
     QVERIFY(form);
     polarList(*form)->setCurrentIndex(polarList(*form)->findText("Bytes"));
     QCOMPARE(field(*form, "Text7(1)")->text(), QString::fromLatin1(model.data(), 12));

@@ -12,27 +12,14 @@
 #include <map>
 #include <thread>
 
+#include "shared_polar_folder.h"
 #include "support/read_only_folder.h"
-#include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::ReadOnlyFolder;
-using testing::TempDir;
-using testing::writeBytes;
-
-const std::string kRacer = "Racer\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n";
-const std::string kOther = "Other\r\n90\r\n130\r\n180\r\n0.6\r\n1\r\n2\r\n300\r\n10\r\n";
-
-std::map<std::string, std::string> contents(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = readBytes(entry.path());
-    return files;
-}
+using namespace testing;
 
 // The window program running offscreen in `folder` with `home` as HOME,
 // ended when the test is done with it.
@@ -91,21 +78,14 @@ bool appears(const fs::path& path) {
     return false;
 }
 
-class ReadOnlyStart : public ::testing::Test {
+class ReadOnlyStart : public SharedPolarFolder {
 protected:
     ReadOnlyStart() {
-        fs::create_directories(shared);
-        writeBytes(shared / "Racer.pol", kRacer);
         // The own folder exists: the built program has no installed examples
         // to make it from. A polar of the same name is there already.
         fs::create_directories(own);
         writeBytes(own / "Racer.pol", kOther);
     }
-
-    TempDir dir;
-    const fs::path shared = dir / "shared";
-    const fs::path home = dir / "home";
-    const fs::path own = home / "Documents" / "Glimra";
 };
 
 TEST_F(ReadOnlyStart, APolarOpenedThereIsShownFromACopyInTheOwnFolder) {
@@ -120,7 +100,7 @@ TEST_F(ReadOnlyStart, APolarOpenedThereIsShownFromACopyInTheOwnFolder) {
     EXPECT_TRUE(appears(own / "frsmark1.dat"));
     EXPECT_EQ(readBytes(own / "frsmark1.dat"), " 1 \r\n");
     EXPECT_EQ(readBytes(own / "ferlo_line.txt").substr(0, 6), "Racer,");
-    EXPECT_EQ(contents(shared), (std::map<std::string, std::string>{{"Racer.pol", kRacer}}));
+    EXPECT_EQ(folderContents(shared), (std::map<std::string, std::string>{{"Racer.pol", kRacer}}));
 }
 
 TEST_F(ReadOnlyStart, StartedThereItWorksInTheOwnFolder) {
@@ -128,7 +108,7 @@ TEST_F(ReadOnlyStart, StartedThereItWorksInTheOwnFolder) {
     if (!readOnly.made()) GTEST_SKIP() << readOnly.skipReason();
     const RunningWindow window({}, shared, home);
     EXPECT_EQ(window.workFolder(own), own);
-    EXPECT_EQ(contents(shared), (std::map<std::string, std::string>{{"Racer.pol", kRacer}}));
+    EXPECT_EQ(folderContents(shared), (std::map<std::string, std::string>{{"Racer.pol", kRacer}}));
 }
 
 }  // namespace

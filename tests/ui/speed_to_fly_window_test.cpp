@@ -131,7 +131,6 @@ private slots:
     void keyboardAndScreenReader();
 
 private:
-    std::unique_ptr<Form1> openWindow();
     QWidget* pickAndOpen(Form1& form, const QString& polar);
 
     std::unique_ptr<WorkingDirectory> dir_;
@@ -146,15 +145,6 @@ void SpeedToFlyWindowTest::init() {
 void SpeedToFlyWindowTest::cleanup() {
     if (QWidget* window = speedWindow()) window->close();
     dir_.reset();
-}
-
-std::unique_ptr<Form1> SpeedToFlyWindowTest::openWindow() {
-    auto form = makeWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
-    return form;
 }
 
 QWidget* SpeedToFlyWindowTest::pickAndOpen(Form1& form, const QString& polar) {

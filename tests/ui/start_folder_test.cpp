@@ -18,22 +18,11 @@ namespace polar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::folderContents;
 using testing::readBytes;
 using testing::SmallDisk;
 using testing::TempDir;
 using testing::writeBytes;
-
-// Every entry of a folder, hidden ones included, with the bytes of its files.
-std::map<std::string, std::string> contents(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        files[name] = entry.is_symlink()     ? "-> " + fs::read_symlink(entry).string()
-                      : entry.is_directory() ? "<folder>"
-                                             : readBytes(entry.path());
-    }
-    return files;
-}
 
 mode_t modeOf(const fs::path& path) {
     struct stat status {};
@@ -99,20 +88,21 @@ TEST_F(StartFolderTest, TheFirstStartMakesTheFolderAndLaterOnesKeepIt) {
         {"Vintage Wood.pol", "Vintage Wood\r\n50\r\n70\r\n100\r\n"},
         {"polarhelp.txt", "help\r\n"},
     };
-    EXPECT_EQ(contents(folder), expected);
+    EXPECT_EQ(folderContents(folder), expected);
     // Nothing beside it, not even the hidden folder it was filled in.
-    EXPECT_EQ(contents(documents), (std::map<std::string, std::string>{{"Glimra", "<folder>"}}));
+    EXPECT_EQ(folderContents(documents),
+              (std::map<std::string, std::string>{{"Glimra", "<folder>"}}));
     // A folder as any other the user makes: 0777 less the umask.
     EXPECT_EQ(modeOf(folder), mode_t{0750});
 
     // The user removes one example and changes another; the next start keeps that.
     fs::remove(folder / "E-Glider 2m.pol");
     writeBytes(folder / "Vintage Wood.pol", "mine");
-    const auto before = contents(folder);
+    const auto before = folderContents(folder);
     const StartFolder second = menuStart();
     EXPECT_EQ(second.folder, folder);
     EXPECT_EQ(second.message, "");
-    EXPECT_EQ(contents(folder), before);
+    EXPECT_EQ(folderContents(folder), before);
 }
 
 TEST_F(StartFolderTest, NeverRemovesAFolderOfTheUsersOwn) {
@@ -121,11 +111,11 @@ TEST_F(StartFolderTest, NeverRemovesAFolderOfTheUsersOwn) {
         fs::create_directories(documents / name);
         writeBytes(documents / name / "precious.pol", name);
     }
-    const auto before = contents(documents);
+    const auto before = folderContents(documents);
     EXPECT_EQ(menuStart().folder, folder);
     for (const char* name : {".Glimra.new", ".Glimra-000000", ".Glimra"})
         EXPECT_EQ(readBytes(documents / name / "precious.pol"), name) << name;
-    auto after = contents(documents);
+    auto after = folderContents(documents);
     after.erase("Glimra");
     EXPECT_EQ(after, before);
 }
@@ -152,11 +142,11 @@ TEST_F(StartFolderTest, WhatStandsUnderItsNameIsLeftAloneAndNamed) {
         SCOPED_TRACE(c.what);
         fs::create_directories(documents);
         c.make(folder);
-        const auto before = contents(documents);
+        const auto before = folderContents(documents);
         const StartFolder start = menuStart();
         EXPECT_EQ(start.folder, fallback);
         EXPECT_EQ(start.message, cannotWork(place + c.reason));
-        EXPECT_EQ(contents(documents), before);
+        EXPECT_EQ(folderContents(documents), before);
         fs::remove_all(documents);
     }
 }
@@ -233,14 +223,14 @@ TEST_F(StartFolderTest, AFullDiskLeavesNothingAndTheNextStartTriesAgain) {
                                   "' instead."),
               std::string::npos)
         << failed.message;
-    EXPECT_EQ(contents(documents),
+    EXPECT_EQ(folderContents(documents),
               (std::map<std::string, std::string>{{"filler", readBytes(documents / "filler")}}));
 
     disk.empty();
     const StartFolder next = menuStart();
     EXPECT_EQ(next.folder, folder);
     EXPECT_EQ(next.message, "");
-    EXPECT_EQ(contents(folder).size(), 3u);
+    EXPECT_EQ(folderContents(folder).size(), 3u);
     EXPECT_EQ(readBytes(folder / "Vintage Wood.pol"), "Vintage Wood\r\n50\r\n70\r\n100\r\n");
 }
 

@@ -23,13 +23,6 @@ const std::string kPoints = "90 130 180 0.62 1.05 2.10";
 
 QString text(const Form1& form, const char* name) { return field(form, name)->text(); }
 
-std::unique_ptr<Form1> openWindow() {
-    auto form = makeWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
-}
-
 void pick(Form1& form, const QString& name) {
     polarList(form)->setCurrentIndex(polarList(form)->findText(name));
 }
@@ -86,7 +79,7 @@ void WindowMessagesTest::aMessageShowsControlCharactersEscaped() {
         std::string name;
         ~Remover() { std::filesystem::remove(name); }
     } remover{file.toStdString()};
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     QCOMPARE(polarList(*form)->count(), 1);
     MessageCatcher messages;
@@ -121,7 +114,7 @@ void WindowMessagesTest::hugeWingLoadingsFillTheFieldsWhole() {
     QFETCH(QString, loading);
     writeFile("Heavy.pol",
               polarFileBytes("Heavy", kPoints, weight.toStdString(), area.toStdString()));
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     MessageCatcher messages;
     pick(*form, "Heavy");
@@ -146,7 +139,7 @@ void WindowMessagesTest::aHugeNewWingLoadingGivesTheWholeTable() {
     QFETCH(QString, newLoading);
     QFETCH(QString, sink);
     writeFile("Alpha.pol", polarFileBytes("Alpha", kPoints, "4.5", "0.15"));
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     pick(*form, "Alpha");
     QCOMPARE(text(*form, "Text4"), QString(" 30"));
@@ -159,7 +152,7 @@ void WindowMessagesTest::aHugeNewWingLoadingGivesTheWholeTable() {
 
 void WindowMessagesTest::theSavedChartReplacesALinkAndNeverWritesThroughIt() {
     writeFile("Alpha.pol", polarFileBytes("Alpha", kPoints, "4.5", "0.15"));
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     pick(*form, "Alpha");
     writeFile("theirs.png", "theirs");
@@ -176,7 +169,7 @@ void WindowMessagesTest::theSavedChartReplacesALinkAndNeverWritesThroughIt() {
 }
 
 void WindowMessagesTest::aFailedSaveSaysWhy() {
-    auto form = openWindow();
+    auto form = openWindow(Shown::Exposed);
     QVERIFY(form);
     QAction* save = nullptr;
     for (QAction* action : chart(*form)->actions())

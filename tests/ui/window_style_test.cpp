@@ -9,9 +9,6 @@
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
 
-#include <map>
-
-#include "ui/fixed_colours.h"
 #include "ui/window_style.h"
 #include "window_fixture.h"
 
@@ -19,18 +16,6 @@ using namespace polar;
 using namespace polar::testing;
 
 namespace {
-
-QPalette darkPalette() {
-    QPalette palette;
-    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::ButtonText, text);
-    return palette;
-}
 
 // Where the field's line puts the cursor after `text`, as it lays the text out.
 int textEnd(const QLineEdit& field) {
@@ -57,23 +42,6 @@ bool showsWholeText(QLineEdit& field) {
     field.setCursorPosition(0);
     field.repaint();
     return end - start == textEnd(field);
-}
-
-// The most frequent colour of an image, and the strongest contrast any pixel
-// has against it: what stands out of a control's background.
-double strongestContrast(const QImage& image) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    }
-    auto most = counts.begin();
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it->second > most->second) most = it;
-    }
-    double best = 1;
-    for (const auto& [rgb, count] : counts)
-        best = std::max(best, contrastRatio(QColor::fromRgb(rgb), QColor::fromRgb(most->first)));
-    return best;
 }
 
 // The widest texts the fields show: every example, and a heavy glider with
@@ -144,9 +112,8 @@ void WindowStyleTest::everyFieldShowsItsWholeText() {
                             QPalette::Button, QPalette::ButtonText})
         QCOMPARE(QApplication::palette().color(role), desktop.color(role));
 
-    auto form = makeWindow();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto form = openWindow(Shown::Exposed);
+    QVERIFY(form);
     QComboBox* list = polarList(*form);
     QVERIFY(list->count() >= 6);
     for (int i = 0; i < list->count(); ++i) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "library/polar_file.h"
+#include "shared_polar_folder.h"
 #include "support/read_only_folder.h"
 #include "support/temp_dir.h"
 
@@ -15,23 +16,7 @@ namespace polar {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::ReadOnlyFolder;
-using testing::TempDir;
-using testing::writeBytes;
-
-const std::string kRacer = "Racer\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n";
-const std::string kOther = "Other\r\n90\r\n130\r\n180\r\n0.6\r\n1\r\n2\r\n300\r\n10\r\n";
-
-// Every entry of a folder with the bytes of its files.
-std::map<std::string, std::string> contents(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        files[entry.path().filename().string()] =
-            entry.is_directory() ? "<folder>" : readBytes(entry.path());
-    }
-    return files;
-}
+using namespace testing;
 
 TEST(CopyPolarInto, NeverOverAnotherFileAndTheSameBytesAreTheSameFile) {
     struct Case {
@@ -81,7 +66,7 @@ TEST(CopyPolarInto, NeverOverAnotherFileAndTheSameBytesAreTheSameFile) {
         // What was there stays; the copy holds the polar's bytes.
         auto expected = c.there;
         expected[c.copy] = kRacer;
-        EXPECT_EQ(contents(to), expected);
+        EXPECT_EQ(folderContents(to), expected);
     }
 }
 
@@ -102,14 +87,11 @@ TEST(CopyPolarInto, SaysWhyItCannotCopy) {
     EXPECT_EQ(std::get<std::string>(nowhere), "No such file or directory");
 }
 
-// A shared folder of polars the user cannot write in, a home whose own
-// folder is not made yet, the examples a first start copies, and a folder to
-// fall back on.
-class WritablePlaceTest : public ::testing::Test {
+// The shared folder of polars and the home, with the examples a first start
+// copies, and a folder to fall back on.
+class WritablePlaceTest : public SharedPolarFolder {
 protected:
     WritablePlaceTest() {
-        fs::create_directories(shared);
-        writeBytes(shared / "Racer.pol", kRacer);
         writeBytes(shared / "frsmark1.dat", " 0 \r\n");
         fs::create_directories(examples);
         writeBytes(examples / "Example.pol", kOther);
@@ -125,10 +107,6 @@ protected:
                ")";
     }
 
-    TempDir dir;
-    const fs::path shared = dir / "shared polars";
-    const fs::path documents = dir / "home" / "Documents";
-    const fs::path own = documents / "Glimra";
     const fs::path examples = dir / "share" / "examples";
     const fs::path fallback = dir / "started here";
 };
@@ -150,14 +128,14 @@ TEST_F(WritablePlaceTest, APolarInAReadOnlyFolderIsCopiedToTheUsersOwnFolder) {
     EXPECT_EQ(work.message, cannotWrite() + ", so it works in '" + own.string() +
                                 "' instead, with a copy of 'Racer.pol'.");
     // Made as the first start makes it, with the copy beside the examples.
-    EXPECT_EQ(contents(own),
+    EXPECT_EQ(folderContents(own),
               (std::map<std::string, std::string>{
                   {"Example.pol", kOther}, {"polarhelp.txt", "help\r\n"}, {"Racer.pol", kRacer}}));
 
     // Opened again: the copy there is the same file, and nothing is added.
     const WorkPlace again = place(fs::path("Racer.pol"), documents);
     EXPECT_EQ(again.polarFile, fs::path("Racer.pol"));
-    EXPECT_EQ(contents(own).size(), 3u);
+    EXPECT_EQ(folderContents(own).size(), 3u);
 }
 
 TEST_F(WritablePlaceTest, AnotherPolarOfTheSameNameKeepsItsName) {
