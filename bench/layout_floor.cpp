@@ -19,22 +19,11 @@ std::unique_ptr<Form1> makeLayoutFloor() {
     const PolarRecord record =
         std::get<PolarRecord>(parsePolarFile(kBenchmarkPolarBytes, NumberLines::AsText));
     const FitResult fit = std::get<FitResult>(pickPolar(record, '.'));
-    const std::string loading = *pickedWingLoadingText(record);
     auto start = std::make_unique<WindowStart>(std::filesystem::path("."), '.');
     WindowFields& fields = start->procedures.fields();
-    fields.setText(Text7(1), record.modelText);
-    fields.setText(Text7(2), record.weightText);
-    fields.setText(Text7(3), record.areaText);
-    fields.setText(Text1(1), record.v1Text);
-    fields.setText(Text1(2), record.v2Text);
-    fields.setText(Text1(3), record.v3Text);
-    fields.setText(Text2(1), record.w1Text);
-    fields.setText(Text2(2), record.w2Text);
-    fields.setText(Text2(3), record.w3Text);
+    showPickedPolar(fields, record);
     for (int i = 1; i <= 3; ++i)
         fields.setText(Text3(i), fit.shown.texts[static_cast<std::size_t>(i - 1)]);
-    fields.setText(FieldId::Text4, loading);
-    fields.setText(FieldId::Text12, loading);
     fields.setText(FieldId::Text13, fieldTextOf(fit.table.tableBytes));
     fields.setText(FieldId::Text9, fit.exportLine);
     // The restore plotted the polar as curve 1 before the window showed.

@@ -53,14 +53,10 @@ public:
     Batch(BatchOutput& output, char decimalSeparator)
         : output_(output), decimalSeparator_(decimalSeparator) {}
 
-    int status() const { return failed_ ? kSomeFileFailed : kAllWell; }
+    int status() const { return output_.anyFileFailed() ? kSomeFileFailed : kAllWell; }
 
     void problem(const std::string& file, const std::string& reason) {
-        failed_ = true;
-        // The results before it go out first. A run whose results could not
-        // all be written says only that: the rest of it is no use.
-        output_.flush();
-        if (output_.ok()) output_.message("glimra: " + file + ": " + reason);
+        output_.fileProblem(file, reason);
     }
 
     // The nine texts of a polar file, or nothing after saying why.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/file_access.h"
 #include "core/message_text.h"
 
 namespace polar {
@@ -15,20 +16,6 @@ namespace {
 constexpr std::size_t kPiece = 64 * 1024;
 
 bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
-
-// Writes every byte, going on after a partial write or an interruption;
-// gives the error number of a failure, or 0.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -61,6 +48,19 @@ void BatchOutput::flush() {
 void BatchOutput::message(std::string_view line) {
     flush();
     if (messageFd_ >= 0) writeAll(messageFd_, printableText(line, TextBytes::Utf8) + "\n");
+}
+
+void BatchOutput::fileProblem(std::string_view file, std::string_view reason) {
+    fileFailed_ = true;
+    fileNote(file, reason);
+}
+
+void BatchOutput::fileNote(std::string_view file, std::string_view text) {
+    flush();
+    if (!ok()) return;
+    std::string line = "glimra: ";
+    line.append(file).append(": ").append(text);
+    message(line);
 }
 
 bool BatchOutput::finish() {

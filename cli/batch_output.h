@@ -40,6 +40,18 @@ public:
     // come out before it.
     void message(std::string_view line);
 
+    // Says what is wrong with one file, "glimra: FILE: REASON", after the
+    // results before it; the run then counts as one with a failed file. A
+    // run whose results could not all be written says only that: the rest
+    // of its messages are no use.
+    void fileProblem(std::string_view file, std::string_view reason);
+
+    // A note on one file that fails nothing, in the same form.
+    void fileNote(std::string_view file, std::string_view text);
+
+    // True once fileProblem has been called.
+    bool anyFileFailed() const { return fileFailed_; }
+
     // Ends the results' output: closes its descriptor, whose close may report
     // what a write could not yet (a network file system). On any failure of
     // the results says "glimra: write error: REASON" and gives false.
@@ -48,7 +60,8 @@ public:
 private:
     int resultFd_;
     int messageFd_;
-    int error_ = 0;     // the error number of the first failed write of results
+    int error_ = 0;  // the error number of the first failed write of results
+    bool fileFailed_ = false;
     std::string held_;  // results not yet written
 };
 

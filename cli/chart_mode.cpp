@@ -137,31 +137,26 @@ QByteArray pdfBytes(const DrawingSurface& surface, const QString& description) {
 }  // namespace
 
 int runChart(const Command& command, BatchOutput& output, char decimalSeparator) {
-    bool failed = false;
-    auto problem = [&](const std::string& file, const std::string& reason) {
-        output.message("glimra: " + file + ": " + reason);
-        failed = true;
-    };
     std::vector<Curve> curves;
     QStringList names;
     for (const std::string& file : command.files) {
         const auto read = readPolarFile(file, NumberLines::Checked);
         if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
-            problem(file, polarFileFailureText(*unread));
+            output.fileProblem(file, polarFileFailureText(*unread));
             continue;
         }
         // The legend names the polar as the window's list does: by its file's name.
         const std::string name = listedName(std::filesystem::path(file).stem().string());
         auto curve = curveOf(std::get<PolarRecord>(read), name, command, decimalSeparator);
         if (auto* reason = std::get_if<std::string>(&curve)) {
-            problem(file, *reason);
+            output.fileProblem(file, *reason);
             continue;
         }
         curves.push_back(std::get<Curve>(std::move(curve)));
         names << fromLatin1(name);
     }
     if (curves.empty()) {
-        problem(command.picture, "not written: no polar gives a curve");
+        output.fileProblem(command.picture, "not written: no polar gives a curve");
         return kSomeFileFailed;
     }
 
@@ -180,16 +175,16 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
                                  ? svgBytes(surface, description)
                                  : pdfBytes(surface, description);
     if (bytes.isEmpty()) {
-        problem(command.picture, "the picture could not be made");
+        output.fileProblem(command.picture, "the picture could not be made");
         return kSomeFileFailed;
     }
     if (const auto failure = writePictureFile(
             command.picture,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        problem(command.picture, failure->reason);
+        output.fileProblem(command.picture, failure->reason);
         return kSomeFileFailed;
     }
-    return failed ? kSomeFileFailed : kAllWell;
+    return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 
 }  // namespace polar

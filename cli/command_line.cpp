@@ -49,15 +49,13 @@ QString charactersOf(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
-
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
 std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
                                               const Options& options, Command& command) {
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
-        command.picture = bytesOf(parser.value(chart ? options.chart : options.speedCard));
+        command.picture = argumentBytes(parser.value(chart ? options.chart : options.speedCard));
         const auto format = pictureFormatOf(command.picture);
         if (chart && !format)
             return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
@@ -70,7 +68,7 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
             return std::string("--scale belongs to --chart with a .png file");
         const QString text = parser.value(options.scale);
         if (text != "1" && text != "2" && text != "3")
-            return "the scale '" + bytesOf(text) + "' must be 1, 2 or 3";
+            return "the scale '" + argumentBytes(text) + "' must be 1, 2 or 3";
         command.scale = text.toInt();
     }
     return std::nullopt;
@@ -91,10 +89,11 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
-    if (!parser.parse(words)) return usageError(bytesOf(parser.errorText()));
+    if (!parser.parse(words)) return usageError(argumentBytes(parser.errorText()));
 
     Command command;
-    for (const QString& file : parser.positionalArguments()) command.files.push_back(bytesOf(file));
+    for (const QString& file : parser.positionalArguments())
+        command.files.push_back(argumentBytes(file));
 
     std::vector<Mode> modes;
     if (parser.isSet(options.help)) modes.push_back(Mode::Help);
@@ -114,7 +113,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.wingLoading)) {
         if (command.mode != Mode::Table && command.mode != Mode::Chart)
             return usageError("--wing-loading belongs to --table and --chart");
-        command.wingLoading = bytesOf(parser.value(options.wingLoading));
+        command.wingLoading = argumentBytes(parser.value(options.wingLoading));
     }
     if (parser.isSet(options.csv)) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
@@ -131,9 +130,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         for (const QCommandLineOption* option : fitOutputOptions)
             if (!parser.isSet(*option))
                 return usageError("--fit --output needs --name, --weight and --area");
-        command.fitOutput =
-            FitOutput{bytesOf(parser.value(options.output)), bytesOf(parser.value(options.name)),
-                      bytesOf(parser.value(options.weight)), bytesOf(parser.value(options.area))};
+        command.fitOutput = FitOutput{
+            argumentBytes(parser.value(options.output)), argumentBytes(parser.value(options.name)),
+            argumentBytes(parser.value(options.weight)), argumentBytes(parser.value(options.area))};
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, options, command))
@@ -176,6 +175,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     return command;
 }
+
+std::string argumentBytes(const QString& word) { return word.toLatin1().toStdString(); }
 
 std::string usageText() {
     return "Usage:\n"

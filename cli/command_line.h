@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "flight_options.h"
+
+class QString;
 #include "picture_file.h"
 
 namespace polar {
@@ -78,6 +80,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments);
 // The text of --help: the usage, a line on each mode, and where to report
 // problems.
 std::string usageText();
+
+// The bytes of a word the parser holds (an option's value, a file): each byte
+// of the arguments reaches the parser as the character of the same number.
+std::string argumentBytes(const QString& word);
 
 // "glimra " and the version, the copyright and the licence.
 std::string versionText();

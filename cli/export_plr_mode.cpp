@@ -12,24 +12,19 @@
 namespace polar {
 
 int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
-    bool failed = false;
-    auto problem = [&](const std::string& file, const std::string& reason) {
-        output.message("glimra: " + file + ": " + reason);
-        failed = true;
-    };
     // A file made but not named on the output is reported as the write error;
     // no further file is made.
     for (auto it = files.begin(); it != files.end() && output.ok(); ++it) {
         const std::string& file = *it;
         const auto read = readPolarFile(file, NumberLines::Checked);
         if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
-            problem(file, polarFileFailureText(*unread));
+            output.fileProblem(file, polarFileFailureText(*unread));
             continue;
         }
         const PolarRecord& record = std::get<PolarRecord>(read);
         const auto values = plrValuesOf(record);
         if (const auto* refused = std::get_if<PlrProblem>(&values)) {
-            problem(file, refused->reason);
+            output.fileProblem(file, refused->reason);
             continue;
         }
         const std::filesystem::path path(file);
@@ -38,13 +33,13 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         const std::string bytes = plrFileBytes(record.modelText, std::get<PlrValues>(values));
         if (const auto failure = createNewFile(folder, name, bytes)) {
-            problem(file, newFileFailureMessage(*failure));
+            output.fileProblem(file, newFileFailureMessage(*failure));
             continue;
         }
         output.write((path.parent_path() / name).string() + "\n");
         output.flush();
     }
-    return failed ? kSomeFileFailed : kAllWell;
+    return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 
 }  // namespace polar

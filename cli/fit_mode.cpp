@@ -62,8 +62,6 @@ public:
     FitRun(BatchOutput& output, char decimalSeparator)
         : output_(output), decimalSeparator_(decimalSeparator) {}
 
-    bool failed() const { return failed_; }
-
     void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
              const std::string& outputPath) {
         const auto read = readPointsFile(file);
@@ -96,12 +94,9 @@ public:
     }
 
 private:
-    void say(const std::string& file, const std::string& text) {
-        output_.message("glimra: " + file + ": " + text);
-    }
+    void say(const std::string& file, const std::string& text) { output_.fileNote(file, text); }
     void problem(const std::string& file, const std::string& reason) {
-        say(file, reason);
-        failed_ = true;
+        output_.fileProblem(file, reason);
     }
 
     // The new polar file of the fit; false after saying why there is none.
@@ -125,7 +120,6 @@ private:
 
     BatchOutput& output_;
     char decimalSeparator_;
-    bool failed_ = false;
     bool printed_ = false;
 };
 
@@ -146,7 +140,7 @@ int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)
         run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "");
-    return run.failed() ? kSomeFileFailed : kAllWell;
+    return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 
 }  // namespace polar

@@ -18,15 +18,12 @@ const QString kBugs = QStringLiteral("bugs");
 const QString kAirmass = QStringLiteral("airmass");
 const QString kUnits = QStringLiteral("units");
 
-// The option's text as the bytes given: the parser holds each byte as one character.
-std::string bytesOf(const QString& characters) { return characters.toLatin1().toStdString(); }
-
 // The whole text as a finite number, "." or "," as its decimal point.
 std::optional<double> wholeNumber(const QString& text) {
-    return parseNumberField(commaToDot(trimBlanks(bytesOf(text))));
+    return parseNumberField(commaToDot(trimBlanks(argumentBytes(text))));
 }
 
-std::string quoted(const QString& text) { return "'" + bytesOf(text) + "'"; }
+std::string quoted(const QString& text) { return "'" + argumentBytes(text) + "'"; }
 
 }  // namespace
 
@@ -87,7 +84,7 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     }
     if (parser.isSet(kUnits)) {
         const QString text = parser.value(kUnits);
-        const auto units = unitsNamed(bytesOf(text));
+        const auto units = unitsNamed(argumentBytes(text));
         if (!units) return "the units " + quoted(text) + " must be metric or knots";
         options.units = *units;
     }

@@ -123,8 +123,8 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
 
 int runSpeedCard(const Command& command, BatchOutput& output, char decimalSeparator) {
     const std::string& file = command.files.front();
-    auto problem = [&](const std::string& name, const std::string& reason) {
-        output.message("glimra: " + name + ": " + reason);
+    auto problem = [&output](const std::string& name, const std::string& reason) {
+        output.fileProblem(name, reason);
         return kSomeFileFailed;
     };
     const auto read = readPolarFile(file, NumberLines::Checked);

@@ -100,7 +100,8 @@ bool allOf(std::string_view text, int (*test)(int)) {
 int isLowerHex(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 int isDecimal(int c) { return c >= '0' && c <= '9'; }
 
-// Writes every byte, going on after a partial write or an interruption.
+}  // namespace
+
 int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -112,8 +113,6 @@ int writeAll(int fd, std::string_view bytes) {
     }
     return 0;
 }
-
-}  // namespace
 
 void syncFolder(const std::filesystem::path& directory) {
     // Folders that cannot be synced (some file systems refuse) are left to the system.

@@ -82,6 +82,10 @@ std::variant<std::string, ReadFailure> readRegularFile(const std::filesystem::pa
 // a regular file or cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit);
 
+// Writes every byte to `fd`, going on after a partial write or an
+// interruption; gives the error number of a failure, or 0.
+int writeAll(int fd, std::string_view bytes);
+
 // Why a file could not be written.
 struct FileFailure {
     std::string fileName;

@@ -7,28 +7,32 @@
 
 namespace polar {
 
-std::optional<double> parseNumberField(std::string_view text) {
+bool isNumberFieldText(std::string_view text) {
     std::size_t i = 0;
     auto digits = [&] {
         const std::size_t start = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
         return i - start;
     };
-    const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t unsignedStart = i;
     std::size_t mantissaDigits = digits();
     if (i < text.size() && text[i] == '.') {
         ++i;
         mantissaDigits += digits();
     }
-    if (mantissaDigits == 0) return std::nullopt;
+    if (mantissaDigits == 0) return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) return std::nullopt;
+        if (digits() == 0) return false;
     }
-    if (i != text.size()) return std::nullopt;
+    return i == text.size();
+}
+
+std::optional<double> parseNumberField(std::string_view text) {
+    if (!isNumberFieldText(text)) return std::nullopt;
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t unsignedStart = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
 
     // from_chars takes no "+": the part after the sign is read, the sign applied after.
     const std::string_view digitsText = text.substr(unsignedStart);

@@ -9,6 +9,10 @@
 
 namespace polar {
 
+// True for a text that is [+-]digits[.digits][(E|e)[+-]digits], where either
+// digit run before the exponent may be empty but not both, whatever its value.
+bool isNumberFieldText(std::string_view text);
+
 // The number of a text that is [+-]digits[.digits][(E|e)[+-]digits], where
 // either digit run before the exponent may be empty but not both (".6" and
 // "6." are numbers). Nothing for any other text, blanks included, and for a

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/number_field.h"
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "model_name.h"
@@ -48,27 +49,11 @@ std::vector<std::string> fieldsOf(std::string_view line) {
     return fields;
 }
 
-// A text that is one number and nothing else: [+-]digits[.digits][(E|e)[+-]digits].
+constexpr const char* kEqualSpeeds = "the three speeds must differ";
+
+// A text that is one number and nothing else, read as the window reads numbers.
 std::optional<double> wholeNumber(const std::string& text) {
-    std::size_t i = 0;
-    auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - start;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t mantissaDigits = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissaDigits += digits();
-    }
-    if (mantissaDigits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) return std::nullopt;
-    }
-    if (i != text.size()) return std::nullopt;
+    if (!isNumberFieldText(text)) return std::nullopt;
     return parseNumber(text);
 }
 
@@ -125,7 +110,7 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
             return PlrProblem{"sink rate " + plr.sinkText[i] + " is not negative"};
     }
     if (values[2] == values[4] || values[2] == values[6] || values[4] == values[6])
-        return PlrProblem{"the three speeds must differ"};
+        return PlrProblem{kEqualSpeeds};
     if (!(values[8] > 0)) return PlrProblem{"wing area " + plr.areaText + " is not above 0"};
     return plr;
 }
@@ -176,8 +161,7 @@ std::variant<PlrValues, PlrProblem> plrValuesOf(const PolarRecord& record) {
     const PlrValues plr{
         values[0], {values[1], values[3], values[5]}, {values[2], values[4], values[6]}, values[7]};
     const auto& V = plr.speeds;
-    if (V[0] == V[1] || V[1] == V[2] || V[0] == V[2])
-        return PlrProblem{"the three speeds must differ"};
+    if (V[0] == V[1] || V[1] == V[2] || V[0] == V[2]) return PlrProblem{kEqualSpeeds};
     return plr;
 }
 

@@ -20,6 +20,21 @@ PolarTexts polarTextsOf(const WindowFields& fields) {
             fields.text(Text2(3)), fields.text(Text7(2)), fields.text(Text7(3))};
 }
 
+void showPickedPolar(WindowFields& fields, const PolarTexts& polar) {
+    fields.setText(Text1(1), polar.v1Text);
+    fields.setText(Text1(2), polar.v2Text);
+    fields.setText(Text1(3), polar.v3Text);
+    fields.setText(Text2(1), polar.w1Text);
+    fields.setText(Text2(2), polar.w2Text);
+    fields.setText(Text2(3), polar.w3Text);
+    fields.setText(Text7(1), polar.modelText);
+    fields.setText(Text7(2), polar.weightText);
+    fields.setText(Text7(3), polar.areaText);
+    const std::string loading = *pickedWingLoadingText(polar);
+    fields.setText(FieldId::Text12, loading);
+    fields.setText(FieldId::Text4, loading);
+}
+
 RunResult Berechnung(WindowFields& fields, const FitOutcome& outcome, const CalcContext& context) {
     // Points that give no polar leave every field as typed, so the user sees what to mend.
     if (const auto* stop = std::get_if<NoResult>(&outcome)) return stoppedBy(*stop);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/calculation.h"
+#include "core/picked_polar.h"
 #include "core/text_file.h"
 #include "window_fields.h"
 
@@ -37,6 +38,11 @@ struct RunResult {
 
 // The nine texts of the polar in the fields: model, points, weight, area.
 PolarTexts polarTextsOf(const WindowFields& fields);
+
+// Fills the model, point, weight and area fields with the nine texts of a
+// picked polar as read, and both wing-loading fields with its own wing
+// loading, which the caller has found a number (pickPolar did not stop).
+void showPickedPolar(WindowFields& fields, const PolarTexts& polar);
 
 // Shows a calculation from the points of the fields (calculateFromPoints or
 // pickPolar): the point fields and Text12 get their commas replaced, Text3(1..3)

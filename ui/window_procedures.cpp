@@ -142,7 +142,7 @@ void WindowProcedures::pick(int index) {
         return;
     }
 
-    showRecord(record);
+    showPickedPolar(fields_, record);
     state_.loadFactor = 1;
     const RunResult result = showFit(outcome);
     // The fields now show the picked polar: the coefficients, table and
@@ -190,22 +190,6 @@ void WindowProcedures::setWingLoading() {
         calculateFromCoefficients(fields_.text(Text3(1)), fields_.text(Text3(2)),
                                   fields_.text(Text3(3)), state_.loadFactor, decimalSeparator_);
     afterRun(Berechnung1(fields_, outcome, context()));
-}
-
-void WindowProcedures::showRecord(const PolarRecord& record) {
-    fields_.setText(Text1(1), record.v1Text);
-    fields_.setText(Text1(2), record.v2Text);
-    fields_.setText(Text1(3), record.v3Text);
-    fields_.setText(Text2(1), record.w1Text);
-    fields_.setText(Text2(2), record.w2Text);
-    fields_.setText(Text2(3), record.w3Text);
-    fields_.setText(Text7(1), record.modelText);
-    fields_.setText(Text7(2), record.weightText);
-    fields_.setText(Text7(3), record.areaText);
-    // pickPolar has found the wing loading a number.
-    const std::string loading = *pickedWingLoadingText(record);
-    fields_.setText(FieldId::Text12, loading);
-    fields_.setText(FieldId::Text4, loading);
 }
 
 RunResult WindowProcedures::showFit(const FitOutcome& outcome) {

@@ -88,7 +88,6 @@ private:
     void setWingLoading();
 
     CalcContext context() const { return {directory_, decimalSeparator_}; }
-    void showRecord(const PolarRecord& record);
     RunResult showFit(const FitOutcome& outcome);
     void afterRun(const RunResult& result);
     void plot();
