@@ -41,17 +41,25 @@ struct Keyed {
 };
 using KeyedIt = std::vector<Keyed>::iterator;
 
-// Sorts a run of entries whose folded names agree before `depth`, eight
-// bytes at a time: most comparisons are then of two numbers. Names that
-// agree to their ends are compared in full.
-void sortRun(KeyedIt begin, KeyedIt end, std::size_t depth,
-             const std::vector<CatalogueEntry>& entries) {
+// Gives each entry of a run its eight folded bytes from `depth` on; true when
+// a name goes on past them.
+bool keyRun(KeyedIt begin, KeyedIt end, std::size_t depth,
+            const std::vector<CatalogueEntry>& entries) {
     bool anyLonger = false;
     for (KeyedIt it = begin; it != end; ++it) {
         const std::string& name = entries[it->entry].name;
         it->chunk = chunkOf(name, depth);
         anyLonger = anyLonger || name.size() > depth + kChunk;
     }
+    return anyLonger;
+}
+
+// Sorts a run of entries whose folded names agree before `depth`, eight
+// bytes at a time: most comparisons are then of two numbers. Names that
+// agree to their ends are compared in full.
+void sortRun(KeyedIt begin, KeyedIt end, std::size_t depth,
+             const std::vector<CatalogueEntry>& entries) {
+    const bool anyLonger = keyRun(begin, end, depth, entries);
     const auto byChunk = [](const Keyed& x, const Keyed& y) { return x.chunk < y.chunk; };
     // A long shared start, as in "Polar 00001", "Polar 00002", needs no sorting.
     const auto [lowest, highest] = std::minmax_element(begin, end, byChunk);
@@ -78,12 +86,7 @@ void sortRun(KeyedIt begin, KeyedIt end, std::size_t depth,
 // equal those of the k-th.
 std::size_t selectRun(KeyedIt begin, KeyedIt end, std::size_t k, std::size_t depth,
                       const std::vector<CatalogueEntry>& entries) {
-    bool anyLonger = false;
-    for (KeyedIt it = begin; it != end; ++it) {
-        const std::string& name = entries[it->entry].name;
-        it->chunk = chunkOf(name, depth);
-        anyLonger = anyLonger || name.size() > depth + kChunk;
-    }
+    const bool anyLonger = keyRun(begin, end, depth, entries);
     const auto byChunk = [](const Keyed& x, const Keyed& y) { return x.chunk < y.chunk; };
     const KeyedIt kth = begin + static_cast<std::ptrdiff_t>(k);
     const auto [lowest, highest] = std::minmax_element(begin, end, byChunk);
