@@ -219,7 +219,6 @@ private:
 
     BatchOutput& output_;
     char decimalSeparator_;
-    bool failed_ = false;
     ReadBuffer buffer_;  // every polar file is read into it in turn
 };
 
