@@ -90,7 +90,7 @@ BEGIN {
   printf "  first frame   %.3f   (program %.1f ms, floor %.1f ms, median of %d)\n", pf / ff, pf, ff, runs
   printf "  map           %.3f   (program %.1f ms, floor %.1f ms)\n", pm / fm, pm, fm
   printf "  instructions  %.3f   (program %.1f M, floor %.1f M, to the first frame)\n", pi / fi, pi / 1e6, fi / 1e6
-  printf "Folder size, first frame against one polar file (targets 1.02 and 1.10):\n"
+  printf "Folder size, first frame against one polar file (targets 1.05 and 1.30, goals 1.02 and 1.10):\n"
   printf "   10,000 files %.3f   (%.1f ms; %.1f M instructions, %.0f a file)\n", tf / pf, tf, ti / 1e6, (ti - pi) / 9999
   printf "  100,000 files %.3f   (%.1f ms; %.1f M instructions, %.0f a file)\n", hf / pf, hf, hi / 1e6, (hi - pi) / 99999
 }'

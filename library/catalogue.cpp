@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/number_text.h"
@@ -37,7 +39,13 @@ bool isPolarFileName(std::string_view fileName) {
 }
 
 std::string listedName(std::string_view stem) {
+    // Most names are ASCII: eight bytes are tested at a time for a high bit.
     std::size_t firstHigh = 0;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (std::uint64_t eight = 0; firstHigh + sizeof eight <= stem.size(); firstHigh += sizeof eight) {
+        std::memcpy(&eight, stem.data() + firstHigh, sizeof eight);
+        if ((eight & kHighBits) != 0) break;
+    }
     while (firstHigh < stem.size() && static_cast<unsigned char>(stem[firstHigh]) < 0x80)
         ++firstHigh;
     if (firstHigh == stem.size()) return std::string(stem);

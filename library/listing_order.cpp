@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "name_order.h"
@@ -26,6 +27,23 @@ constexpr FoldedBytes kFolded;
 // orders as the folded bytes do; past the name's end, zero bytes. Folding a
 // few bytes of each name where needed costs less than keeping folded copies.
 std::uint64_t chunkOf(std::string_view name, std::size_t from) {
+    // Eight ASCII bytes are folded together: a high bit in a byte that
+    // is at least 'A' and not past 'Z' turns into that byte's 0x20.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    if (from + kChunk <= name.size()) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, name.data() + from, kChunk);
+        if ((eight & kHighBits) == 0) {
+            const std::uint64_t fromA = eight + (0x80 - 'A') * kOnes;
+            const std::uint64_t pastZ = eight + (0x80 - 'Z' - 1) * kOnes;
+            eight |= (fromA & ~pastZ & kHighBits) >> 2;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            eight = __builtin_bswap64(eight);
+#endif
+            return eight;
+        }
+    }
     std::uint64_t chunk = 0;
     const std::size_t end = std::min(name.size(), from + kChunk);
     for (std::size_t i = from; i < end; ++i)

@@ -154,11 +154,12 @@ TEST(Catalogue, ListsLargeFoldersInTheOrderOfTheNames) {
 // cases, one name the start of another, and the same name under file names
 // that differ in the case of their ending.
 std::vector<CatalogueEntry> awkwardEntries(std::mt19937& random, std::size_t count) {
-    const std::string letters = "aAbBzZ09 .-_\xC4\xE4\xC9\xE9\xD7\xF7\xDE\xFE\xFF";
+    // With the neighbours of the capitals and small letters: '@', '[', '`', '{'.
+    const std::string letters = "aAbBzZ09 .-_@[`{\xC4\xE4\xC9\xE9\xD7\xF7\xDE\xFE\xFF";
     std::vector<CatalogueEntry> entries;
     while (entries.size() < count) {
         std::string name;
-        const std::size_t length = random() % 12;
+        const std::size_t length = random() % 20;
         for (std::size_t i = 0; i < length; ++i) name += letters[random() % letters.size()];
         entries.push_back({name, name + ".pol"});
         switch (random() % 4) {
