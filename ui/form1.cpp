@@ -39,10 +39,10 @@ namespace {
 
 // Fonts are sized in pixels at 96 dots per inch, so the fixed layout holds
 // whatever the screen reports; high-DPI scaling enlarges them with the rest.
-QFont fontOf(const FontSpec& spec) {
-    QFont font(screenFontFamily(spec.family));
-    font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
-    font.setBold(spec.bold);
+QFont fontOf(const FontSpec& design) {
+    QFont font(screenFontFamily(design.family));
+    font.setPixelSize(qRound(design.points * 96.0 / 72.0));
+    font.setBold(design.bold);
     return font;
 }
 
@@ -211,27 +211,27 @@ void Form1::buildControls() {
 
 template <typename Control>
 Control* Form1::make(const char* name) {
-    const ControlSpec& spec = controlSpec(name);
-    QWidget* container = spec.container ? findChild<QWidget*>(QLatin1String(spec.container)) : this;
+    const ControlSpec& design = controlSpec(name);
+    QWidget* container = design.container ? findChild<QWidget*>(QLatin1String(design.container)) : this;
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, ChartWidget>) {
         control = new ChartWidget(chartAreaSize(), container);
     } else {
         control = new Control(container);
     }
-    control->setObjectName(QLatin1String(spec.name));
-    control->setGeometry(pixelPlace(spec));
-    if (spec.font.family) control->setFont(fontOf(spec.font));
-    if (spec.toolTip) control->setToolTip(QString::fromLatin1(spec.toolTip));
-    const QString spoken = spokenName(spec);
+    control->setObjectName(QLatin1String(design.name));
+    control->setGeometry(pixelPlace(design));
+    if (design.font.family) control->setFont(fontOf(design.font));
+    if (design.toolTip) control->setToolTip(QString::fromLatin1(design.toolTip));
+    const QString spoken = spokenName(design);
     if (!spoken.isEmpty()) control->setAccessibleName(spoken);
-    if (spec.field) fieldWidgets_[static_cast<std::size_t>(*spec.field)] = control;
+    if (design.field) fieldWidgets_[static_cast<std::size_t>(*design.field)] = control;
     if constexpr (std::is_same_v<Control, QLabel>) {
-        control->setText(QString::fromLatin1(spec.caption));
+        control->setText(QString::fromLatin1(design.caption));
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (spec.text) {
+        if (design.text) {
             QPalette palette = control->palette();
-            palette.setColor(QPalette::WindowText, QColor(*spec.text));
+            palette.setColor(QPalette::WindowText, QColor(*design.text));
             control->setPalette(palette);
         }
     }
@@ -239,28 +239,28 @@ Control* Form1::make(const char* name) {
         // A bordered panel; one with colours of its own fills its background.
         control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         control->setLineWidth(kPanelBorder);
-        if (spec.background) {
+        if (design.background) {
             control->setAutoFillBackground(true);
             QPalette palette = control->palette();
-            palette.setColor(QPalette::Window, QColor(*spec.background));
-            if (spec.text) palette.setColor(QPalette::WindowText, QColor(*spec.text));
+            palette.setColor(QPalette::Window, QColor(*design.background));
+            if (design.text) palette.setColor(QPalette::WindowText, QColor(*design.text));
             control->setPalette(palette);
         }
     }
     if constexpr (std::is_same_v<Control, CaptionFrame>) {
-        control->setTitle(QString::fromLatin1(spec.caption));
-        if (spec.text) {
+        control->setTitle(QString::fromLatin1(design.caption));
+        if (design.text) {
             // The frame's own colour where it reads: a dark theme's background
             // keeps the theme's text.
             QPalette palette = control->palette();
             palette.setColor(QPalette::WindowText,
-                             readableOr(QColor(*spec.text), palette.color(QPalette::Window),
+                             readableOr(QColor(*design.text), palette.color(QPalette::Window),
                                         palette.color(QPalette::WindowText)));
             control->setPalette(palette);
         }
     }
     if constexpr (std::is_same_v<Control, QPlainTextEdit>) {
-        if (spec.background) setBackground(control, *spec.background);
+        if (design.background) setBackground(control, *design.background);
     }
     return control;
 }
@@ -269,8 +269,8 @@ QLineEdit* Form1::makeField(const char* name) {
     auto* field = make<QLineEdit>(name);
     field->setFrame(false);
     field->setTextMargins(0, 0, 0, 0);
-    const ControlSpec& spec = controlSpec(name);
-    if (spec.background) setBackground(field, *spec.background);
+    const ControlSpec& design = controlSpec(name);
+    if (design.background) setBackground(field, *design.background);
     return field;
 }
 
@@ -288,9 +288,9 @@ void Form1::buildBackground() {
 
 void Form1::buildCaptions() {
     // Labels and the line lie behind every other control of the panel.
-    for (const ControlSpec& spec : kControls) {
-        if (spec.kind == ControlKind::Label && spec.container == std::string_view("Picture3"))
-            make<QLabel>(spec.name);
+    for (const ControlSpec& design : kControls) {
+        if (design.kind == ControlKind::Label && design.container == std::string_view("Picture3"))
+            make<QLabel>(design.name);
     }
     // The line takes the colour of the window's text.
     auto* line1 = make<QWidget>("Line1");
@@ -374,10 +374,10 @@ void Form1::buildModelRow() {
 }
 
 void Form1::tieLabels() {
-    for (const ControlSpec& spec : kControls) {
-        if (spec.kind != ControlKind::Label || !spec.nameOf) continue;
-        findChild<QLabel*>(QLatin1String(spec.name))
-            ->setBuddy(findChild<QWidget*>(QLatin1String(spec.nameOf)));
+    for (const ControlSpec& design : kControls) {
+        if (design.kind != ControlKind::Label || !design.nameOf) continue;
+        findChild<QLabel*>(QLatin1String(design.name))
+            ->setBuddy(findChild<QWidget*>(QLatin1String(design.nameOf)));
     }
 }
 
@@ -386,14 +386,14 @@ void Form1::setTabOrder() {
     // speeds go Text1(1), Text1(3), Text1(2) by Tab as the window always has;
     // Enter and the arrow keys go down the column in order.
     std::vector<const ControlSpec*> order;
-    for (const ControlSpec& spec : kControls) {
-        if (spec.tab >= 0) order.push_back(&spec);
+    for (const ControlSpec& design : kControls) {
+        if (design.tab >= 0) order.push_back(&design);
     }
     std::sort(order.begin(), order.end(),
               [](const ControlSpec* x, const ControlSpec* y) { return x->tab < y->tab; });
     QWidget* previous = nullptr;
-    for (const ControlSpec* spec : order) {
-        QWidget* widget = findChild<QWidget*>(QLatin1String(spec->name));
+    for (const ControlSpec* design : order) {
+        QWidget* widget = findChild<QWidget*>(QLatin1String(design->name));
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
