@@ -42,7 +42,8 @@ std::string listedName(std::string_view stem) {
     // Most names are ASCII: eight bytes are tested at a time for a high bit.
     std::size_t firstHigh = 0;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    for (std::uint64_t eight = 0; firstHigh + sizeof eight <= stem.size(); firstHigh += sizeof eight) {
+    for (std::uint64_t eight = 0; firstHigh + sizeof eight <= stem.size();
+         firstHigh += sizeof eight) {
         std::memcpy(&eight, stem.data() + firstHigh, sizeof eight);
         if ((eight & kHighBits) != 0) break;
     }

@@ -212,7 +212,8 @@ void Form1::buildControls() {
 template <typename Control>
 Control* Form1::make(const char* name) {
     const ControlSpec& design = controlSpec(name);
-    QWidget* container = design.container ? findChild<QWidget*>(QLatin1String(design.container)) : this;
+    QWidget* container =
+        design.container ? findChild<QWidget*>(QLatin1String(design.container)) : this;
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, ChartWidget>) {
         control = new ChartWidget(chartAreaSize(), container);
