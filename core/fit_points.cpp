@@ -9,17 +9,21 @@
 namespace polar {
 namespace {
 
-// The largest |p(V) − q(V)| for V from `from` to `to`: the difference of two
-// parabolas is a parabola, largest in size at an end or at its vertex.
-double largestDifference(const PolarCoefficients& p, const PolarCoefficients& q, double from,
-                         double to) {
+// The largest |p(V) − q(V)| for V from the first speed to the last: the
+// difference of two parabolas is a parabola, largest in size at an end or at
+// its vertex. The middle speed is looked at too: with extreme numbers the
+// rounding of each sink may matter more there than the parabola's shape.
+double largestDifference(const PolarCoefficients& p, const PolarCoefficients& q,
+                         const std::array<double, 3>& speeds) {
     auto difference = [&](double V) { return std::fabs(Vsink(p, V, 1) - Vsink(q, V, 1)); };
-    double largest = std::max(difference(from), difference(to));
+    double largest =
+        std::max({difference(speeds[0]), difference(speeds[1]), difference(speeds[2])});
     const double da = p.a - q.a;
     const double db = p.b - q.b;
     if (da != 0) {
         const double vertex = -db / (2 * da);
-        if (vertex > from && vertex < to) largest = std::max(largest, difference(vertex));
+        if (vertex > speeds[0] && vertex < speeds[2])
+            largest = std::max(largest, difference(vertex));
     }
     return largest;
 }
@@ -49,7 +53,7 @@ std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit) {
 
     // The polar that the texts give, as the window fits it.
     const auto written = fitPolar(speeds[0], speeds[1], speeds[2], sinks[0], sinks[1], sinks[2]);
-    const double difference = written ? largestDifference(*written, fit.polar, speeds[0], speeds[2])
+    const double difference = written ? largestDifference(*written, fit.polar, speeds)
                                       : std::numeric_limits<double>::infinity();
     if (!(difference <= kFitPointsTolerance))
         return FitPointsRefusal{FitPointsRefusal::Reason::TooFarFromFit, speeds, difference};
