@@ -154,6 +154,12 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::startOrdering() {
     if (start_->procedures.entriesOrdered() || ordering_.valid()) return;
+    // The order is work for later: it starts once the window system has
+    // drawn the first frame, so that on a machine with few cores it never
+    // takes the processor from the display server while it draws the window.
+    QGuiApplication::sync();
+    // Events handled meanwhile may have asked for the order and made it.
+    if (start_->procedures.entriesOrdered() || ordering_.valid()) return;
     ordering_ = std::async(std::launch::async, [this, entries = start_->procedures.entries()] {
         // A copy: the window may show the shared entries meanwhile.
         CatalogueEntries ordered =
