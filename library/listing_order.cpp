@@ -27,8 +27,9 @@ constexpr FoldedBytes kFolded;
 // orders as the folded bytes do; past the name's end, zero bytes. Folding a
 // few bytes of each name where needed costs less than keeping folded copies.
 std::uint64_t chunkOf(std::string_view name, std::size_t from) {
-    // Eight ASCII bytes are folded together: a high bit in a byte that
-    // is at least 'A' and not past 'Z' turns into that byte's 0x20.
+    // Eight ASCII bytes are folded at once: one sum sets a byte's high bit
+    // from 'A' on, another from past 'Z' on; where only the first is set,
+    // the byte is a capital and gains its 0x20.
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     if (from + kChunk <= name.size()) {

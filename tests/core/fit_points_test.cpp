@@ -106,9 +106,9 @@ TEST(FitPoints, RefusesSpeedsThatNoPolarFileTakes) {
         {"a lowest speed that rounds to 0",
          {{0.4, 1.192032}, {50, 0.7}, {100, 1.2}},
          "the lowest measured speed rounds to 0 km/h: a polar file needs speeds above 0"},
-        // A sink of about 6.2e12 m/s: four decimals are finer than a double
-        // holds there, so the sinks read back differ from the fit by about
-        // 0.001 m/s, at the middle speed as much as at the ends.
+        // Sinks up to 6.2e12 m/s, where doubles lie 2^-10 m/s apart: the
+        // polar read back from the points agrees with the fit at both ends
+        // but misses it by 0.00098 m/s at the middle speed.
         {"sinks too large for four decimals",
          {{70, 0.74}, {12, 0.75}, {1222222221, 6226222222022}},
          "the polar through the points at 12, 611111117 and 1222222221 km/h would differ from "
