@@ -81,4 +81,12 @@ std::string fieldTextOf(std::string_view bytes) {
     return text;
 }
 
+bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view withoutBlanksOrTabs(std::string_view text) {
+    while (!text.empty() && isBlankOrTab(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlankOrTab(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace polar

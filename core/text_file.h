@@ -63,6 +63,11 @@ private:
     LineEnds lineEnds_;
 };
 
+// A blank or a tab: what other programs' text files put around their values.
+bool isBlankOrTab(char c);
+// The text without the blanks and tabs at its ends.
+std::string_view withoutBlanksOrTabs(std::string_view text);
+
 // A file's text as a multi-line field shows it: every line followed by CR LF.
 std::string fieldTextOf(std::string_view bytes);
 

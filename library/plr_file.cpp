@@ -17,20 +17,12 @@ namespace {
 
 constexpr std::size_t kNeededNumbers = 9;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // The line of numbers: the first line that is neither blank nor a comment.
 std::optional<std::string> numberLine(std::string_view bytes) {
     TextReader reader(bytes, LineEnds::Any);
     while (!reader.atEnd()) {
         const std::string line = reader.readLine();
-        const std::string_view content = trimmed(line);
+        const std::string_view content = withoutBlanksOrTabs(line);
         if (content.empty() || content.front() == '*') continue;
         return std::string(content);
     }
@@ -42,7 +34,7 @@ std::vector<std::string> fieldsOf(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = line.find(',', start);
-        fields.emplace_back(trimmed(line.substr(start, comma - start)));
+        fields.emplace_back(withoutBlanksOrTabs(line.substr(start, comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

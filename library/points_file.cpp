@@ -13,17 +13,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<SpeedSink> numberPair(std::string_view speed, std::string_view sink) {
-    const auto V = parseNumberField(trimmed(speed));
-    const auto W = parseNumberField(trimmed(sink));
+    const auto V = parseNumberField(withoutBlanksOrTabs(speed));
+    const auto W = parseNumberField(withoutBlanksOrTabs(sink));
     if (!V || !W) return std::nullopt;
     return SpeedSink{*V, *W};
 }
@@ -42,7 +34,7 @@ std::optional<SpeedSink> pairOf(std::string_view line) {
     const std::size_t semicolon = rest.find(';');
     if (semicolon != std::string_view::npos)
         return numberPair(rest.substr(0, semicolon), rest.substr(semicolon + 1));
-    const auto gap = std::find_if(rest.begin(), rest.end(), isBlank);
+    const auto gap = std::find_if(rest.begin(), rest.end(), isBlankOrTab);
     if (gap == rest.end()) return std::nullopt;
     const auto split = static_cast<std::size_t>(gap - rest.begin());
     return numberPair(rest.substr(0, split), rest.substr(split));
@@ -62,7 +54,7 @@ PointsOutcome parsePointsFile(std::string_view bytes) {
     bool firstContent = true;
     for (std::size_t lineNumber = 1; !reader.atEnd(); ++lineNumber) {
         const std::string line = reader.readLine();
-        const std::string_view content = trimmed(line);
+        const std::string_view content = withoutBlanksOrTabs(line);
         if (content.empty() || content.front() == '#') continue;
         const bool header = firstContent && !holdsDigit(content);
         firstContent = false;
