@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "core/file_access.h"
 #include "core/message_text.h"
@@ -71,7 +70,7 @@ bool BatchOutput::finish() {
         resultFd_ = -1;
     }
     if (ok()) return true;
-    message("glimra: write error: " + std::generic_category().message(error_));
+    message("glimra: write error: " + systemReason(error_));
     return false;
 }
 

@@ -42,15 +42,13 @@ private:
     int fd_;
 };
 
-std::string reasonOf(int error) { return std::generic_category().message(error); }
-
 ReadFailure failureOfOpen(const std::filesystem::path& path, int error) {
     // A socket does not open at all; say what it is rather than that it is missing.
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return {ReadProblem::NotRegular, {}};
     return {error == ENOENT || error == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable,
-            reasonOf(error)};
+            systemReason(error)};
 }
 
 std::uint64_t randomNumber() {
@@ -102,6 +100,8 @@ int isDecimal(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+std::string systemReason(int error) { return std::generic_category().message(error); }
+
 int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -147,7 +147,7 @@ std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path, st
     if (!file.valid()) return failureOfOpen(path, errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return ReadFailure{ReadProblem::Unreadable, reasonOf(errno)};
+        return ReadFailure{ReadProblem::Unreadable, systemReason(errno)};
     if (!S_ISREG(status.st_mode)) return ReadFailure{ReadProblem::NotRegular, {}};
 
     while (buffer.size_ < limit) {
@@ -158,7 +158,7 @@ std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path, st
         if (got < 0) {
             if (errno == EINTR) continue;
             buffer.size_ = 0;
-            return ReadFailure{ReadProblem::Unreadable, reasonOf(errno)};
+            return ReadFailure{ReadProblem::Unreadable, systemReason(errno)};
         }
         buffer.size_ = start + static_cast<std::size_t>(got);
         if (got == 0 || (enough && enough(buffer.bytes()))) break;
@@ -199,7 +199,7 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) openError = errno;
     }
-    if (fd < 0) return FileFailure{name, reasonOf(openError)};
+    if (fd < 0) return FileFailure{name, systemReason(openError)};
     Descriptor file(fd);
 
     int error = writeAll(file.get(), bytes);
@@ -208,7 +208,7 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
     if (const int closeError = file.close(); error == 0) error = closeError;
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return FileFailure{name, reasonOf(error)};
+        return FileFailure{name, systemReason(error)};
     }
     return temporary;
 }
@@ -235,7 +235,7 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return FileFailure{name, reasonOf(error)};
+        return FileFailure{name, systemReason(error)};
     }
     syncFolder(directory);
     return std::nullopt;
@@ -254,7 +254,7 @@ std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
     const int error = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
     ::unlink(temporary.c_str());
     if (error == EEXIST) return FileFailure{name, kExistsReason};
-    if (error != 0) return FileFailure{name, reasonOf(error)};
+    if (error != 0) return FileFailure{name, systemReason(error)};
     syncFolder(directory);
     return std::nullopt;
 }

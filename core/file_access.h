@@ -24,6 +24,9 @@
 
 namespace polar {
 
+// The system's words for an error number: "No such file or directory".
+std::string systemReason(int error);
+
 // Why a file could not be read.
 enum class ReadProblem {
     Missing,     // nothing under the name

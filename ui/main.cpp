@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "application_setup.h"
 #include "cli/batch_modes.h"
 #include "cli/command_line.h"
+#include "core/file_access.h"
 #include "core/message_text.h"
 #include "form1.h"
 #include "start_folder.h"
@@ -93,7 +93,8 @@ int main(int argc, char* argv[]) {
     }
     // The window works in its folder as if started there.
     if (::chdir(work.folder.c_str()) != 0)
-        return usageError("cannot work in '" + work.folder.string() + "': " + std::strerror(errno));
+        return usageError("cannot work in '" + work.folder.string() +
+                          "': " + polar::systemReason(errno));
 
     // While the toolkit connects to the display, read the font configuration
     // and run the window's start-up: list the folder, restore the remembered polar.

@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 // A bound far above any real "user-dirs.dirs".
 constexpr std::size_t kUserDirsLimit = 64 * 1024;
 
-std::string reasonOf(int error) { return std::generic_category().message(error); }
-
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 bool isRoot(const fs::path& path) {
@@ -61,7 +59,7 @@ private:
 std::optional<std::string> copyExample(const fs::path& source, Building& building) {
     const std::string name = source.filename().string();
     struct stat status {};
-    if (::stat(source.c_str(), &status) != 0) return name + ": " + reasonOf(errno);
+    if (::stat(source.c_str(), &status) != 0) return name + ": " + systemReason(errno);
     const auto size = static_cast<std::size_t>(status.st_size);
     const auto read = readRegularFile(source, size + 1);
     if (const auto* failure = std::get_if<ReadFailure>(&read))
@@ -73,7 +71,7 @@ std::optional<std::string> copyExample(const fs::path& source, Building& buildin
     building.made(name);
     struct stat copied {};
     if (::stat((building.folder() / name).c_str(), &copied) != 0)
-        return name + ": " + reasonOf(errno);
+        return name + ": " + systemReason(errno);
     if (static_cast<std::size_t>(copied.st_size) != size)
         return name + ": the copy holds " + std::to_string(copied.st_size) + " bytes, not " +
                std::to_string(size);
@@ -105,7 +103,7 @@ std::optional<std::string> makeMenuFolder(const fs::path& folder, const fs::path
     // A unique name: a folder of the user's own is never touched.
     std::string pattern = (parent / ("." + folder.filename().string() + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
-        return quoted(folder) + " cannot be made (" + reasonOf(errno) + ")";
+        return quoted(folder) + " cannot be made (" + systemReason(errno) + ")";
     Building building{fs::path(pattern)};
 
     for (fs::directory_iterator it(examples, error), end; it != end; it.increment(error)) {
@@ -122,7 +120,7 @@ std::optional<std::string> makeMenuFolder(const fs::path& folder, const fs::path
     ::umask(mask);
     if (::chmod(building.folder().c_str(), 0777 & ~mask) != 0 ||
         !renameWithoutReplacing(building.folder(), folder))
-        return quoted(folder) + " cannot be made (" + reasonOf(errno) + ")";
+        return quoted(folder) + " cannot be made (" + systemReason(errno) + ")";
     building.keep();
     syncFolder(parent);
     return std::nullopt;
@@ -170,7 +168,7 @@ std::optional<std::string> userDirsDocuments(std::string_view bytes) {
 std::optional<std::string> whyNotWritable(const fs::path& folder) {
     // Asked with the effective user; root is refused only by a read-only file system.
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
-    return reasonOf(errno);
+    return systemReason(errno);
 }
 
 std::variant<fs::path, std::string> ownFolder(const fs::path& documents, const fs::path& examples) {
@@ -184,7 +182,7 @@ std::variant<fs::path, std::string> ownFolder(const fs::path& documents, const f
             return quoted(folder) + ": it cannot be written to (" + *reason + ")";
         return folder;
     }
-    if (errno != ENOENT) return quoted(folder) + " cannot be used (" + reasonOf(errno) + ")";
+    if (errno != ENOENT) return quoted(folder) + " cannot be used (" + systemReason(errno) + ")";
     if (::lstat(folder.c_str(), &status) == 0)
         return quoted(folder) + " is a symbolic link that leads nowhere";
     // Without its examples (a program not installed) the folder would stay empty for good.
