@@ -15,8 +15,10 @@
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "core/version.h"
+#include "export_abc_mode.h"
 #include "export_plr_mode.h"
 #include "fit_mode.h"
+#include "glider_modes.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
 #include "library/plr_file.h"
@@ -250,6 +252,9 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::ExportPlr: return runExportPlr(command.files, output);
         case Mode::Chart: return runChart(command, output, decimalSeparator);
         case Mode::SpeedCard: return runSpeedCard(command, output, decimalSeparator);
+        case Mode::Gliders: return runGliders(command, output);
+        case Mode::GliderPolar: return runGliderPolar(command, output);
+        case Mode::ExportAbc: return runExportAbc(command, output);
     }
     return batch.status();
 }

@@ -1,12 +1,14 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include "core/version.h"
+#include "library/catalogue.h"
 
 namespace polar {
 namespace {
@@ -30,6 +32,11 @@ struct Options {
     QCommandLineOption chart{"chart", QString(), "OUTPUT"};
     QCommandLineOption speedCard{"speed-card", QString(), "OUTPUT.pdf"};
     QCommandLineOption scale{"scale", QString(), "N"};
+    QCommandLineOption gliders{"gliders"};
+    QCommandLineOption glider{"glider", QString(), "NAME"};
+    QCommandLineOption gliderList{"glider-list", QString(), "FILE.csv"};
+    QCommandLineOption check{"check"};
+    QCommandLineOption exportAbc{"export-abc"};
 };
 
 // The most polars a chart holds, as the window's.
@@ -74,6 +81,33 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
+// --glider-list, --check and the model and file of --glider into
+// `command`; the usage error when one does not belong.
+std::optional<std::string> readGliderOptions(const QCommandLineParser& parser,
+                                             const Options& options, Command& command) {
+    const bool list = command.mode == Mode::Gliders || command.mode == Mode::GliderPolar;
+    if (parser.isSet(options.gliderList)) {
+        if (!list) return std::string("--glider-list belongs to --gliders and --glider");
+        command.gliderList = argumentBytes(parser.value(options.gliderList));
+    }
+    if (parser.isSet(options.check)) {
+        if (command.mode != Mode::Gliders) return std::string("--check belongs to --gliders");
+        if (parser.isSet(options.csv)) return std::string("--check and --csv exclude each other");
+        command.gliderCheck = true;
+    }
+    if (command.mode == Mode::GliderPolar) {
+        command.gliderModel = argumentBytes(parser.value(options.glider));
+        if (!parser.isSet(options.output)) return std::string("--glider needs --output FILE.pol");
+        for (const QCommandLineOption* option : {&options.name, &options.weight, &options.area})
+            if (parser.isSet(*option))
+                return std::string("--name, --weight and --area belong to --fit");
+        command.gliderOutput = argumentBytes(parser.value(options.output));
+        if (!isPolarFileName(std::filesystem::path(command.gliderOutput).filename().string()))
+            return "the output '" + command.gliderOutput + "' must be a file name ending in .pol";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string>& arguments) {
@@ -86,6 +120,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
                        options.output, options.speedToFly, options.chart, options.speedCard,
                        options.scale});
+    parser.addOptions(
+        {options.gliders, options.glider, options.gliderList, options.check, options.exportAbc});
     addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
@@ -107,6 +143,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
     if (parser.isSet(options.chart)) modes.push_back(Mode::Chart);
     if (parser.isSet(options.speedCard)) modes.push_back(Mode::SpeedCard);
+    if (parser.isSet(options.gliders)) modes.push_back(Mode::Gliders);
+    if (parser.isSet(options.glider)) modes.push_back(Mode::GliderPolar);
+    if (parser.isSet(options.exportAbc)) modes.push_back(Mode::ExportAbc);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -117,13 +156,18 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(options.csv)) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly)
-            return usageError("--csv belongs to --summary, --speed-to-fly or --fit");
+            command.mode != Mode::SpeedToFly && command.mode != Mode::Gliders &&
+            command.mode != Mode::ExportAbc)
+            return usageError(
+                "--csv belongs to --summary, --speed-to-fly, --fit, --gliders or --export-abc");
         command.csv = true;
     }
     const QCommandLineOption* const fitOutputOptions[] = {&options.output, &options.name,
                                                           &options.weight, &options.area};
-    if (std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
+    if (auto wrong = readGliderOptions(parser, options, command))
+        return usageError(std::move(*wrong));
+    if (command.mode != Mode::GliderPolar &&
+        std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
                     [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
         if (command.mode != Mode::Fit)
             return usageError("--output, --name, --weight and --area belong to --fit");
@@ -156,6 +200,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::Import:
         case Mode::SpeedToFly:
         case Mode::ExportPlr:
+        case Mode::ExportAbc:
             if (command.files.empty()) return usageError("missing file argument");
             break;
         case Mode::Fit:
@@ -170,6 +215,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::SpeedCard:
             if (command.files.size() != 1)
                 return usageError("--speed-card takes exactly one polar file");
+            break;
+        case Mode::Gliders: break;
+        case Mode::GliderPolar:
+            if (!command.files.empty()) return usageError("--glider takes no file argument");
             break;
         case Mode::UsageError: break;
     }
@@ -198,6 +247,9 @@ std::string usageText() {
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
            "  glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]\n"
            "         [--units metric|knots] FILE.pol\n"
+           "  glimra --gliders [--check | --csv] [--glider-list FILE.csv] [TEXT]\n"
+           "  glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]\n"
+           "  glimra --export-abc [--csv] FILE...\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
@@ -255,12 +307,24 @@ std::string usageText() {
            "                       a one-page A6 card for the kneeboard: best glide, minimum\n"
            "                       sink and the speed to fly with its average speed for\n"
            "                       each MacCready setting, dry and with --ballast beside it\n"
+           "  --gliders [TEXT]     list the aircraft of the glider list whose name, model or\n"
+           "                       maker holds TEXT (case and blanks ignored), with their\n"
+           "                       best glide and minimum sink; with --csv as CSV; with\n"
+           "                       --check only the suspect ones, with the reasons\n"
+           "  --glider NAME        with --output FILE.pol: write the polar file of the\n"
+           "                       model NAME of the glider list at its reference mass;\n"
+           "                       never over an existing file\n"
+           "  --glider-list FILE.csv\n"
+           "                       read this glider list instead of the one shipped\n"
+           "  --export-abc         print the a, b, c of each polar as LX and SeeYou polar\n"
+           "                       pages take them (sink in m/s, speed in 100 km/h); with\n"
+           "                       --csv also the glider list's a:b:c form\n"
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
-           "--export-plr, --chart and --speed-card write files; the last two draw off\n"
-           "screen. Messages show control characters escaped. Exit status: 0 when all\n"
-           "went well, 1 when a file failed or the output could not be written, 2 on a\n"
-           "usage error.\n"
+           "--export-plr, --glider, --chart and --speed-card write files; the last two\n"
+           "draw off screen. Messages show control characters escaped. Exit status: 0\n"
+           "when all went well, 1 when a file failed or the output could not be\n"
+           "written, 2 on a usage error.\n"
            "\n"
            "Report problems on the project's home page: " +
            std::string(kHomePage) + "\n";

@@ -16,6 +16,9 @@
 //          [--bugs PERCENT] [--scale N] FILE.pol...
 //   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
 //          [--units metric|knots] FILE.pol
+//   glimra --gliders [--check | --csv] [--glider-list FILE.csv] [TEXT]
+//   glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]
+//   glimra --export-abc [--csv] FILE...
 // --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
@@ -43,6 +46,9 @@ enum class Mode {
     ExportPlr,
     Chart,
     SpeedCard,
+    Gliders,
+    GliderPolar,
+    ExportAbc,
     UsageError
 };
 
@@ -68,6 +74,12 @@ struct Command {
     std::string picture;
     PictureFormat pictureFormat = PictureFormat::Png;
     int scale = 1;
+    // The glider list: the file of --glider-list (empty: the shipped list),
+    // the model of --glider and its polar file (--output), and --check.
+    std::string gliderList;
+    std::string gliderModel;
+    std::string gliderOutput;
+    bool gliderCheck = false;
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 
