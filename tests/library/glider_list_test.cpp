@@ -1,0 +1,234 @@
+// The glider list: its CSV read as the open list writes it, the figures and
+// the polar file of an entry, the check, and the list the program ships.
+#include "library/glider_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/polar_fit.h"
+#include "library/coefficient_forms.h"
+#include "library/glider_polar.h"
+#include "library/plr_file.h"
+#include "support/accepted.h"
+
+namespace polar {
+namespace {
+
+using testing::accepted;
+
+const std::string kHeader =
+    "ID,Glider,Model,Manufacturer,Competition Class,Kind,Wingarea,Empty Weight,Reference "
+    "Mass,MTOW,Min Speed,Polar Coeffs,Double Seater,Exclude Live,Vintage,Self-Launcher,2024,2025";
+const std::string kJs3 =
+    "2,JS3 15m,JS3 15m,Jonker Sailplanes,15,GL,8.75,300,450,525,80.00,"
+    "-0.0012700:0.0666000:-1.4700000,,,,,116,116";
+
+GliderEntry js3() {
+    const auto entries = accepted(parseGliderList(kHeader + "\r\n" + kJs3 + "\r\n"));
+    return entries.empty() ? GliderEntry{} : entries.front();
+}
+
+TEST(GliderList, ReadsTheFieldsOfEachEntry) {
+    const auto entries = accepted(
+        parseGliderList("\xEF\xBB\xBF" + kHeader + "\r\n" + kJs3 + "\r\n" +
+                        // Quoted fields with commas, doubled quotes and a line break; LF line
+                        // ends; a short line; an empty latest handicap.
+                        "7,\"Kite, \"\"Mk 2\"\"\",Kite 2,\"Sky,\nLtd\",Club,GL,10,,100,300,,"
+                        "0.001:-0.05:-1,,,,,108,\n"
+                        "\n"
+                        "13,Mü 31,Mü 31,Akaflieg München,15,GL,9.0,240.0,,500.0\n"));
+    ASSERT_EQ(entries.size(), 3u);
+
+    const GliderEntry& first = entries[0];
+    EXPECT_EQ(first.name, "JS3 15m");
+    EXPECT_EQ(first.model, "JS3 15m");
+    EXPECT_EQ(first.maker, "Jonker Sailplanes");
+    EXPECT_EQ(first.competitionClass, "15");
+    EXPECT_EQ(first.wingArea, 8.75);
+    EXPECT_EQ(first.emptyMass, 300);
+    EXPECT_EQ(first.referenceMass, 450);
+    EXPECT_EQ(first.mtow, 525);
+    EXPECT_EQ(first.minSpeed, 80);
+    ASSERT_TRUE(first.polar);
+    EXPECT_EQ(first.polar->a, -0.00127);
+    EXPECT_EQ(first.polar->b, 0.0666);
+    EXPECT_EQ(first.polar->c, -1.47);
+    EXPECT_EQ(first.handicap, 116);
+
+    const GliderEntry& kite = entries[1];
+    EXPECT_EQ(kite.name, "Kite, \"Mk 2\"");
+    EXPECT_EQ(kite.model, "Kite 2");
+    EXPECT_EQ(kite.maker, "Sky,\nLtd");
+    EXPECT_FALSE(kite.emptyMass);
+    EXPECT_FALSE(kite.minSpeed);
+    EXPECT_EQ(kite.handicap, 108);  // 2025 is empty: the latest year that gives one
+
+    const GliderEntry& short_ = entries[2];
+    EXPECT_EQ(short_.model, "Mü 31");
+    EXPECT_FALSE(short_.referenceMass);
+    EXPECT_FALSE(short_.polar);
+    EXPECT_EQ(short_.polarText, "");
+    EXPECT_FALSE(short_.handicap);
+}
+
+TEST(GliderList, RefusesBytesThatAreNoList) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"no Model column", "ID,Glider,Maker\r\n1,A,B\r\n",
+         "no column \"Model\" in its first line"},
+        {"an empty file", "", "no column \"Model\" in its first line"},
+        {"a quote that never ends", kHeader + "\r\n1,\"JS3,JS3\r\n", "a quoted field does not end"},
+    };
+    for (const Case& c : cases) {
+        const auto read = parseGliderList(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<GliderListProblem>(read)) << c.what;
+        EXPECT_EQ(std::get<GliderListProblem>(read).reason, c.reason) << c.what;
+    }
+}
+
+TEST(GliderList, FindsEntriesByTextAndModel) {
+    const auto entries = accepted(parseGliderList(
+        kHeader + "\r\n" + kJs3 + "\r\n" +
+        "3,JS3 15m,JS3 RES 15m,Jonker Sailplanes,15,MG,8.75,350,450,525,80,,,,,,,\r\n" +
+        "9,Discus,Discus 2b,Schempp-Hirth,Standard,GL,10.16,,,525,,,,,,,,\r\n"));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(entryMatches(entries[0], "js315M"));
+    EXPECT_TRUE(entryMatches(entries[1], "j s3 r"));
+    EXPECT_TRUE(entryMatches(entries[2], "SCHEMPP"));  // the maker
+    EXPECT_TRUE(entryMatches(entries[2], ""));
+    EXPECT_FALSE(entryMatches(entries[2], "js3"));
+
+    EXPECT_EQ(findModel(entries, "js3 15M"), &entries[0]);
+    EXPECT_EQ(findModel(entries, "JS3 RES 15m"), &entries[1]);
+    EXPECT_EQ(findModel(entries, "JS315m"), nullptr);  // blanks count here
+    EXPECT_EQ(findModel(entries, "Discus"), nullptr);  // the model, not the name
+}
+
+TEST(GliderList, FiguresOfAnEntry) {
+    // Worked by hand for w = -0.00127·V² + 0.0666·V - 1.47 (V in m/s): best
+    // glide at V = √(1.47 / 0.00127) = 34.0218 m/s = 122.478 km/h, glide
+    // ratio 50.466; minimum sink 0.59686 m/s at 0.0666 / 0.00254 = 26.220 m/s
+    // = 94.394 km/h.
+    const PolarFigures figures = gliderFigures(js3());
+    ASSERT_TRUE(figures.bestGlide && figures.minSink);
+    EXPECT_NEAR(figures.bestGlide->speed, 122.4783, 1e-4);
+    EXPECT_NEAR(figures.bestGlide->value, 50.4661, 1e-4);
+    EXPECT_NEAR(figures.minSink->speed, 94.3937, 1e-4);
+    EXPECT_NEAR(figures.minSink->value, 0.596858, 1e-6);
+}
+
+TEST(GliderList, WritesThePolarFileOfAnEntry) {
+    // V1 = 122 (best glide 122.478), V3 = 257 (MacCready 5 m/s:
+    // √(6.47 / 0.00127) m/s = 256.952 km/h), V2 = 189.5; the sinks there are
+    // 0.671540, 1.483233 and 3.187894 m/s.
+    const PolarRecord record =
+        accepted(gliderPolarRecord(js3()), [](const std::string& reason) { return reason; });
+    EXPECT_EQ(polarFileBytes(record),
+              "JS3 15m\r\n122\r\n189.5\r\n257\r\n0.6715\r\n1.4832\r\n3.1879\r\n450\r\n8.75\r\n");
+
+    // The parabola through the written points keeps to the list's between V1 and V3.
+    const auto through = fitPolar(122, 189.5, 257, 0.6715, 1.4832, 3.1879);
+    ASSERT_TRUE(through);
+    const PolarCoefficients list = programPolar(*js3().polar);
+    for (double speed = 122; speed <= 257; speed += 0.5)
+        EXPECT_LT(std::fabs(Vsink(*through, speed, 1) - Vsink(list, speed, 1)), 0.0005) << speed;
+}
+
+TEST(GliderList, WritesNoPolarFileWithoutWhatItNeeds) {
+    struct Case {
+        std::string fields;  // Wingarea to Polar Coeffs
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"8.75,300,450,525,80,", "has no polar in the glider list"},
+        {"8.75,300,,525,80,-0.00127:0.0666:-1.47", "has no reference mass in the glider list"},
+        {",300,450,525,80,-0.00127:0.0666:-1.47", "has no wing area in the glider list"},
+        {"8.75,300,450,525,80,0.00127:0.0666:-1.47",
+         "its polar has no minimum sink or no best glide"},
+    };
+    for (const Case& c : cases) {
+        const auto entries =
+            accepted(parseGliderList(kHeader + "\n1,A,A,M,15,GL," + c.fields + ",,,,,116,116\n"));
+        ASSERT_EQ(entries.size(), 1u);
+        const auto record = gliderPolarRecord(entries.front());
+        ASSERT_TRUE(std::holds_alternative<std::string>(record)) << c.fields;
+        EXPECT_EQ(std::get<std::string>(record), c.reason);
+    }
+}
+
+TEST(GliderList, NamesWhatLooksWrong) {
+    struct Case {
+        std::string fields;  // Wingarea to Polar Coeffs
+        std::vector<std::string> reasons;
+    };
+    const Case cases[] = {
+        {"8.75,300,450,525,80,-0.00127:0.0666:-1.47", {}},
+        {"8.75,300,450,525,80,", {}},
+        // Sinks less with speed without end: no minimum.
+        {"8.75,300,450,525,80,0.001:-0.05:-1", {"its polar has no minimum sink"}},
+        // Best glide at √(0.45 / 0.0005) = 30 m/s with a sink of 0.3 m/s:
+        // 100; minimum sink 0.25 m/s at 20 m/s.
+        {"8.75,300,450,525,80,-0.0005:0.02:-0.45",
+         {"best glide 100.0 above 80", "minimum sink 0.250 m/s outside 0.3 to 1.5 m/s"}},
+        // Best glide at √(2 / 0.01) = 14.142 m/s with a sink of 2.5858 m/s:
+        // 5.47; minimum sink 1.75 m/s at 5 m/s.
+        {"8.75,300,450,525,80,-0.01:0.1:-2",
+         {"best glide 5.5 below 10", "minimum sink 1.750 m/s outside 0.3 to 1.5 m/s"}},
+        {"10,,100,300,,-0.00127:0.0666:-1.47", {"wing loading 10.0 kg/m² outside 15 to 70 kg/m²"}},
+        {"5,,400,,,", {"wing loading 80.0 kg/m² outside 15 to 70 kg/m²"}},
+        {"8.75,300,450,525,80,-0.00127;0.0666",
+         {"its polar '-0.00127;0.0666' is not three numbers a:b:c"}},
+    };
+    for (const Case& c : cases) {
+        const auto entries =
+            accepted(parseGliderList(kHeader + "\n1,A,A,M,15,GL," + c.fields + ",,,,,116,116\n"));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(suspicions(entries.front()), c.reasons) << c.fields;
+    }
+}
+
+TEST(CoefficientForms, LxAndListForms) {
+    // The glide computers' test polar: 80/0.606, 120/0.99, 160/1.918 km/h, m/s.
+    const auto polar = fitPolar(80, 120, 160, 0.606, 0.99, 1.918);
+    ASSERT_TRUE(polar);
+    const LxCoefficients lx = lxCoefficients(*polar);
+    EXPECT_NEAR(lx.a, 1.70, 1e-9);
+    EXPECT_NEAR(lx.b, -2.44, 1e-9);
+    EXPECT_NEAR(lx.c, 1.47, 1e-9);
+    // In SI: a = 1.70 / 27.78² = 0.0022032, b = -2.44 / 27.78 = -0.08784.
+    EXPECT_EQ(listCoefficientsText(listCoefficients(*polar)), "-0.0022032:0.0878400:-1.4700000");
+    EXPECT_EQ(listCoefficientsText({-0.00127, 0.0666, -1.47}), "-0.0012700:0.0666000:-1.4700000");
+}
+
+TEST(GliderList, TheShippedList) {
+    const auto entries = accepted(readGliderList(GLIMRA_DATA "/gliderlist.csv"));
+    EXPECT_EQ(entries.size(), 695u);
+    std::size_t withPolar = 0, suspect = 0;
+    for (const GliderEntry& entry : entries) {
+        if (entry.polar) ++withPolar;
+        if (!suspicions(entry).empty()) ++suspect;
+    }
+    EXPECT_EQ(withPolar, 486u);
+    EXPECT_EQ(suspect, 0u);
+    const GliderEntry* js3 = findModel(entries, "JS3 15m");
+    ASSERT_NE(js3, nullptr);
+    EXPECT_EQ(js3->referenceMass, 450);
+    EXPECT_EQ(listCoefficientsText(*js3->polar), "-0.0012700:0.0666000:-1.4700000");
+}
+
+TEST(GliderList, RefusesFilesItCannotRead) {
+    const auto missing = readGliderList("/nonexistent/gliderlist.csv");
+    ASSERT_TRUE(std::holds_alternative<GliderListProblem>(missing));
+    EXPECT_EQ(std::get<GliderListProblem>(missing).reason, "No such file or directory");
+    const auto folder = readGliderList("/");
+    ASSERT_TRUE(std::holds_alternative<GliderListProblem>(folder));
+    EXPECT_EQ(std::get<GliderListProblem>(folder).reason, "is not a regular file");
+}
+
+}  // namespace
+}  // namespace polar
