@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart_mode.h"
+#include "convert_mode.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
 #include "core/number_text.h"
@@ -22,6 +23,7 @@
 #include "library/catalogue.h"
 #include "library/model_name.h"
 #include "library/plr_file.h"
+#include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "speed_card.h"
 #include "speed_to_fly_text.h"
@@ -63,9 +65,9 @@ public:
 
     // The nine texts of a polar file, or nothing after saying why.
     std::optional<PolarRecord> polar(const std::string& file) {
-        auto read = readPolarFile(file, NumberLines::Checked, buffer_);
+        auto read = readAnyPolar(file, buffer_);
         if (auto* record = std::get_if<PolarRecord>(&read)) return std::move(*record);
-        problem(file, polarFileFailureText(std::get<PolarFileFailure>(read)));
+        problem(file, std::get<std::string>(read));
         return std::nullopt;
     }
 
@@ -211,7 +213,10 @@ private:
         const std::string name = stem + ".pol";
         const std::filesystem::path folder =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
+        // The name the file's comments give, else its own name.
+        const auto named = plrModelName(std::get<std::string>(read));
+        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed),
+                                                 named ? oneLineName(*named) : modelNameOf(stem));
         if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
             problem(file, newFileFailureMessage(*failure));
             return std::nullopt;
@@ -255,6 +260,7 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::Gliders: return runGliders(command, output);
         case Mode::GliderPolar: return runGliderPolar(command, output);
         case Mode::ExportAbc: return runExportAbc(command, output);
+        case Mode::Convert: return runConvert(command, output);
     }
     return batch.status();
 }

@@ -21,6 +21,7 @@
 #include "diagram/drawing_surface.h"
 #include "diagram/latin1_text.h"
 #include "library/catalogue.h"
+#include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
 #include "picture_file.h"
@@ -140,9 +141,10 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     std::vector<Curve> curves;
     QStringList names;
     for (const std::string& file : command.files) {
-        const auto read = readPolarFile(file, NumberLines::Checked);
-        if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
-            output.fileProblem(file, polarFileFailureText(*unread));
+        ReadBuffer buffer;
+        const auto read = readAnyPolar(file, buffer);
+        if (const auto* unread = std::get_if<std::string>(&read)) {
+            output.fileProblem(file, *unread);
             continue;
         }
         // The legend names the polar as the window's list does: by its file's name.

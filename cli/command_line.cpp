@@ -9,6 +9,7 @@
 
 #include "core/version.h"
 #include "library/catalogue.h"
+#include "library/polar_document.h"
 
 namespace polar {
 namespace {
@@ -37,6 +38,7 @@ struct Options {
     QCommandLineOption gliderList{"glider-list", QString(), "FILE.csv"};
     QCommandLineOption check{"check"};
     QCommandLineOption exportAbc{"export-abc"};
+    QCommandLineOption convert{"convert"};
 };
 
 // The most polars a chart holds, as the window's.
@@ -120,8 +122,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
                        options.output, options.speedToFly, options.chart, options.speedCard,
                        options.scale});
-    parser.addOptions(
-        {options.gliders, options.glider, options.gliderList, options.check, options.exportAbc});
+    parser.addOptions({options.gliders, options.glider, options.gliderList, options.check,
+                       options.exportAbc, options.convert});
     addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
@@ -146,6 +148,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.gliders)) modes.push_back(Mode::Gliders);
     if (parser.isSet(options.glider)) modes.push_back(Mode::GliderPolar);
     if (parser.isSet(options.exportAbc)) modes.push_back(Mode::ExportAbc);
+    if (parser.isSet(options.convert)) modes.push_back(Mode::Convert);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -220,6 +223,12 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::GliderPolar:
             if (!command.files.empty()) return usageError("--glider takes no file argument");
             break;
+        case Mode::Convert:
+            if (command.files.size() != 2) return usageError("--convert takes IN and OUT");
+            if (!polarFormatOfName(std::filesystem::path(command.files[1]).filename().string()))
+                return usageError("the output '" + command.files[1] +
+                                  "' must end in .pol, .plr or .xcp");
+            break;
         case Mode::UsageError: break;
     }
     return command;
@@ -250,6 +259,7 @@ std::string usageText() {
            "  glimra --gliders [--check | --csv] [--glider-list FILE.csv] [TEXT]\n"
            "  glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]\n"
            "  glimra --export-abc [--csv] FILE...\n"
+           "  glimra --convert IN OUT\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
@@ -319,12 +329,16 @@ std::string usageText() {
            "  --export-abc         print the a, b, c of each polar as LX and SeeYou polar\n"
            "                       pages take them (sink in m/s, speed in 100 km/h); with\n"
            "                       --csv also the glider list's a:b:c form\n"
+           "  --convert IN OUT     write the polar IN (.pol, .plr or .xcp, by its content)\n"
+           "                       as OUT in the format of its ending (.pol, .plr, .xcp);\n"
+           "                       never over an existing file\n"
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
-           "--export-plr, --glider, --chart and --speed-card write files; the last two\n"
-           "draw off screen. Messages show control characters escaped. Exit status: 0\n"
-           "when all went well, 1 when a file failed or the output could not be\n"
-           "written, 2 on a usage error.\n"
+           "--export-plr, --glider, --convert, --chart and --speed-card write files;\n"
+           "the last two draw off screen. A polar file may be a .pol, .plr or .xcp\n"
+           "file, told by its content. Messages show control characters escaped. Exit\n"
+           "status: 0 when all went well, 1 when a file failed or the output could not\n"
+           "be written, 2 on a usage error.\n"
            "\n"
            "Report problems on the project's home page: " +
            std::string(kHomePage) + "\n";

@@ -19,6 +19,7 @@
 //   glimra --gliders [--check | --csv] [--glider-list FILE.csv] [TEXT]
 //   glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]
 //   glimra --export-abc [--csv] FILE...
+//   glimra --convert IN OUT
 // --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
@@ -49,6 +50,7 @@ enum class Mode {
     Gliders,
     GliderPolar,
     ExportAbc,
+    Convert,
     UsageError
 };
 

@@ -7,6 +7,7 @@
 #include "core/picked_polar.h"
 #include "core/stop_message.h"
 #include "library/coefficient_forms.h"
+#include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "text_cells.h"
 
@@ -17,9 +18,9 @@ int runExportAbc(const Command& command, BatchOutput& output) {
     ReadBuffer buffer;
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file) {
-        const auto read = readPolarFile(*file, NumberLines::Checked, buffer);
-        if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
-            output.fileProblem(*file, polarFileFailureText(*unread));
+        const auto read = readAnyPolar(*file, buffer);
+        if (const auto* unread = std::get_if<std::string>(&read)) {
+            output.fileProblem(*file, *unread);
             continue;
         }
         const PolarRecord& record = std::get<PolarRecord>(read);

@@ -13,6 +13,7 @@
 #include "core/speed_to_fly_table.h"
 #include "core/stop_message.h"
 #include "core/version.h"
+#include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
 #include "picture_file.h"
@@ -127,9 +128,9 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
         output.fileProblem(name, reason);
         return kSomeFileFailed;
     };
-    const auto read = readPolarFile(file, NumberLines::Checked);
-    if (const auto* unread = std::get_if<PolarFileFailure>(&read))
-        return problem(file, polarFileFailureText(*unread));
+    ReadBuffer buffer;
+    const auto read = readAnyPolar(file, buffer);
+    if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
     const PolarRecord& record = std::get<PolarRecord>(read);
     const FitOutcome picked = pickPolar(record, decimalSeparator);
     if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));

@@ -16,14 +16,18 @@ namespace polar {
 namespace {
 
 constexpr std::size_t kNeededNumbers = 9;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The line of numbers: the first line that is neither blank nor a comment.
 std::optional<std::string> numberLine(std::string_view bytes) {
     TextReader reader(bytes, LineEnds::Any);
     while (!reader.atEnd()) {
         const std::string line = reader.readLine();
-        const std::string_view content = withoutBlanksOrTabs(line);
+        std::string_view content = withoutBlanksOrTabs(line);
         if (content.empty() || content.front() == '*') continue;
+        // A comment after the numbers: "10.53   // BestLD42".
+        if (const std::size_t comment = content.find("//"); comment != std::string_view::npos)
+            content = withoutBlanksOrTabs(content.substr(0, comment));
         return std::string(content);
     }
     return std::nullopt;
@@ -68,7 +72,6 @@ bool overflows(const std::string& text) {
 }  // namespace
 
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
     const auto line = numberLine(bytes);
@@ -89,11 +92,14 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
     if (values.size() < 8) return PlrProblem{"fewer than eight numbers"};
     if (values.size() < kNeededNumbers) return PlrProblem{"no wing area"};
 
-    PlrPolar plr{fields[0],
-                 fields[1],
-                 {fields[2], fields[4], fields[6]},
-                 {fields[3], fields[5], fields[7]},
-                 fields[8]};
+    PlrPolar plr{
+        fields[0], fields[1], {fields[2], fields[4], fields[6]}, {fields[3], fields[5], fields[7]},
+        fields[8], {}};
+    if (fields.size() > kNeededNumbers) {
+        const auto speed = wholeNumber(fields[kNeededNumbers]);
+        if (speed && *speed > 0 && !overflows(fields[kNeededNumbers]))
+            plr.maxSpeedText = fields[kNeededNumbers];
+    }
     if (!(values[0] > 0)) return PlrProblem{"mass " + plr.massText + " is not above 0"};
     for (int i = 0; i < 3; ++i) {
         if (!(values[static_cast<std::size_t>(2 + 2 * i)] > 0))
@@ -105,6 +111,38 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
         return PlrProblem{kEqualSpeeds};
     if (!(values[8] > 0)) return PlrProblem{"wing area " + plr.areaText + " is not above 0"};
     return plr;
+}
+
+std::optional<std::string> plrModelName(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    TextReader reader(bytes, LineEnds::Any);
+    std::optional<std::string> only;
+    int comments = 0;
+    bool numbersBefore = false;
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        const std::string_view content = withoutBlanksOrTabs(line);
+        if (content.empty()) continue;
+        if (content.front() != '*') {
+            numbersBefore = true;
+            continue;
+        }
+        std::string lower(content);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        constexpr std::string_view kPolarFor = "polar for:";
+        if (const std::size_t at = lower.find(kPolarFor); at != std::string::npos) {
+            const std::string_view name =
+                withoutBlanksOrTabs(content.substr(at + kPolarFor.size()));
+            if (!name.empty()) return std::string(name);
+        }
+        if (++comments == 1 && !numbersBefore && content.find('\t') == std::string_view::npos)
+            only = std::string(withoutBlanksOrTabs(content.substr(1)));
+    }
+    if (comments != 1 || !only || only->empty()) return std::nullopt;
+    return only;
 }
 
 PolarRecord polarRecordOf(const PlrPolar& plr, const std::string& modelName) {

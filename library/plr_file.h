@@ -4,11 +4,14 @@
 // A ".plr" file holds comment lines (first non-blank character "*"), blank
 // lines, and one line of comma-separated numbers: mass (kg), maximum water
 // ballast (litres), then speed (km/h) and sink rate (m/s, negative) three
-// times, then the wing area (m²). Further numbers are ignored; a UTF-8
-// byte-order mark at the start is skipped.
+// times, then the wing area (m²) and, where a tenth number above 0 follows,
+// the maximum speed (m/s). Further numbers are ignored, and so is a second
+// line of numbers (flap settings), and everything from "//" on in the line
+// of numbers; a UTF-8 byte-order mark at the start is skipped.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +27,7 @@ struct PlrPolar {
     std::string speedText[3];
     std::string sinkText[3];  // with their "-"
     std::string areaText;
+    std::string maxSpeedText;  // m/s, the tenth number; empty when there is none
 };
 
 // Why a ".plr" text gives no polar, in the user's words.
@@ -35,6 +39,12 @@ struct PlrProblem {
 // that is no number or one beyond the range of a double, a mass, speed or
 // wing area not above 0, a sink rate not below 0, or speeds not all different.
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes);
+
+// The model name a ".plr" text gives: the name after "polar for:" in a
+// comment line (any case), or the text of the only comment line when it is
+// the file's first line and holds no tab, as the program writes it; nothing
+// otherwise.
+std::optional<std::string> plrModelName(std::string_view bytes);
 
 // The nine lines of the polar file made from a ".plr" polar named `modelName`:
 // the speeds, the sinks without their "-", the mass and the area, each as

@@ -268,9 +268,17 @@ TEST(CommandLineImport, WritesAPolarFileBesideEachPlr) {
     };
     const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n";
     const Case cases[] = {
+        // The model is named by the only comment, before the numbers, or
+        // else by the file.
         {"comments and LF", "* comment\n\n325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n",
-         "Glider" + polar},
+         "comment" + polar},
         {"CR LF and more numbers", "*x\r\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5,1,2\r\n",
+         "x" + polar},
+        {"two comments", "* one\n* two\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n",
+         "Glider" + polar},
+        {"a comment with a tab",
+         "*H-206 Hornet\tWinPilot POLAR file: MassDryGross[kg]\n"
+         "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n",
          "Glider" + polar},
         {"missing area", "325,100,90,-0.62,130,-1.05,180,-2.10\n", ""},
         {"positive sink", "325,100,90,0.62,130,-1.05,180,-2.10,10.5\n", ""},

@@ -1,0 +1,36 @@
+#include "convert_mode.h"
+
+#include <filesystem>
+#include <variant>
+
+#include "batch_modes.h"
+#include "core/file_access.h"
+#include "core/stop_message.h"
+#include "library/polar_document.h"
+
+namespace polar {
+
+int runConvert(const Command& command, BatchOutput& output) {
+    const std::string& in = command.files[0];
+    const std::string& out = command.files[1];
+    const auto read = readPolarDocument(in);
+    if (const auto* unread = std::get_if<std::string>(&read)) {
+        output.fileProblem(in, *unread);
+        return kSomeFileFailed;
+    }
+    const std::filesystem::path path(out);
+    const std::string name = path.filename().string();
+    // The command line has checked the name's ending.
+    const PolarFormat format = polarFormatOfName(name).value_or(PolarFormat::Pol);
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (const auto failure = createNewFile(
+            folder, name, polarDocumentBytes(std::get<PolarDocument>(read), format))) {
+        output.fileProblem(in, newFileFailureMessage(*failure));
+        return kSomeFileFailed;
+    }
+    output.write(out + "\n");
+    return kAllWell;
+}
+
+}  // namespace polar

@@ -1,0 +1,149 @@
+#include "polar_document.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/file_access.h"
+#include "core/text_file.h"
+#include "model_name.h"
+#include "xcp_file.h"
+
+namespace polar {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
+}
+
+// The shortest text that reads back as the same double.
+std::string shortestText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// The document of the program's polar file: its numbers checked as a
+// ".plr" file's are and written in their shortest form.
+std::variant<PolarDocument, std::string> documentOfRecord(const PolarRecord& record) {
+    const auto values = plrValuesOf(record);
+    if (const auto* refused = std::get_if<PlrProblem>(&values)) return refused->reason;
+    const PlrValues& numbers = std::get<PlrValues>(values);
+    PolarDocument document;
+    document.name = record.modelText;
+    document.polar.massText = shortestText(numbers.mass);
+    for (std::size_t i = 0; i < 3; ++i) {
+        document.polar.speedText[i] = shortestText(numbers.speeds[i]);
+        document.polar.sinkText[i] = shortestText(-numbers.sinks[i]);
+    }
+    document.polar.areaText = shortestText(numbers.area);
+    return document;
+}
+
+}  // namespace
+
+std::optional<PolarFormat> polarFormatOfName(std::string_view fileName) {
+    const std::string lower = lowerAscii(fileName);
+    auto endsIn = [&lower](std::string_view end) {
+        return lower.size() > end.size() &&
+               lower.compare(lower.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsIn(".pol")) return PolarFormat::Pol;
+    if (endsIn(".plr")) return PolarFormat::Plr;
+    if (endsIn(".xcp")) return PolarFormat::Xcp;
+    return std::nullopt;
+}
+
+PolarFormat polarFormatOfBytes(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    constexpr std::string_view kProfileKey = "PolarInformation=";
+    TextReader reader(bytes, LineEnds::Any);
+    std::optional<PolarFormat> first;
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        const std::string_view content = withoutBlanksOrTabs(line);
+        if (content.substr(0, kProfileKey.size()) == kProfileKey) return PolarFormat::Xcp;
+        if (content.empty() || first) continue;
+        first = content.front() == '*' || std::count(content.begin(), content.end(), ',') >= 7
+                    ? PolarFormat::Plr
+                    : PolarFormat::Pol;
+    }
+    return first.value_or(PolarFormat::Pol);
+}
+
+std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
+                                                         std::string_view fileStem) {
+    switch (polarFormatOfBytes(bytes)) {
+        case PolarFormat::Xcp: return parseXcpFile(bytes, fileStem);
+        case PolarFormat::Plr: {
+            auto parsed = parsePlrFile(bytes);
+            if (const auto* refused = std::get_if<PlrProblem>(&parsed)) return refused->reason;
+            PolarDocument document;
+            document.polar = std::get<PlrPolar>(std::move(parsed));
+            document.name = plrModelName(bytes).value_or(modelNameOf(fileStem));
+            return document;
+        }
+        case PolarFormat::Pol: break;
+    }
+    const auto read = parsePolarFile(bytes, NumberLines::Checked);
+    if (const auto* failure = std::get_if<PolarFileFailure>(&read))
+        return polarFileFailureText(*failure);
+    return documentOfRecord(std::get<PolarRecord>(read));
+}
+
+std::variant<PolarDocument, std::string> readPolarDocument(const std::filesystem::path& path) {
+    const auto read = readRegularFile(path, kPolarFileLimit);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) return readFailureText(*failure);
+    return polarDocumentOf(std::get<std::string>(read), path.stem().string());
+}
+
+PolarRecord polarRecordOf(const PolarDocument& document) {
+    return polarRecordOf(document.polar, oneLineName(document.name));
+}
+
+std::variant<PolarRecord, std::string> readAnyPolar(const std::filesystem::path& path,
+                                                    ReadBuffer& buffer) {
+    auto read = readPolarFile(path, NumberLines::Checked, buffer);
+    if (auto* record = std::get_if<PolarRecord>(&read)) return std::move(*record);
+    const PolarFileFailure& failure = std::get<PolarFileFailure>(read);
+    if (failure.problem == PolarFileProblem::Incomplete ||
+        failure.problem == PolarFileProblem::NoNumber) {
+        // Another format's file is no polar file of nine lines: read it whole.
+        const auto whole = readRegularFile(path, kPolarFileLimit);
+        if (const auto* bytes = std::get_if<std::string>(&whole)) {
+            if (polarFormatOfBytes(*bytes) != PolarFormat::Pol) {
+                auto document = polarDocumentOf(*bytes, path.stem().string());
+                if (const auto* reason = std::get_if<std::string>(&document)) return *reason;
+                return polarRecordOf(std::get<PolarDocument>(document));
+            }
+        }
+    }
+    return polarFileFailureText(failure);
+}
+
+std::string polarDocumentBytes(const PolarDocument& document, PolarFormat format) {
+    switch (format) {
+        case PolarFormat::Pol: return polarFileBytes(polarRecordOf(document));
+        case PolarFormat::Xcp: return xcpFileBytes(document);
+        case PolarFormat::Plr: break;
+    }
+    const PlrPolar& plr = document.polar;
+    std::string name = oneLineName(document.name);
+    std::replace(name.begin(), name.end(), ',', ';');
+    std::string numbers = plr.massText + "," + (plr.ballastText.empty() ? "0" : plr.ballastText);
+    for (std::size_t i = 0; i < 3; ++i) numbers += "," + plr.speedText[i] + "," + plr.sinkText[i];
+    numbers += "," + plr.areaText;
+    if (!plr.maxSpeedText.empty()) numbers += "," + plr.maxSpeedText;
+    TextWriter writer;
+    writer.writeLine("* " + name);
+    writer.writeLine(numbers);
+    return writer.bytes();
+}
+
+}  // namespace polar
