@@ -21,6 +21,16 @@ std::string lowerAscii(std::string_view text) {
     return lower;
 }
 
+// True for a line of a plane profile: a key of letters and digits, then =".
+bool isKeyLine(std::string_view line) {
+    const std::size_t equals = line.find("=\"");
+    if (equals == 0 || equals == std::string_view::npos) return false;
+    return std::all_of(
+        line.begin(), line.begin() + static_cast<std::ptrdiff_t>(equals), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        });
+}
+
 // The shortest text that reads back as the same double.
 std::string shortestText(double value) {
     char text[32];
@@ -70,6 +80,7 @@ PolarFormat polarFormatOfBytes(std::string_view bytes) {
         const std::string_view content = withoutBlanksOrTabs(line);
         if (content.substr(0, kProfileKey.size()) == kProfileKey) return PolarFormat::Xcp;
         if (content.empty() || first) continue;
+        if (isKeyLine(content)) return PolarFormat::Xcp;
         first = content.front() == '*' || std::count(content.begin(), content.end(), ',') >= 7
                     ? PolarFormat::Plr
                     : PolarFormat::Pol;

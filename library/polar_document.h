@@ -36,9 +36,9 @@ enum class PolarFormat { Pol, Plr, Xcp };
 std::optional<PolarFormat> polarFormatOfName(std::string_view fileName);
 
 // The format that bytes are written in: a plane profile when a line starts
-// with "PolarInformation=", glide computers' when the first line that is
-// not blank starts with "*" or holds seven commas or more, else the
-// program's.
+// with "PolarInformation=" or the first line that is not blank is
+// Key="... (a key of ASCII letters and digits); glide computers' when that
+// line starts with "*" or holds seven commas or more; else the program's.
 PolarFormat polarFormatOfBytes(std::string_view bytes);
 
 // The polar that bytes of any format give, or why none: the reason follows
