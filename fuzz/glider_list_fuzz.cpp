@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (reason.empty()) std::abort();
         const auto record = polar::gliderPolarRecord(entry);
         if (const auto* written = std::get_if<polar::PolarRecord>(&record)) {
-            const auto back = polar::parsePolarFile(polar::polarFileBytes(*written),
-                                                    polar::NumberLines::Checked);
+            const auto back =
+                polar::parsePolarFile(polar::polarFileBytes(*written), polar::NumberLines::Checked);
             if (!std::holds_alternative<polar::PolarRecord>(back)) std::abort();
         }
     }

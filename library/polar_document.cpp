@@ -90,11 +90,15 @@ PolarFormat polarFormatOfBytes(std::string_view bytes) {
 
 std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
                                                          std::string_view fileStem) {
+    std::variant<PolarDocument, std::string> other = std::string();
     switch (polarFormatOfBytes(bytes)) {
-        case PolarFormat::Xcp: return parseXcpFile(bytes, fileStem);
+        case PolarFormat::Xcp: other = parseXcpFile(bytes, fileStem); break;
         case PolarFormat::Plr: {
             auto parsed = parsePlrFile(bytes);
-            if (const auto* refused = std::get_if<PlrProblem>(&parsed)) return refused->reason;
+            if (const auto* refused = std::get_if<PlrProblem>(&parsed)) {
+                other = refused->reason;
+                break;
+            }
             PolarDocument document;
             document.polar = std::get<PlrPolar>(std::move(parsed));
             document.name = plrModelName(bytes).value_or(modelNameOf(fileStem));
@@ -102,9 +106,14 @@ std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
         }
         case PolarFormat::Pol: break;
     }
+    if (std::holds_alternative<PolarDocument>(other)) return other;
+    // A polar file whose name looks like another format's line ("* Racer")
+    // is still one; otherwise the other format's reason says what is wrong.
     const auto read = parsePolarFile(bytes, NumberLines::Checked);
-    if (const auto* failure = std::get_if<PolarFileFailure>(&read))
-        return polarFileFailureText(*failure);
+    if (const auto* failure = std::get_if<PolarFileFailure>(&read)) {
+        const std::string& reason = std::get<std::string>(other);
+        return reason.empty() ? polarFileFailureText(*failure) : reason;
+    }
     return documentOfRecord(std::get<PolarRecord>(read));
 }
 

@@ -43,6 +43,8 @@ PolarFormat polarFormatOfBytes(std::string_view bytes);
 
 // The polar that bytes of any format give, or why none: the reason follows
 // the file's name. `fileStem` names a ".plr" polar whose comments do not.
+// Bytes that look like another format but give no polar in it and do in
+// the program's (a model named "* Racer") are the program's.
 std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
                                                          std::string_view fileStem);
 

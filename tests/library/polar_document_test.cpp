@@ -110,6 +110,14 @@ TEST(PolarDocument, TellsTheFormatByContentAndName) {
     EXPECT_EQ(polarFormatOfBytes("\nRegistration=\"D-1\"\n"), PolarFormat::Xcp);
     EXPECT_EQ(polarFormatOfBytes("Model=2 \"x\"\n"), PolarFormat::Pol);
 
+    // A model named like a comment, or with many commas, is still the program's.
+    for (const std::string name : {"* Racer", "a,b,c,d,e,f,g,h", "Name=\"x\""}) {
+        const std::string bytes =
+            name + "\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n";
+        EXPECT_EQ(valuesOf(documentOf(bytes)),
+                  name + "|525||100,-0.64,150,-1.26,200,-2.55|10.5|||");
+    }
+
     EXPECT_EQ(polarFormatOfName("a.POL"), PolarFormat::Pol);
     EXPECT_EQ(polarFormatOfName("dir.x/b.Plr"), PolarFormat::Plr);
     EXPECT_EQ(polarFormatOfName("c.xcp"), PolarFormat::Xcp);
