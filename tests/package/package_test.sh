@@ -24,7 +24,8 @@ for file in ./usr/bin/glimra ./usr/share/applications/$app.desktop \
             ./usr/share/man/man1/glimra.1.gz ./usr/share/man/man1/glimra-home.1.gz \
             ./usr/share/doc/glimra/{copyright,changelog.gz,changelog.Debian.gz} \
             ./usr/share/glimra/examples/polarhelp.txt "./usr/share/glimra/examples/Racer 15m.pol" \
-            "./usr/share/glimra/examples/Club 15m measured.csv"; do
+            "./usr/share/glimra/examples/Club 15m measured.csv" \
+            ./usr/share/glimra/gliderlist.csv ./usr/share/glimra/gliderlist-LICENSE; do
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 grep -qF " ./usr/bin/glimra-home -> glimra" <<<"$contents" ||
@@ -131,7 +132,10 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
   }
   expect_completion "knots metric" glimra --units ""
   expect_completion "knots" glimra-home --speed-to-fly --units k
-  expect_completion "Racer 15m.pol TWIN.POL sub" glimra --export-line ""
+  expect_completion "Racer 15m.pol TWIN.POL glider.plr sub" glimra --export-line ""
+  expect_completion "Racer 15m.pol TWIN.POL sub" glimra --export-plr ""
+  expect_completion "points.csv sub" glimra --gliders --glider-list ""
+  expect_completion "" glimra --gliders ""
   expect_completion "Racer 15m.pol TWIN.POL sub" glimra-home ""
   expect_completion "glider.plr sub" glimra --import ""
   expect_completion "Racer 15m.pol TWIN.POL chart.svg glider.plr points.csv sub" glimra --fit ""
