@@ -51,6 +51,11 @@ dpkg-deb -x "$deb" "$work/root"
 if ldd "$work/root/usr/bin/glimra" | grep -q "not found"; then
   fail "unresolved libraries: $(ldd "$work/root/usr/bin/glimra" | grep 'not found')"
 fi
+# The unpacked program finds the glider list it ships, unchanged.
+cmp -s "$work/root/usr/share/glimra/gliderlist.csv" "$source_dir/data/gliderlist.csv" ||
+  fail "the packaged glider list differs from data/gliderlist.csv"
+"$work/root/usr/bin/glimra" --gliders --csv "JS3 15m" | grep -q '^JS3 15m,JS3 15m,' ||
+  fail "the packaged program does not find its glider list"
 desktop-file-validate "$work/root/usr/share/applications/$app.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app.metainfo.xml"
 
