@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
+#include "core/speed_limit.h"
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "core/version.h"
@@ -65,8 +66,15 @@ public:
 
     // The nine texts of a polar file, or nothing after saying why.
     std::optional<PolarRecord> polar(const std::string& file) {
+        auto read = polarWithLimits(file);
+        if (!read) return std::nullopt;
+        return std::move(read->record);
+    }
+
+    // The same with the limits the file knows.
+    std::optional<ReadPolar> polarWithLimits(const std::string& file) {
         auto read = readAnyPolar(file, buffer_);
-        if (auto* record = std::get_if<PolarRecord>(&read)) return std::move(*record);
+        if (auto* polar = std::get_if<ReadPolar>(&read)) return std::move(*polar);
         problem(file, std::get<std::string>(read));
         return std::nullopt;
     }
@@ -134,22 +142,27 @@ public:
         bool first = true;
         // Once the results cannot be written, the rest of them is no use.
         for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            const auto record = polar(*file);
-            if (!record) continue;
+            const auto read = polarWithLimits(*file);
+            if (!read) continue;
+            const PolarRecord* record = &read->record;
             const auto outcome = checkPickedPolar(*record);
             const CheckedFit* fit = result(*file, outcome);
             if (!fit) continue;
             const auto flying = flown(*file, *record, *fit, options);
             if (!flying) continue;
-            const auto table = speedToFlyTable(*flying, options.units,
-                                               verticalSpeedFrom(options.units, options.airmass));
+            warnAboutLimits(*file, read->limits, options, flying->mass);
+            const double airmass = verticalSpeedFrom(options.units, options.airmass);
+            const auto table = speedToFlyTable(*flying, options.units, airmass);
             if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
+            std::vector<SpeedToFlyRow> rows = std::get<std::vector<SpeedToFlyRow>>(table);
+            if (read->limits.maxSpeed)
+                rows = cappedAtMaxSpeed(std::move(rows), *flying, airmass, *read->limits.maxSpeed);
             const SpeedToFlyReport report{utf8OfLatin1(record->modelText), flying->mass,
                                           flying->mass / numberValue(record->areaText),
-                                          std::get<std::vector<SpeedToFlyRow>>(table)};
+                                          std::move(rows)};
             if (csv) {
                 output_.write(speedToFlyCsv(report, options.units));
             } else {
@@ -163,13 +176,15 @@ public:
     void summary(const std::vector<std::string>& files, bool csv, const FlightOptions& options) {
         std::vector<SummaryRow> rows;
         for (const std::string& file : files) {
-            const auto record = polar(file);
-            if (!record) continue;
+            const auto read = polarWithLimits(file);
+            if (!read) continue;
+            const PolarRecord* record = &read->record;
             const auto outcome = checkPickedPolar(*record);
             const CheckedFit* fit = result(file, outcome);
             if (!fit) continue;
             const auto flying = flown(file, *record, *fit, options);
             if (!flying) continue;
+            warnAboutLimits(file, read->limits, options, flying->mass);
             // pickPolar has checked that the wing loading is a number.
             const bool massGiven = options.mass || options.ballast;
             const double loading =
@@ -195,6 +210,14 @@ public:
     }
 
 private:
+    // Says on standard error where the options fly the polar beyond what its
+    // file allows; it is flown all the same.
+    void warnAboutLimits(const std::string& file, const PolarLimits& limits,
+                         const FlightOptions& options, double mass) {
+        for (const std::string& warning : limitWarnings(limits, options.ballast, mass))
+            output_.fileNote(file, warning);
+    }
+
     // Makes NAME.pol beside the .plr file `file`: its path, or nothing after
     // saying why not.
     std::optional<std::string> importPlr(const std::string& file) {

@@ -149,7 +149,7 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
         }
         // The legend names the polar as the window's list does: by its file's name.
         const std::string name = listedName(std::filesystem::path(file).stem().string());
-        auto curve = curveOf(std::get<PolarRecord>(read), name, command, decimalSeparator);
+        auto curve = curveOf(std::get<ReadPolar>(read).record, name, command, decimalSeparator);
         if (auto* reason = std::get_if<std::string>(&curve)) {
             output.fileProblem(file, *reason);
             continue;

@@ -23,7 +23,7 @@ int runExportAbc(const Command& command, BatchOutput& output) {
             output.fileProblem(*file, *unread);
             continue;
         }
-        const PolarRecord& record = std::get<PolarRecord>(read);
+        const PolarRecord& record = std::get<ReadPolar>(read).record;
         const auto checked = checkPickedPolar(record);
         if (const auto* stop = std::get_if<NoResult>(&checked)) {
             output.fileProblem(*file, stopMessage(*stop));

@@ -131,7 +131,12 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
     ReadBuffer buffer;
     const auto read = readAnyPolar(file, buffer);
     if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
-    const PolarRecord& record = std::get<PolarRecord>(read);
+    const PolarRecord& record = std::get<ReadPolar>(read).record;
+    const auto ballast = command.flight.ballast;
+    for (const std::string& warning :
+         limitWarnings(std::get<ReadPolar>(read).limits, ballast,
+                       withBallast(polarWeight(record), ballast.value_or(0))))
+        output.fileNote(file, warning);
     const FitOutcome picked = pickPolar(record, decimalSeparator);
     if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));
 

@@ -12,7 +12,7 @@ SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double air
     for (const double macCready : settings) {
         const auto figures = speedToFly(flight, macCready, airmass);
         if (const auto* none = std::get_if<NoSpeedToFly>(&figures)) return *none;
-        SpeedToFlyRow row{macCready, std::get<SpeedToFly>(figures), false};
+        SpeedToFlyRow row{macCready, std::get<SpeedToFly>(figures), false, false};
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(
                 {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
@@ -34,6 +34,7 @@ std::string rowNote(const SpeedToFlyRow& row) {
     if (!row.flight.averageSpeed)
         add(row.macCready == 0 ? "no climb: no average" : "rising air: no average");
     if (!row.flight.glideRatio) add("no sink: no glide ratio");
+    if (row.atMaxSpeed) add("at VNE");
     if (row.extrapolated) add("beyond the points");
     return note;
 }

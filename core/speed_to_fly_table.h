@@ -20,6 +20,9 @@ struct SpeedToFlyRow {
     // its mass: the quadratic is a fit there, not a measurement. False for a
     // polar without points.
     bool extrapolated = false;
+    // The speed to fly lay above the polar's maximum speed (VNE) and is
+    // flown at that speed instead (cappedAtMaxSpeed).
+    bool atMaxSpeed = false;
 };
 
 using SpeedToFlyTable = std::variant<std::vector<SpeedToFlyRow>, NoSpeedToFly>;
@@ -31,8 +34,8 @@ SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double air
 // What a row's numbers leave unsaid, for a note beside them; empty when
 // nothing: "at minimum sink" (the tangent lies below it), "no climb: no
 // average" (MacCready 0), "rising air: no average" (the divisor of the
-// average is not above 0), "no sink: no glide ratio", "beyond the points"
-// (extrapolated), joined by "; ".
+// average is not above 0), "no sink: no glide ratio", "at VNE" (atMaxSpeed),
+// "beyond the points" (extrapolated), joined by "; ".
 std::string rowNote(const SpeedToFlyRow& row);
 
 }  // namespace polar

@@ -4,7 +4,10 @@
 #include <charconv>
 
 #include "core/file_access.h"
+#include "core/flown_polar.h"
+#include "core/number_text.h"
 #include "core/text_file.h"
+#include "glider_polar.h"
 #include "model_name.h"
 #include "xcp_file.h"
 
@@ -127,10 +130,38 @@ PolarRecord polarRecordOf(const PolarDocument& document) {
     return polarRecordOf(document.polar, oneLineName(document.name));
 }
 
-std::variant<PolarRecord, std::string> readAnyPolar(const std::filesystem::path& path,
-                                                    ReadBuffer& buffer) {
+PolarLimits polarLimitsOf(const PolarDocument& document) {
+    auto positive = [](const std::string& text) -> std::optional<double> {
+        const auto value = parseNumber(text);
+        if (text.empty() || !value || !(*value > 0)) return std::nullopt;
+        return value;
+    };
+    PolarLimits limits;
+    limits.maxBallast = positive(document.polar.ballastText);
+    limits.maxSpeed = positive(document.polar.maxSpeedText);
+    const auto dry = positive(document.dryMass);
+    if (dry) limits.maxMass = *dry + withBallast(0, limits.maxBallast.value_or(0));
+    return limits;
+}
+
+std::vector<std::string> limitWarnings(const PolarLimits& limits, std::optional<double> ballast,
+                                       double mass) {
+    std::vector<std::string> warnings;
+    if (ballast && limits.maxBallast && *ballast > *limits.maxBallast)
+        warnings.push_back("warning: " + plainNumberText(*ballast) +
+                           " l of water ballast is above the maximum of " +
+                           plainNumberText(*limits.maxBallast) + " l");
+    if (limits.maxMass && mass > *limits.maxMass)
+        warnings.push_back("warning: " + plainNumberText(mass) +
+                           " kg is above the maximum mass of " + plainNumberText(*limits.maxMass) +
+                           " kg (dry mass and maximum ballast)");
+    return warnings;
+}
+
+std::variant<ReadPolar, std::string> readAnyPolar(const std::filesystem::path& path,
+                                                  ReadBuffer& buffer) {
     auto read = readPolarFile(path, NumberLines::Checked, buffer);
-    if (auto* record = std::get_if<PolarRecord>(&read)) return std::move(*record);
+    if (auto* record = std::get_if<PolarRecord>(&read)) return ReadPolar{std::move(*record), {}};
     const PolarFileFailure& failure = std::get<PolarFileFailure>(read);
     if (failure.problem == PolarFileProblem::Incomplete ||
         failure.problem == PolarFileProblem::NoNumber) {
@@ -140,7 +171,8 @@ std::variant<PolarRecord, std::string> readAnyPolar(const std::filesystem::path&
             if (polarFormatOfBytes(*bytes) != PolarFormat::Pol) {
                 auto document = polarDocumentOf(*bytes, path.stem().string());
                 if (const auto* reason = std::get_if<std::string>(&document)) return *reason;
-                return polarRecordOf(std::get<PolarDocument>(document));
+                const PolarDocument& polar = std::get<PolarDocument>(document);
+                return ReadPolar{polarRecordOf(polar), polarLimitsOf(polar)};
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "plr_file.h"
 #include "polar_file.h"
@@ -55,12 +56,37 @@ std::variant<PolarDocument, std::string> readPolarDocument(const std::filesystem
 // The nine lines of the program's polar file of a document.
 PolarRecord polarRecordOf(const PolarDocument& document);
 
-// The nine lines of the polar file at `path` as the command line reads
-// them: a polar file as readPolarFile reads it (NumberLines::Checked), and
-// one that it finds no polar file, read whole, as a ".plr" file or a plane
+// What a polar file knows of the glider's limits; nothing where it says
+// nothing.
+struct PolarLimits {
+    // Litres. A maximum of 0 counts as unknown: files written without
+    // knowing it (the program's own .plr files among them) say 0.
+    std::optional<double> maxBallast;
+    std::optional<double> maxSpeed;  // m/s, the never-exceed speed
+    std::optional<double> maxMass;   // kg: the dry mass plus the maximum ballast
+};
+
+PolarLimits polarLimitsOf(const PolarDocument& document);
+
+// What flying a polar with `ballast` litres of water (none: no option) at an
+// all-up mass of `mass` kg goes beyond: "warning: 150 l of water ballast is
+// above the maximum of 100 l", "warning: 650 kg is above the maximum mass of
+// 600 kg (dry mass and maximum ballast)".
+std::vector<std::string> limitWarnings(const PolarLimits& limits, std::optional<double> ballast,
+                                       double mass);
+
+// A polar as the command line reads it.
+struct ReadPolar {
+    PolarRecord record;
+    PolarLimits limits;
+};
+
+// The polar file at `path` as the command line reads it: a polar file as
+// readPolarFile reads it (NumberLines::Checked; it knows no limits), and one
+// that it finds no polar file, read whole, as a ".plr" file or a plane
 // profile when its content is one. Or why there is none.
-std::variant<PolarRecord, std::string> readAnyPolar(const std::filesystem::path& path,
-                                                    ReadBuffer& buffer);
+std::variant<ReadPolar, std::string> readAnyPolar(const std::filesystem::path& path,
+                                                  ReadBuffer& buffer);
 
 // The bytes of a document in `format`, each line ending in CR LF: a ".pol"
 // file; a ".plr" file with "* " and the name (control characters blanks,
