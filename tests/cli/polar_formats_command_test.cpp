@@ -94,5 +94,35 @@ TEST(PolarFormatsCommand, ConvertRefusesWhatItCannotDo) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.pol"));
 }
 
+TEST(PolarFormatsCommand, LimitsOfTheFileAreKept) {
+    // W = 0.001·V² - 0.05·V + 1.2 (m/s) through 90, 126 and 162 km/h. From
+    // MacCready 0.5 on the speed to fly lies above the maximum of 40 m/s
+    // (144 km/h), where the sink is 0.8 m/s and the average for m is
+    // 40·m / (m + 0.8) m/s: 55.4 km/h at 0.5, 80.0 at 1.
+    TempDir dir;
+    writeBytes(dir / "Limited.xcp",
+               "PolarName=\"Limited\"\nPolarInformation=\"90,-0.575,126,-0.675,162,-0.975\"\n"
+               "PolarReferenceMass=\"400\"\nPolarDryMass=\"350\"\nMaxBallast=\"100\"\n"
+               "MaxSpeed=\"40\"\nWingArea=\"10\"\n");
+    const auto run = runProgram({"--speed-to-fly", "Limited.xcp"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = linesOf(run.out, "\n");
+    ASSERT_EQ(lines.size(), 13u) << run.out;
+    EXPECT_EQ(lines[2], "   0.0       124.7      0.67  51.9             -  no climb: no average");
+    EXPECT_EQ(lines[3], "   0.5       144.0      0.80  50.0          55.4  at VNE");
+    EXPECT_EQ(lines[4], "   1.0       144.0      0.80  50.0          80.0  at VNE");
+
+    // Too much water: warned about, and flown all the same.
+    const auto heavy = runProgram({"--summary", "--ballast", "150", "Limited.xcp"}, dir.path());
+    EXPECT_EQ(heavy.exitCode, 0) << heavy.err;
+    EXPECT_EQ(heavy.err,
+              "glimra: Limited.xcp: warning: 150 l of water ballast is above the maximum of 100 "
+              "l\n"
+              "glimra: Limited.xcp: warning: 550 kg is above the maximum mass of 450 kg (dry mass "
+              "and maximum ballast)\n");
+    EXPECT_NE(heavy.out.find("Limited"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace polar

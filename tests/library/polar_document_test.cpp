@@ -182,5 +182,41 @@ TEST(PolarDocument, RoundTripsKeepEveryValue) {
     }
 }
 
+TEST(PolarDocument, LimitsAndTheirWarnings) {
+    const PolarLimits profile = polarLimitsOf(documentOf(
+        "PolarInformation=\"90,-0.575,126,-0.675,162,-0.975\"\nPolarReferenceMass=\"400\"\n"
+        "PolarDryMass=\"350\"\nMaxBallast=\"100\"\nMaxSpeed=\"40\"\nWingArea=\"10\"\n"));
+    EXPECT_EQ(profile.maxBallast, 100);
+    EXPECT_EQ(profile.maxSpeed, 40);
+    EXPECT_EQ(profile.maxMass, 450);
+    // A .plr file's ballast of 0 says nothing; it knows no dry mass.
+    const PolarLimits plr =
+        polarLimitsOf(documentOf("* A\n400,0,90,-0.575,126,-0.675,162,-0.975,10,55.5\n"));
+    EXPECT_EQ(plr.maxBallast, std::nullopt);
+    EXPECT_EQ(plr.maxSpeed, 55.5);
+    EXPECT_EQ(plr.maxMass, std::nullopt);
+
+    struct Case {
+        std::optional<double> ballast;
+        double mass;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {100, 450, {}},
+        {std::nullopt, 449.5, {}},
+        {100.5,
+         450.5,
+         {"warning: 100.5 l of water ballast is above the maximum of 100 l",
+          "warning: 450.5 kg is above the maximum mass of 450 kg (dry mass and maximum "
+          "ballast)"}},
+        {std::nullopt,
+         460,
+         {"warning: 460 kg is above the maximum mass of 450 kg (dry mass and "
+          "maximum ballast)"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(limitWarnings(profile, c.ballast, c.mass), c.warnings);
+    EXPECT_EQ(limitWarnings(plr, 300, 700), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace polar
