@@ -52,8 +52,12 @@ std::variant<fs::path, std::string> copyPolarInto(const fs::path& source, const 
     if (const auto* failure = std::get_if<ReadFailure>(&read)) return readFailureText(*failure);
     const std::string& bytes = std::get<std::string>(read);
     if (bytes.size() > kPolarFileLimit) return std::string("it is larger than any polar file");
+    return placePolarBytes(source.filename().string(), bytes, folder);
+}
 
-    const std::string name = source.filename().string();
+std::variant<fs::path, std::string> placePolarBytes(const std::string& name,
+                                                    const std::string& bytes,
+                                                    const fs::path& folder) {
     for (int n = 1; n <= kMostCopies; ++n) {
         const std::string candidate = copyName(name, n);
         if (holds(folder, candidate, bytes)) return fs::path(candidate);

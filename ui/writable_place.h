@@ -40,4 +40,8 @@ WorkPlace writablePlace(const WindowPlace& where, const std::filesystem::path& d
 std::variant<std::filesystem::path, std::string> copyPolarInto(const std::filesystem::path& source,
                                                                const std::filesystem::path& folder);
 
+// The same for the polar file bytes `bytes` under the name `name`.
+std::variant<std::filesystem::path, std::string> placePolarBytes(
+    const std::string& name, const std::string& bytes, const std::filesystem::path& folder);
+
 }  // namespace polar

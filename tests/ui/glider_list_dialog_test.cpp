@@ -1,0 +1,125 @@
+// The glider list's dialog: its table narrows with the search field and sorts
+// by value, and Enter or a double click writes the chosen entry's polar file
+// into the folder, never over a different file, and hands its name on.
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "library/glider_list.h"
+#include "ui/glider_list_dialog.h"
+
+using namespace polar;
+
+namespace {
+
+const std::string kList =
+    "ID,Glider,Model,Manufacturer,Competition Class,Kind,Wingarea,Empty Weight,Reference "
+    "Mass,MTOW,Min Speed,Polar Coeffs,2025\n"
+    "2,JS3 15m,JS3 15m,Jonker Sailplanes,15,GL,8.75,300,450,525,80,"
+    "-0.0012700:0.0666000:-1.4700000,116\n"
+    "13,Mü 31,Mü 31,Akaflieg München,15,GL,9.0,240.0,,500.0,,,114\n"
+    "21,DG 800 15m,DG 800A/B 15m,DG Flugzeugbau,15,MG,10.68,370,450,525,,"
+    "-0.0012700:0.0666000:-1.4700000,110\n";
+
+const std::string kJs3File =
+    "JS3 15m\r\n122\r\n189.5\r\n257\r\n0.6715\r\n1.4832\r\n3.1879\r\n450\r\n8.75\r\n";
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<GliderEntry> entries() {
+    return std::get<std::vector<GliderEntry>>(parseGliderList(kList));
+}
+
+QStringList column(QTableView* table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        texts << table->model()->index(row, column).data().toString();
+    return texts;
+}
+
+}  // namespace
+
+class GliderListDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void searchesAndSorts() {
+        GliderListDialog dialog(entries(), ".", {});
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("entries"));
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+        QVERIFY(table && search);
+        QCOMPARE(column(table, 0),
+                 (QStringList{"DG 800A/B 15m", "JS3 15m", QString::fromUtf8("Mü 31")}));
+        QCOMPARE(column(table, 10), (QStringList{"", "", "no polar"}));
+        QCOMPARE(column(table, 5), (QStringList{"50.5", "50.5", ""}));
+
+        table->sortByColumn(9, Qt::DescendingOrder);  // handicap, by value
+        QCOMPARE(column(table, 9), (QStringList{"116", "114", "110"}));
+
+        QTest::keyClicks(search, "JONKER");
+        QCOMPARE(column(table, 0), QStringList{"JS3 15m"});
+        search->clear();
+        QTest::keyClicks(search, "dg800");
+        QCOMPARE(column(table, 0), QStringList{"DG 800A/B 15m"});
+    }
+
+    void enterWritesThePolarFileAndPicksIt() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        std::vector<std::filesystem::path> picked;
+        GliderListDialog dialog(entries(), folder, [&picked](const std::filesystem::path& name) {
+            picked.push_back(name);
+        });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("entries"));
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+        QTest::keyClicks(search, "js3");
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(picked, std::vector<std::filesystem::path>{"JS3 15m.pol"});
+        QCOMPARE(readAll(folder / "JS3 15m.pol"), kJs3File);
+
+        // The same file again is taken as it is; a different one keeps its name.
+        QTest::keyClick(table, Qt::Key_Enter);
+        {
+            std::ofstream mine(folder / "DG 800A-B 15m.pol", std::ios::binary);
+            mine << "mine\r\n";
+        }
+        search->clear();
+        QTest::keyClicks(search, "DG");
+        const QModelIndex first = table->model()->index(0, 0);
+        // A double click is a press, a release and a second press.
+        const QPoint at = table->visualRect(first).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(picked, (std::vector<std::filesystem::path>{"JS3 15m.pol", "JS3 15m.pol",
+                                                             "DG 800A-B 15m (2).pol"}));
+        QCOMPARE(readAll(folder / "DG 800A-B 15m.pol"), std::string("mine\r\n"));
+        QVERIFY(readAll(folder / "DG 800A-B 15m (2).pol").rfind("DG 800A/B 15m\r\n", 0) == 0);
+    }
+
+    void anEntryWithoutAPolarSaysWhy() {
+        QTemporaryDir dir;
+        bool called = false;
+        GliderListDialog dialog(entries(), dir.path().toStdString(),
+                                [&called](const std::filesystem::path&) { called = true; });
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+        QTest::keyClicks(search, "akaflieg");
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(!called);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("status"))->text(),
+                 QString::fromUtf8("Mü 31 has no polar in the glider list."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_MAIN(GliderListDialogTest)
+#include "glider_list_dialog_test.moc"

@@ -1,0 +1,151 @@
+#include "glider_list_dialog.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+#include "library/glider_polar.h"
+#include "library/plr_file.h"
+#include "writable_place.h"
+
+namespace polar {
+namespace {
+
+// The column of the entry's index in the list, hidden, and the role that
+// sorts by value rather than by text.
+constexpr int kSortRole = Qt::UserRole;
+constexpr int kEntryRole = Qt::UserRole + 1;
+
+QStandardItem* textItem(const std::string& utf8) {
+    auto* item = new QStandardItem(QString::fromStdString(utf8));
+    item->setData(item->text().toCaseFolded(), kSortRole);
+    item->setEditable(false);
+    return item;
+}
+
+// A number with `decimals` decimals, sorting by its value; empty and sorting
+// first when there is none.
+QStandardItem* numberItem(const std::optional<double>& value, int decimals) {
+    auto* item = new QStandardItem(value ? QString::number(*value, 'f', decimals) : QString());
+    item->setData(value ? *value : -1.0, kSortRole);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setEditable(false);
+    return item;
+}
+
+std::optional<double> speedOf(const std::optional<PolarPoint>& point) {
+    return point ? std::optional<double>(point->speed) : std::nullopt;
+}
+
+std::optional<double> valueOf(const std::optional<PolarPoint>& point) {
+    return point ? std::optional<double>(point->value) : std::nullopt;
+}
+
+}  // namespace
+
+GliderListDialog::GliderListDialog(std::vector<GliderEntry> entries, std::filesystem::path folder,
+                                   Picked picked, QWidget* parent)
+    : QDialog(parent),
+      entries_(std::move(entries)),
+      folder_(std::move(folder)),
+      picked_(std::move(picked)) {
+    setWindowTitle(QStringLiteral("Glider List"));
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setPlaceholderText(QStringLiteral("Name, model or maker"));
+    search_->setAccessibleName(QStringLiteral("Search the glider list"));
+    model_ = new QStandardItemModel(this);
+    model_->setSortRole(kSortRole);
+    model_->setHorizontalHeaderLabels(
+        {QStringLiteral("Model"), QStringLiteral("Class"), QStringLiteral("kg"),
+         QStringLiteral("m²"), QStringLiteral("MTOW kg"), QStringLiteral("Best L/D"),
+         QStringLiteral("at km/h"), QStringLiteral("Min sink m/s"), QStringLiteral("at km/h"),
+         QStringLiteral("Handicap"), QStringLiteral("Note")});
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("entries"));
+    table_->setModel(model_);
+    table_->setSortingEnabled(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->setAccessibleName(QStringLiteral("Gliders"));
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(search_);
+    layout->addWidget(table_);
+    layout->addWidget(status_);
+    resize(900, 500);
+
+    connect(search_, &QLineEdit::textChanged, this, &GliderListDialog::showMatching);
+    connect(table_, &QTableView::doubleClicked, this, [this] { writeCurrent(); });
+    showMatching(QString());
+    table_->sortByColumn(0, Qt::AscendingOrder);
+}
+
+void GliderListDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        writeCurrent();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void GliderListDialog::showMatching(const QString& text) {
+    const std::string wanted = text.toStdString();
+    model_->setRowCount(0);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const GliderEntry& entry = entries_[i];
+        if (!entryMatches(entry, wanted)) continue;
+        const PolarFigures figures = gliderFigures(entry);
+        const QString note = !entry.polar                ? QStringLiteral("no polar")
+                             : suspicions(entry).empty() ? QString()
+                                                         : QStringLiteral("suspect");
+        QList<QStandardItem*> row{textItem(entry.model),
+                                  textItem(entry.competitionClass),
+                                  numberItem(entry.referenceMass, 0),
+                                  numberItem(entry.wingArea, 2),
+                                  numberItem(entry.mtow, 0),
+                                  numberItem(valueOf(figures.bestGlide), 1),
+                                  numberItem(speedOf(figures.bestGlide), 1),
+                                  numberItem(valueOf(figures.minSink), 3),
+                                  numberItem(speedOf(figures.minSink), 1),
+                                  numberItem(entry.handicap, 0),
+                                  textItem(note.toStdString())};
+        row.front()->setData(static_cast<qulonglong>(i), kEntryRole);
+        model_->appendRow(row);
+    }
+    if (model_->rowCount() > 0) table_->selectRow(0);
+}
+
+void GliderListDialog::writeCurrent() {
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid()) return;
+    const auto index = model_->item(current.row(), 0)->data(kEntryRole).toULongLong();
+    const GliderEntry& entry = entries_[static_cast<std::size_t>(index)];
+    const auto record = gliderPolarRecord(entry);
+    if (const auto* none = std::get_if<std::string>(&record)) {
+        status_->setText(QString::fromStdString(entry.model + " " + *none + "."));
+        return;
+    }
+    std::string name = entry.model;
+    std::replace(name.begin(), name.end(), '/', '-');
+    const auto placed =
+        placePolarBytes(name + ".pol", polarFileBytes(std::get<PolarRecord>(record)), folder_);
+    if (const auto* why = std::get_if<std::string>(&placed)) {
+        status_->setText(QString::fromStdString(entry.model + ": " + *why + "."));
+        return;
+    }
+    const std::filesystem::path& fileName = std::get<std::filesystem::path>(placed);
+    status_->setText(QString::fromStdString("Wrote " + fileName.string() + "."));
+    if (picked_) picked_(fileName);
+}
+
+}  // namespace polar

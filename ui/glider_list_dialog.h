@@ -1,0 +1,50 @@
+// "Glider List…": the entries of the glider list in a table that sorts by
+// any column, narrowed by a search field as --gliders TEXT narrows the
+// listing. Enter or a double click writes the polar file of the entry chosen
+// into the working folder and hands its name on, for the window to pick it
+// as a click on its list entry does.
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "library/glider_list.h"
+
+class QLabel;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+
+namespace polar {
+
+class GliderListDialog : public QDialog {
+public:
+    // Called with the name of the polar file written (or found with the same
+    // bytes) in the folder.
+    using Picked = std::function<void(const std::filesystem::path& fileName)>;
+
+    GliderListDialog(std::vector<GliderEntry> entries, std::filesystem::path folder, Picked picked,
+                     QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showMatching(const QString& text);
+    // Writes the polar file of the entry in the table's current row: named
+    // after its model ("/" made "-"), or "NAME (2).pol" and on when a
+    // different file has the name; an entry without a polar file says why.
+    void writeCurrent();
+
+    std::vector<GliderEntry> entries_;
+    std::filesystem::path folder_;
+    Picked picked_;
+    QLineEdit* search_ = nullptr;
+    QStandardItemModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace polar
