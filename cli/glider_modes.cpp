@@ -131,12 +131,6 @@ std::optional<std::vector<GliderEntry>> gliderList(const Command& command, Batch
 
 }  // namespace
 
-std::filesystem::path shippedGliderList() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path() / "share" / "glimra" / "gliderlist.csv";
-}
-
 int runGliders(const Command& command, BatchOutput& output) {
     const auto list = gliderList(command, output);
     if (!list) return kSomeFileFailed;

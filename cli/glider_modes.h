@@ -11,11 +11,6 @@
 
 namespace polar {
 
-// The glider list the program ships: share/glimra/gliderlist.csv beside the
-// folder of the running program (the installed one under /usr/bin, or the
-// build's copy for a program run from its build folder).
-std::filesystem::path shippedGliderList();
-
 // --gliders [TEXT] [--csv] [--check]: the entries that TEXT stands in (all
 // without it), listed with their figures or, with --check, those that look
 // wrong with the reasons. Gives the exit status.

@@ -177,6 +177,12 @@ std::variant<std::vector<GliderEntry>, GliderListProblem> readGliderList(
     return parseGliderList(bytes);
 }
 
+std::filesystem::path shippedGliderList() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return program.parent_path().parent_path() / "share" / "glimra" / "gliderlist.csv";
+}
+
 bool entryMatches(const GliderEntry& entry, std::string_view text) {
     const std::string wanted = folded(text, true);
     for (const std::string* field : {&entry.name, &entry.model, &entry.maker})

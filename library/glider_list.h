@@ -65,6 +65,11 @@ std::variant<std::vector<GliderEntry>, GliderListProblem> readGliderList(
 // entry.
 bool entryMatches(const GliderEntry& entry, std::string_view text);
 
+// The glider list the program ships: share/glimra/gliderlist.csv beside the
+// folder of the running program (the installed one under /usr/bin, or the
+// build's copy for a program run from its build folder).
+std::filesystem::path shippedGliderList();
+
 // The entry whose model is `model`, ASCII letters' case ignored (nothing
 // else: "JS3 15m" is not "JS3 RES 15m"); the first such in the list, or null.
 const GliderEntry* findModel(const std::vector<GliderEntry>& entries, std::string_view model);

@@ -17,6 +17,14 @@ void EntryListModel::showOrdered(CatalogueEntries ordered) {
     awaitOrder_ = nullptr;
 }
 
+void EntryListModel::showEntries(CatalogueEntries entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    awaitOrder_ = nullptr;
+    shownRow_ = -1;
+    endResetModel();
+}
+
 int EntryListModel::rowCount(const QModelIndex& parent) const {
     // The number of polar files is far below what an int holds.
     return parent.isValid() ? 0 : static_cast<int>(entries_->size());

@@ -27,6 +27,8 @@ public:
     // entry as before, and no other row has been shown: nothing changes on
     // the screen.
     void showOrdered(CatalogueEntries ordered);
+    // Other entries, in the list's order (one added, say): the rows change.
+    void showEntries(CatalogueEntries entries);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

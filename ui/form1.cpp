@@ -26,6 +26,7 @@
 #include "diagram/latin1_text.h"
 #include "entry_list_model.h"
 #include "fixed_colours.h"
+#include "glider_list_dialog.h"
 #include "library/listing_order.h"
 #include "speed_to_fly_window.h"
 #include "window_keys.h"
@@ -138,6 +139,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
         awaitOrder();
         run([this, index] { start_->procedures.SuchErgebnis_Click(index); });
     });
+    addGliderListEntry(picture1_, suchErgebnis_, [this] { openGliderList(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -457,6 +459,31 @@ void Form1::openSpeedToFly() {
     speedToFly_->show();
     speedToFly_->raise();
     speedToFly_->activateWindow();
+}
+
+void Form1::openGliderList() {
+    auto read = readGliderList(shippedGliderList());
+    if (const auto* problem = std::get_if<GliderListProblem>(&read)) {
+        showMessage("The glider list " + shippedGliderList().string() +
+                    " cannot be read: " + problem->reason);
+        return;
+    }
+    auto* dialog = new GliderListDialog(
+        std::get<std::vector<GliderEntry>>(std::move(read)), start_->procedures.directory(),
+        [this](const std::filesystem::path& fileName) {
+            awaitOrder();
+            WindowProcedures& procedures = start_->procedures;
+            procedures.addEntry(fileName.string());
+            // The list shows its new rows without a pick of its own.
+            suchErgebnis_->blockSignals(true);
+            entryList_->showEntries(procedures.entries());
+            suchErgebnis_->setCurrentIndex(procedures.selectedEntry().value_or(-1));
+            suchErgebnis_->blockSignals(false);
+            pickPolarFile(fileName);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void Form1::pullFields() {

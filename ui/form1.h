@@ -80,6 +80,9 @@ private:
     // window which curves are shown.
     void showCurves();
     void openSpeedToFly();
+    // The glider list's dialog; a polar file written from it is added to the
+    // list and picked as a click on its entry picks it.
+    void openGliderList();
     // The list in its order: made on another thread once the first frame is
     // painted, so that it takes nothing from the start; whatever needs the
     // order first waits for it (awaitOrder).

@@ -1,5 +1,6 @@
 #include "glider_list_dialog.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,17 @@ std::optional<double> valueOf(const std::optional<PolarPoint>& point) {
 }
 
 }  // namespace
+
+void addGliderListEntry(QWidget* chart, QWidget* list, const std::function<void()>& open) {
+    auto* action = new QAction(QString::fromUtf8(kGliderList), chart);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    QObject::connect(action, &QAction::triggered, chart, open);
+    chart->addAction(action);
+    list->addAction(action);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
 
 GliderListDialog::GliderListDialog(std::vector<GliderEntry> entries, std::filesystem::path folder,
                                    Picked picked, QWidget* parent)

@@ -19,6 +19,12 @@ class QTableView;
 
 namespace polar {
 
+inline constexpr const char* kGliderList = "Glider List\u2026";
+
+// Gives the chart's menu and the polar list's the entry "Glider List…" with
+// its key, Ctrl+G, which works anywhere in the window.
+void addGliderListEntry(QWidget* chart, QWidget* list, const std::function<void()>& open);
+
 class GliderListDialog : public QDialog {
 public:
     // Called with the name of the polar file written (or found with the same

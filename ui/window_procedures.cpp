@@ -9,6 +9,7 @@
 #include "core/text_file.h"
 #include "diagram/chart_frame.h"
 #include "diagram/curves.h"
+#include "library/catalogue.h"
 #include "library/listing_order.h"
 
 namespace polar {
@@ -65,6 +66,23 @@ void WindowProcedures::Einlesen() {
     if (restores) {
         pick(*index);
         tellUser();
+    }
+}
+
+void WindowProcedures::addEntry(const std::string& fileName) {
+    orderEntries();
+    for (const CatalogueEntry& entry : *entries_)
+        if (entry.file == fileName) return;
+    const std::optional<std::string> selected =
+        selectedEntry_ ? std::optional<std::string>(
+                             (*entries_)[static_cast<std::size_t>(*selectedEntry_)].file)
+                       : std::nullopt;
+    std::vector<CatalogueEntry> entries = *entries_;
+    entries.push_back({listedName(std::filesystem::path(fileName).stem().string()), fileName});
+    entries_ = std::make_shared<const std::vector<CatalogueEntry>>(inListOrder(entries));
+    if (selected) {
+        for (std::size_t i = 0; i < entries_->size(); ++i)
+            if ((*entries_)[i].file == *selected) selectedEntry_ = static_cast<int>(i);
     }
 }
 

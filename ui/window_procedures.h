@@ -65,6 +65,12 @@ public:
     void orderEntries(CatalogueEntries ordered);
     bool clearEnabled() const { return clearEnabled_; }
     bool helpVisible() const { return helpVisible_; }
+    // The folder the window works in.
+    const std::filesystem::path& directory() const { return directory_; }
+    // Adds the polar file `fileName` of the folder (made there since the
+    // folder was listed) to the list in its order, keeping the entry
+    // selected; nothing when the list has it already.
+    void addEntry(const std::string& fileName);
     // The locale's decimal separator, which table texts use.
     char decimalSeparator() const { return decimalSeparator_; }
 

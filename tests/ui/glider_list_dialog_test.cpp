@@ -1,6 +1,7 @@
 // The glider list's dialog: its table narrows with the search field and sorts
 // by value, and Enter or a double click writes the chosen entry's polar file
-// into the folder, never over a different file, and hands its name on.
+// into the folder, never over a different file, and hands its name on; the
+// window opens it from its menus and picks the polar written.
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -13,6 +14,7 @@
 
 #include "library/glider_list.h"
 #include "ui/glider_list_dialog.h"
+#include "window_fixture.h"
 
 using namespace polar;
 
@@ -118,6 +120,44 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("status"))->text(),
                  QString::fromUtf8("Mü 31 has no polar in the glider list."));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void theWindowPicksThePolarWritten() {
+        // The window reads the list its program ships (here the test's).
+        testing::WorkingDirectory dir;
+        testing::writeFile("Racer 15m.pol",
+                           "Racer 15m\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n"
+                           "2.55\r\n525\r\n10.5\r\n");
+        auto form = testing::openWindow();
+        QVERIFY(form);
+        QComboBox* list = testing::polarList(*form);
+        auto named = [](const QWidget* widget) {
+            for (QAction* action : widget->actions())
+                if (action->text() == QString::fromUtf8(kGliderList)) return action;
+            return static_cast<QAction*>(nullptr);
+        };
+        QAction* entry = named(testing::chart(*form));
+        QVERIFY(entry);
+        QCOMPARE(named(list), entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        const std::string racerBefore = testing::readFile("Racer 15m.pol");
+
+        entry->trigger();
+        GliderListDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = dynamic_cast<GliderListDialog*>(widget)) dialog = found;
+        QVERIFY(dialog);
+        auto* search = dialog->findChild<QLineEdit*>(QStringLiteral("search"));
+        QTest::keyClicks(search, "js3 15m");
+        QTest::keyClick(search, Qt::Key_Return);
+
+        QCOMPARE(testing::readFile("JS3 15m.pol"), kJs3File);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentText(), QStringLiteral("JS3 15m"));
+        QCOMPARE(testing::field(*form, "Text7(1)")->text(), QStringLiteral("JS3 15m"));
+        QCOMPARE(testing::field(*form, "Text1(3)")->text(), QStringLiteral("257"));
+        QCOMPARE(testing::readFile("Racer 15m.pol"), racerBefore);
+        dialog->close();
     }
 };
 
