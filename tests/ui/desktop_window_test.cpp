@@ -24,6 +24,7 @@
 #include "ui/copy_menus.h"
 #include "ui/fixed_colours.h"
 #include "ui/form1.h"
+#include "ui/glider_list_dialog.h"
 #include "ui/speed_to_fly_window.h"
 #include "window_fixture.h"
 
@@ -411,8 +412,9 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
         offered.append(action->text());
         if (action->text() == kCopyChart) action->trigger();
     }
-    QCOMPARE(offered, QStringList({kCopyChart, QString::fromUtf8(kSaveChart),
-                                   QString::fromUtf8(kSpeedToFly)}));
+    QCOMPARE(offered,
+             QStringList({kCopyChart, QString::fromUtf8(kSaveChart), QString::fromUtf8(kSpeedToFly),
+                          QString::fromUtf8(kGliderList)}));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
     QVERIFY(!saveChartPicture(*picture1, "chart.png"));

@@ -50,7 +50,8 @@ private:
 
 const QStringList kChartMenu{"Copy Chart\tCtrl+Shift+C",
                              QString::fromUtf8("Save Chart as PNG\u2026\tCtrl+S"),
-                             QString::fromUtf8("Speed to Fly\u2026\tCtrl+M")};
+                             QString::fromUtf8("Speed to Fly\u2026\tCtrl+M"),
+                             QString::fromUtf8("Glider List\u2026\tCtrl+G")};
 
 }  // namespace
 
@@ -231,7 +232,7 @@ void KeyboardOnlyTest::theHelpNamesEveryKeyOfTheMenus() {
             keyed.append(action->shortcut().toString());
         }
     }
-    QCOMPARE(keyed, QStringList({"Ctrl+L", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+M"}));
+    QCOMPARE(keyed, QStringList({"Ctrl+L", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+M", "Ctrl+G"}));
     for (const QString& key : keyed + QStringList{"Shift+F10", "F1", "Esc"})
         QVERIFY2(help.contains(key), qPrintable(key));
 }
