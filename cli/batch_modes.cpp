@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart_mode.h"
+#include "core/air_density.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
 #include "core/number_text.h"
@@ -16,6 +17,7 @@
 #include "core/text_file.h"
 #include "core/version.h"
 #include "export_plr_mode.h"
+#include "final_glide_text.h"
 #include "fit_mode.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
@@ -137,8 +139,9 @@ public:
             if (!fit) continue;
             const auto flying = flown(*file, *record, *fit, options);
             if (!flying) continue;
-            const auto table = speedToFlyTable(*flying, options.units,
-                                               verticalSpeedFrom(options.units, options.airmass));
+            const auto table = speedToFlyTable(
+                *flying, tableSettings(options),
+                {verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)});
             if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
@@ -147,10 +150,52 @@ public:
                                           flying->mass / numberValue(record->areaText),
                                           std::get<std::vector<SpeedToFlyRow>>(table)};
             if (csv) {
-                output_.write(speedToFlyCsv(report, options.units));
+                output_.write(speedToFlyCsv(report, options));
             } else {
                 if (!first) output_.write("\n");
                 output_.write(speedToFlyText(report, options, decimalSeparator_));
+                first = false;
+            }
+        }
+    }
+
+    void finalGlides(const std::vector<std::string>& files, const FlightOptions& options,
+                     const GlideOptions& task, bool csv) {
+        if (csv) output_.write(finalGlideCsvHeader());
+        const Units units = options.units;
+        const double sigma = densityRatioOf(options);
+        const double macCready = options.macCready.empty() ? 0 : options.macCready.front();
+        const FinalGlideTask glideTask{task.distance * 1000,
+                                       task.height,
+                                       speedFrom(units, task.wind),
+                                       macCready,
+                                       verticalSpeedFrom(units, options.airmass),
+                                       task.safety};
+        bool first = true;
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
+            const auto record = polar(*file);
+            if (!record) continue;
+            const auto outcome = checkPickedPolar(*record);
+            const CheckedFit* fit = result(*file, outcome);
+            if (!fit) continue;
+            const auto flying = flown(*file, *record, *fit, options);
+            if (!flying) continue;
+            const auto glide = finalGlide(atDensity(flightPolar(flying->polar), sigma), glideTask);
+            if (const auto* none = std::get_if<NoSpeedToFly>(&glide)) {
+                problem(*file, noSpeedToFlyText(*none));
+                continue;
+            }
+            const FinalGlideReport report{utf8OfLatin1(record->modelText),
+                                          flying->mass,
+                                          flying->mass / numberValue(record->areaText),
+                                          macCready,
+                                          sigma,
+                                          std::get<FinalGlide>(glide)};
+            if (csv) {
+                output_.write(finalGlideCsv(report, options, task));
+            } else {
+                if (!first) output_.write("\n");
+                output_.write(finalGlideText(report, options, task, decimalSeparator_));
                 first = false;
             }
         }
@@ -245,6 +290,9 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
             break;
         case Mode::Summary: batch.summary(command.files, command.csv, command.flight); break;
         case Mode::SpeedToFly: batch.speedToFly(command.files, command.flight, command.csv); break;
+        case Mode::FinalGlide:
+            batch.finalGlides(command.files, command.flight, command.glide, command.csv);
+            break;
         case Mode::Import: batch.import(command.files); break;
         case Mode::Fit: return runFit(command, output, decimalSeparator);
         case Mode::ExportPlr: return runExportPlr(command.files, output);

@@ -27,6 +27,7 @@ struct Options {
     QCommandLineOption area{"area", QString(), "M2"};
     QCommandLineOption output{"output", QString(), "FILE.pol"};
     QCommandLineOption speedToFly{"speed-to-fly"};
+    QCommandLineOption finalGlide{"final-glide", QString(), "KM"};
     QCommandLineOption chart{"chart", QString(), "OUTPUT"};
     QCommandLineOption speedCard{"speed-card", QString(), "OUTPUT.pdf"};
     QCommandLineOption scale{"scale", QString(), "N"};
@@ -84,8 +85,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOptions({options.help, options.version, options.exportLine, options.table,
                        options.wingLoading, options.summary, options.csv, options.import,
                        options.fit, options.exportPlr, options.name, options.weight, options.area,
-                       options.output, options.speedToFly, options.chart, options.speedCard,
-                       options.scale});
+                       options.output, options.speedToFly, options.finalGlide, options.chart,
+                       options.speedCard, options.scale});
     addFlightOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
@@ -105,6 +106,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
     if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
     if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
+    if (parser.isSet(options.finalGlide)) modes.push_back(Mode::FinalGlide);
     if (parser.isSet(options.chart)) modes.push_back(Mode::Chart);
     if (parser.isSet(options.speedCard)) modes.push_back(Mode::SpeedCard);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
@@ -117,8 +119,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(options.csv)) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly)
-            return usageError("--csv belongs to --summary, --speed-to-fly or --fit");
+            command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide)
+            return usageError("--csv belongs to --summary, --speed-to-fly, --final-glide or --fit");
         command.csv = true;
     }
     const QCommandLineOption* const fitOutputOptions[] = {&options.output, &options.name,
@@ -133,6 +135,15 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.fitOutput = FitOutput{
             argumentBytes(parser.value(options.output)), argumentBytes(parser.value(options.name)),
             argumentBytes(parser.value(options.weight)), argumentBytes(parser.value(options.area))};
+    }
+    if (command.mode == Mode::FinalGlide) {
+        const QString text = parser.value(options.finalGlide);
+        const auto distance = distanceNamed(text);
+        if (!distance) {
+            return usageError("the distance '" + argumentBytes(text) +
+                              "' must be a number of km above 0");
+        }
+        command.glide.distance = *distance;
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, options, command))
@@ -155,6 +166,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::Summary:
         case Mode::Import:
         case Mode::SpeedToFly:
+        case Mode::FinalGlide:
         case Mode::ExportPlr:
             if (command.files.empty()) return usageError("missing file argument");
             break;

@@ -67,8 +67,10 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     const auto moved = flownAt(input.own, mass, options.bugs);
     if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
     const FlownPolar& flying = std::get<FlownPolar>(moved);
-    // In still air, as --speed-to-fly without --airmass.
-    const auto table = speedToFlyTable(flying, options.units, 0);
+    // As --speed-to-fly with the same options: still air without --airmass.
+    const auto table = speedToFlyTable(
+        flying, tableSettings(options),
+        {verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)});
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) return noSpeedToFlyText(*none);
 
     SpeedCardColumn column;

@@ -36,15 +36,25 @@ std::variant<SpeedToFly, NoSpeedToFly> speedToFly(const FlightPolar& polar, doub
     flight.speed = flight.atMinimumSink ? slowest : tangent;
     flight.sink = sinkAt(polar, flight.speed);
     if (flight.sink > 0 && !isZeroSink(flight.sink)) flight.glideRatio = flight.speed / flight.sink;
-    const double divisor = macCready + flight.sink - airmass;
-    if (macCready != 0 && divisor > 0) flight.averageSpeed = flight.speed * macCready / divisor;
+    const double descent = flight.sink - airmass;
+    // Within the sink noise of 0 it holds its height, as a zero sink has no
+    // glide ratio.
+    flight.climbsInCruise = !(descent > 0) || isZeroSink(descent);
+    if (flight.climbsInCruise) {
+        // It climbs, or holds its height, while it cruises: no thermal is
+        // needed, so the cruise is the whole journey.
+        flight.averageSpeed = flight.speed;
+    } else {
+        flight.groundGlideRatio = flight.speed / descent;
+        if (macCready != 0) flight.averageSpeed = flight.speed * macCready / (macCready + descent);
+    }
     // Finite coefficients can still overflow here (a polar moved to a huge
     // mass): an infinite or undefined speed or sink is no figure to print.
     const auto finite = [](const std::optional<double>& value) {
         return !value || std::isfinite(*value);
     };
     if (!std::isfinite(flight.speed) || !std::isfinite(flight.sink) || !finite(flight.glideRatio) ||
-        !finite(flight.averageSpeed))
+        !finite(flight.groundGlideRatio) || !finite(flight.averageSpeed))
         return NoSpeedToFly::TooLarge;
     return flight;
 }

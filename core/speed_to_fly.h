@@ -30,11 +30,19 @@ std::variant<double, NoSpeedToFly> minimumSinkSpeed(const FlightPolar& polar);
 struct SpeedToFly {
     double speed = 0;  // m/s
     double sink = 0;   // m/s through the air at `speed`
-    // speed / sink; none where the sink is not above 0 (isZeroSink included).
+    // speed / sink, the glide through the air; none where the sink is not
+    // above 0 (isZeroSink included).
     std::optional<double> glideRatio;
-    // speed · m / (m + sink - u), m/s; none at MacCready 0 and where the
-    // divisor is not above 0 (the air lifts the glider as fast as a thermal).
+    // speed / (sink - u), the glide over the ground in the moving air; none
+    // where the glider does not descend (climbsInCruise).
+    std::optional<double> groundGlideRatio;
+    // The cross-country speed, m/s: `speed` itself where the glider does not
+    // descend (it never needs a thermal), else speed · m / (m + sink - u);
+    // none at MacCready 0 when it descends.
     std::optional<double> averageSpeed;
+    // sink - u ≤ 0 (or within isZeroSink of it): the air rises at least as
+    // fast as the glider sinks.
+    bool climbsInCruise = false;
     // The tangent speed would lie below minimum sink, or there is none: the
     // speed given is the minimum-sink speed, as no slower speed pays.
     bool atMinimumSink = false;

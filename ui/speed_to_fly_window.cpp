@@ -202,7 +202,8 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                    QStringLiteral("."));
     const FlownPolar& polar = std::get<FlownPolar>(flown);
     const Units units = unitsOf(units_);
-    const auto table = speedToFlyTable(polar, units, verticalSpeedFrom(units, airmass_->value()));
+    const auto table = speedToFlyTable(polar, macCreadySettings(units),
+                                       {verticalSpeedFrom(units, airmass_->value()), 1});
     const double loading =
         ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
     const auto number = [this](double value, const char* pattern) {
