@@ -24,7 +24,9 @@ const std::string kFlat = "Flat\r\n80\r\n120\r\n160\r\n0.6\r\n1.0\r\n1.4\r\n300\
 // a = 0.0000625, b = 0.0175: the vertex lies at -140 km/h.
 const std::string kBackward = "Backward\r\n80\r\n120\r\n160\r\n2.0\r\n3.2\r\n4.6\r\n300\r\n10\r\n";
 
-const char* const kHeader = "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated\r\n";
+const char* const kHeader =
+    "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated,bugs,air_mass,"
+    "ground_glide_ratio,true_speed\r\n";
 
 // The examples and their weights as the files give them.
 const std::map<std::string, std::string> kExampleWeights = {
@@ -67,45 +69,70 @@ TEST_F(FlightModes, TheTestPolarByHandAsCsv) {
     };
     const Case cases[] = {
         {{},
-         "Test,318.0,0.0,93.0,0.67,38.5,,0\r\n"
-         "Test,318.0,0.5,107.6,0.81,36.8,41.0,0\r\n"
-         "Test,318.0,1.0,120.5,1.00,33.5,60.3,0\r\n"
-         "Test,318.0,1.5,132.2,1.21,30.2,73.0,0\r\n"
-         "Test,318.0,2.0,142.9,1.45,27.3,82.7,0\r\n"
-         "Test,318.0,2.5,152.8,1.71,24.8,90.7,0\r\n"
-         "Test,318.0,3.0,162.2,1.98,22.7,97.6,1\r\n"
-         "Test,318.0,3.5,171.0,2.27,20.9,103.8,1\r\n"
-         "Test,318.0,4.0,179.4,2.56,19.4,109.3,1\r\n"
-         "Test,318.0,4.5,187.4,2.87,18.2,114.5,1\r\n"
-         "Test,318.0,5.0,195.1,3.18,17.0,119.2,1\r\n"},
+         "Test,318.0,0.0,93.0,0.67,38.5,,0,0.0,0.00,38.5,93.0\r\n"
+         "Test,318.0,0.5,107.6,0.81,36.8,41.0,0,0.0,0.00,36.8,107.6\r\n"
+         "Test,318.0,1.0,120.5,1.00,33.5,60.3,0,0.0,0.00,33.5,120.5\r\n"
+         "Test,318.0,1.5,132.2,1.21,30.2,73.0,0,0.0,0.00,30.2,132.2\r\n"
+         "Test,318.0,2.0,142.9,1.45,27.3,82.7,0,0.0,0.00,27.3,142.9\r\n"
+         "Test,318.0,2.5,152.8,1.71,24.8,90.7,0,0.0,0.00,24.8,152.8\r\n"
+         "Test,318.0,3.0,162.2,1.98,22.7,97.6,1,0.0,0.00,22.7,162.2\r\n"
+         "Test,318.0,3.5,171.0,2.27,20.9,103.8,1,0.0,0.00,20.9,171.0\r\n"
+         "Test,318.0,4.0,179.4,2.56,19.4,109.3,1,0.0,0.00,19.4,179.4\r\n"
+         "Test,318.0,4.5,187.4,2.87,18.2,114.5,1,0.0,0.00,18.2,187.4\r\n"
+         "Test,318.0,5.0,195.1,3.18,17.0,119.2,1,0.0,0.00,17.0,195.1\r\n"},
         // 1 kt = 1852/3600 m/s: MacCready 2 kt = 1.0289 m/s gives
         // 33.678 m/s = 65.46 kt, W = 1.0106 m/s = 1.96 kt.
         {{"--units", "knots"},
-         "Test,318.0,0.0,50.2,1.30,38.5,,0\r\n"
-         "Test,318.0,1.0,58.3,1.59,36.7,22.5,0\r\n"
-         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0\r\n"
-         "Test,318.0,3.0,71.9,2.40,30.0,39.9,0\r\n"
-         "Test,318.0,4.0,77.8,2.88,27.0,45.2,0\r\n"
-         "Test,318.0,5.0,83.3,3.40,24.5,49.6,0\r\n"
-         "Test,318.0,6.0,88.4,3.95,22.4,53.3,1\r\n"
-         "Test,318.0,7.0,93.3,4.52,20.6,56.7,1\r\n"
-         "Test,318.0,8.0,97.9,5.12,19.1,59.7,1\r\n"
-         "Test,318.0,9.0,102.3,5.73,17.8,62.5,1\r\n"
-         "Test,318.0,10.0,106.5,6.36,16.7,65.1,1\r\n"},
+         "Test,318.0,0.0,50.2,1.30,38.5,,0,0.0,0.00,38.5,50.2\r\n"
+         "Test,318.0,1.0,58.3,1.59,36.7,22.5,0,0.0,0.00,36.7,58.3\r\n"
+         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5\r\n"
+         "Test,318.0,3.0,71.9,2.40,30.0,39.9,0,0.0,0.00,30.0,71.9\r\n"
+         "Test,318.0,4.0,77.8,2.88,27.0,45.2,0,0.0,0.00,27.0,77.8\r\n"
+         "Test,318.0,5.0,83.3,3.40,24.5,49.6,0,0.0,0.00,24.5,83.3\r\n"
+         "Test,318.0,6.0,88.4,3.95,22.4,53.3,1,0.0,0.00,22.4,88.4\r\n"
+         "Test,318.0,7.0,93.3,4.52,20.6,56.7,1,0.0,0.00,20.6,93.3\r\n"
+         "Test,318.0,8.0,97.9,5.12,19.1,59.7,1,0.0,0.00,19.1,97.9\r\n"
+         "Test,318.0,9.0,102.3,5.73,17.8,62.5,1,0.0,0.00,17.8,102.3\r\n"
+         "Test,318.0,10.0,106.5,6.36,16.7,65.1,1,0.0,0.00,16.7,106.5\r\n"},
         // k = sqrt(368/318) = 1.07575: a/k/0.75, b/0.75, c·k/0.75; the
-        // points move to 86.06 to 172.12 km/h; air sinking 0.5 m/s.
+        // points move to 86.06 to 172.12 km/h; air sinking 0.5 m/s, so the
+        // glide over the ground is V / (W + 0.5).
         {{"--mass", "368", "--bugs", "25", "--airmass", "-0,5"},
-         "Test,368.0,0.0,111.3,1.10,28.2,,0\r\n"
-         "Test,368.0,0.5,121.5,1.27,26.7,26.8,0\r\n"
-         "Test,368.0,1.0,130.9,1.46,24.9,44.2,0\r\n"
-         "Test,368.0,1.5,139.6,1.67,23.2,57.0,0\r\n"
-         "Test,368.0,2.0,147.9,1.91,21.6,67.1,0\r\n"
-         "Test,368.0,2.5,155.7,2.15,20.1,75.6,0\r\n"
-         "Test,368.0,3.0,163.1,2.41,18.8,82.8,0\r\n"
-         "Test,368.0,3.5,170.3,2.68,17.7,89.2,0\r\n"
-         "Test,368.0,4.0,177.1,2.96,16.6,95.0,1\r\n"
-         "Test,368.0,4.5,183.7,3.24,15.7,100.3,1\r\n"
-         "Test,368.0,5.0,190.0,3.53,14.9,105.2,1\r\n"},
+         "Test,368.0,0.0,111.3,1.10,28.2,,0,25.0,-0.50,19.4,111.3\r\n"
+         "Test,368.0,0.5,121.5,1.27,26.7,26.8,0,25.0,-0.50,19.1,121.5\r\n"
+         "Test,368.0,1.0,130.9,1.46,24.9,44.2,0,25.0,-0.50,18.6,130.9\r\n"
+         "Test,368.0,1.5,139.6,1.67,23.2,57.0,0,25.0,-0.50,17.8,139.6\r\n"
+         "Test,368.0,2.0,147.9,1.91,21.6,67.1,0,25.0,-0.50,17.1,147.9\r\n"
+         "Test,368.0,2.5,155.7,2.15,20.1,75.6,0,25.0,-0.50,16.3,155.7\r\n"
+         "Test,368.0,3.0,163.1,2.41,18.8,82.8,0,25.0,-0.50,15.6,163.1\r\n"
+         "Test,368.0,3.5,170.3,2.68,17.7,89.2,0,25.0,-0.50,14.9,170.3\r\n"
+         "Test,368.0,4.0,177.1,2.96,16.6,95.0,1,25.0,-0.50,14.2,177.1\r\n"
+         "Test,368.0,4.5,183.7,3.24,15.7,100.3,1,25.0,-0.50,13.6,183.7\r\n"
+         "Test,368.0,5.0,190.0,3.53,14.9,105.2,1,25.0,-0.50,13.1,190.0\r\n"},
+        // Air rising 1 m/s: at MacCready 0.5 (75.54 km/h) and 1 (92.99 km/h)
+        // the glider sinks less than the air rises, so it needs no thermal:
+        // its average is its speed and it has no glide over the ground. At
+        // MacCready 2, sqrt(2.47 / a) = 120.54 km/h, it sinks 0.99887 m/s,
+        // just less than 1 m/s: the same.
+        {{"--airmass", "1", "--mc", "0.5:1", "--mc", "2"},
+         "Test,318.0,0.5,75.5,0.60,35.2,75.5,1,0.0,1.00,-,75.5\r\n"
+         "Test,318.0,1.0,93.0,0.67,38.5,93.0,0,0.0,1.00,-,93.0\r\n"
+         "Test,318.0,2.0,120.5,1.00,33.5,120.5,0,0.0,1.00,-,120.5\r\n"},
+        // 3000 m: 1/sqrt(σ) = 1.160799. MacCready 0 flies the sea-level
+        // 92.99 km/h indicated, 107.94 true, sinking 0.671·1.160799 = 0.78;
+        // MacCready 2 (a true climb): 159.08 km/h true, 137.05 indicated,
+        // 1.531 m/s, average 90.11 km/h.
+        {{"--altitude", "3000", "--mc", "0:2"},
+         "Test,318.0,0.0,93.0,0.78,38.5,,0,0.0,0.00,38.5,107.9\r\n"
+         "Test,318.0,2.0,137.0,1.53,28.9,90.1,0,0.0,0.00,28.9,159.1\r\n"},
+        // Bugs 10 % (sinks / 0.9) in knots: MacCready 2 kt = 1.028889 m/s,
+        // V = sqrt((1.47/0.9 + 1.028889) / (0.0022032/0.9)) = 64.10 kt,
+        // W = 2.09 kt, L/D 30.6, average 31.3 kt.
+        {{"--units", "kts", "--bugs", "10%", "--mc", "2"},
+         "Test,318.0,2.0,64.1,2.09,30.6,31.3,0,10.0,0.00,30.6,64.1\r\n"},
+        // 300 kg dry with 18 litres of water: the file's 318 kg.
+        {{"--mass", "300", "--ballast", "18", "--units", "kt", "--mc", "2"},
+         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5\r\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--speed-to-fly", "--csv"};
@@ -126,18 +153,21 @@ TEST_F(FlightModes, AlignedTextSaysWhatTheNumbersCannot) {
     const auto lines = linesOf(run.out, "\n");
     ASSERT_EQ(lines.size(), 2 * 13u + 1) << run.out;
     EXPECT_EQ(lines[0], "Test, 318,0 kg, 30,29 kg/m², air mass 2 m/s");
-    EXPECT_EQ(lines[1], "MC m/s  Speed km/h  Sink m/s   L/D  Average km/h  Note");
+    EXPECT_EQ(lines[1], "MC m/s  Speed km/h  Sink m/s  L/D air  L/D ground  Average km/h  Note");
     // Air rising 2 m/s: up to MacCready 1.4 the tangent lies below minimum
-    // sink (71.76 km/h, 0.594 m/s, L/D 33.5), which is flown instead.
+    // sink (71.76 km/h, 0.594 m/s, L/D 33.5), which is flown instead, and
+    // the glider climbs: its average is its speed.
     EXPECT_EQ(lines[2],
-              "   0,0        71,8      0,59  33,5             -  at minimum sink; no climb: no "
-              "average; beyond the points");
+              "   0,0        71,8      0,59     33,5           -          71,8  at minimum sink; "
+              "rising air: climbs in the cruise; beyond the points");
     EXPECT_EQ(lines[3],
-              "   0,5        71,8      0,59  33,5             -  at minimum sink; rising air: no "
-              "average; beyond the points");
-    // MacCready 2: V = sqrt(1.47 / a) = 25.83 m/s, W = 0.671 m/s;
-    // average 25.83·2 / (2 + 0.671 - 2) = 77.0 m/s = 277.1 km/h.
-    EXPECT_EQ(lines[6], "   2,0        93,0      0,67  38,5         277,1");
+              "   0,5        71,8      0,59     33,5           -          71,8  at minimum sink; "
+              "rising air: climbs in the cruise; beyond the points");
+    // MacCready 2: V = sqrt(1.47 / a) = 25.83 m/s, W = 0.671 m/s < 2 m/s:
+    // 93.0 km/h on average (not 25.83·2 / (2 + 0.671 - 2) = 277.1 km/h).
+    EXPECT_EQ(lines[6],
+              "   2,0        93,0      0,67     38,5           -          93,0  rising air: "
+              "climbs in the cruise");
     // Blocks follow each other with a blank line between.
     EXPECT_EQ(lines[13], "");
     EXPECT_EQ(lines[14], lines[0]);
@@ -184,7 +214,7 @@ TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
                 const auto mass = option.mass.empty() ? weight : option.mass.at(name);
                 for (int row = 0; row <= 10; ++row, ++line) {
                     const auto fields = fieldsOf(lines[line]);
-                    ASSERT_EQ(fields.size(), 8u) << lines[line];
+                    ASSERT_EQ(fields.size(), 12u) << lines[line];
                     EXPECT_EQ(fields[0], name);
                     EXPECT_EQ(fields[1], mass);
                     const std::string mc = std::string(units) == "knots"
@@ -193,6 +223,8 @@ TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
                     EXPECT_EQ(fields[2], mc);
                     EXPECT_EQ(fields[6].empty(), row == 0) << lines[line];
                     EXPECT_TRUE(fields[7] == "0" || fields[7] == "1") << lines[line];
+                    // Without --altitude the true speed is the indicated one.
+                    EXPECT_EQ(fields[11], fields[3]) << lines[line];
                 }
             }
         }
@@ -301,6 +333,9 @@ TEST_F(FlightModes, SummaryOfTheMovedPolar) {
         {{}, "Test,30.29,-.00017,.0244,-1.47,38.5,93.0,0.594,71.8"},
         {{"--mass", "368"}, "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
         {{"--ballast", "50"}, "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
+        // A dry mass and water on top of it.
+        {{"--mass", "300", "--ballast", "68"},
+         "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
         {{"--bugs", "25"}, "Test,30.29,-.00022667,.03253333,-1.96,28.9,93.0,0.793,71.8"},
     };
     for (const Case& c : cases) {
@@ -328,6 +363,7 @@ TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
     const std::string heavy = table({"--wing-loading", "35.0476190476190"});
     EXPECT_EQ(table({"--mass", "368"}), heavy);
     EXPECT_EQ(table({"--ballast", "50"}), heavy);
+    EXPECT_EQ(table({"--mass", "300", "--ballast", "68"}), heavy);
     EXPECT_NE(table({}), heavy);
     // 25 % bugs: 0.606, 0.99 and 1.918 m/s become 0.81, 1.32 and 2.56 in
     // the sink row's cells of 80, 120 and 160 km/h.
@@ -354,8 +390,30 @@ TEST_F(FlightModes, UsageErrors) {
         {"--speed-to-fly", "--airmass", "up", "Test.pol"},
         {"--speed-to-fly", "--units", "imperial", "Test.pol"},
         {"--speed-to-fly", "--units", "Knots", "Test.pol"},
-        {"--speed-to-fly", "--mass", "368", "--ballast", "50", "Test.pol"},
-        {"--summary", "--mass", "368", "--ballast", "50", "Test.pol"},
+        {"--speed-to-fly", "--bugs", "10%%", "Test.pol"},
+        {"--speed-to-fly", "--units", "kn", "Test.pol"},
+        {"--speed-to-fly", "--mc", "10.5", "Test.pol"},
+        {"--speed-to-fly", "--mc", "-0.5", "Test.pol"},
+        {"--speed-to-fly", "--units", "kt", "--mc", "20.5", "Test.pol"},
+        {"--speed-to-fly", "--mc", "1:x", "Test.pol"},
+        {"--speed-to-fly", "--mc", "1::2", "Test.pol"},
+        {"--speed-to-fly", "--mc", "", "Test.pol"},
+        {"--speed-to-fly", "--altitude", "30000", "Test.pol"},
+        {"--speed-to-fly", "--altitude", "high", "Test.pol"},
+        {"--speed-to-fly", "--height", "1000", "Test.pol"},
+        {"--speed-to-fly", "--wind", "10", "Test.pol"},
+        {"--speed-to-fly", "--safety", "100", "Test.pol"},
+        {"--summary", "--mc", "1", "Test.pol"},
+        {"--table", "--altitude", "1000", "Test.pol"},
+        {"--final-glide", "50", "Test.pol"},
+        {"--final-glide", "0", "--height", "1000", "Test.pol"},
+        {"--final-glide", "far", "--height", "1000", "Test.pol"},
+        {"--final-glide", "50", "--height", "-1", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000", "--safety", "-1", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000", "--wind", "strong", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000", "--mc", "1:2", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000"},
+        {"--final-glide", "50", "--height", "1000", "--speed-to-fly", "Test.pol"},
         {"--table", "--wing-loading", "35", "--mass", "368", "Test.pol"},
         {"--table", "--wing-loading", "35", "--ballast", "50", "Test.pol"},
         {"--summary", "--airmass", "1", "Test.pol"},
