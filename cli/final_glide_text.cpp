@@ -32,7 +32,7 @@ std::optional<double> minutesOf(const std::optional<double>& seconds) {
 std::string noGlideText(GlideReach reach) {
     return reach == GlideReach::NoHeadway
                ? "no reachable glide: the headwind is as fast as the glider"
-               : "no descent: the air rises as fast as the glider sinks";
+               : "no descent: the air rises at least as fast as the glider sinks";
 }
 
 }  // namespace

@@ -374,6 +374,85 @@ TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
     EXPECT_EQ(rows[1].substr(61, 4), "2.56");
 }
 
+TEST_F(FlightModes, FinalGlideByHand) {
+    // Test polar, 50 km from 1200 m. A 20 km/h headwind w: V = w +
+    // sqrt(w² + (b·w + c) / a) = 98.59 km/h, ground speed 78.59 km/h,
+    // G = 30.46, 50000 / G + 200 = 1841.7 m, arriving at -641.7 m, 50000 /
+    // 1000 = 50.0 required, 38.17 minutes. No wind: 92.99 km/h, G = 38.49,
+    // 1299.0 m. At 3000 m (1/sqrt(σ) = 1.160799) without wind the true
+    // speed is 107.94 km/h (92.99 indicated), sinking 0.78 m/s: the same
+    // 38.49 and 1299.0 m, but in 27.79 minutes. In knots 92.99 km/h are
+    // 50.21 kt and 0.671 m/s 1.30 kt. Air rising 2 m/s against a 90 km/h
+    // wind: minimum sink (71.76 km/h) is flown and blown back at
+    // 18.24 km/h.
+    const char* const header =
+        "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,arrival_height,"
+        "required_glide_ratio,minutes\r\n";
+    struct Case {
+        std::vector<std::string> options;
+        std::string row;
+    };
+    const Case cases[] = {
+        {{"--wind", "20", "--safety", "200"},
+         "Test,318.0,0.0,20.0,98.59,0.72,78.59,30.46,1841.7,-641.7,50.0,38.2"},
+        {{}, "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1299.0,-99.0,41.7,32.3"},
+        {{"--safety", "200", "--mc", "0"},
+         "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1499.0,-299.0,50.0,32.3"},
+        {{"--altitude", "3000"},
+         "Test,318.0,0.0,0.0,92.99,0.78,107.94,38.49,1299.0,-99.0,41.7,27.8"},
+        {{"--units", "kt"}, "Test,318.0,0.0,0.0,50.21,1.30,50.21,38.49,1299.0,-99.0,41.7,32.3"},
+        {{"--wind", "90", "--airmass", "2"}, "Test,318.0,0.0,90.0,71.76,0.59,-18.24,,,,41.7,"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--final-glide", "50", "--height", "1200", "--csv"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path(), kCommaLocale);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, header + c.row + "\r\n");
+    }
+
+    const auto text = runProgram({"--final-glide", "50", "--height", "1200", "--wind", "20",
+                                  "--safety", "200", "Test.pol", "Flat.pol", "Test.pol"},
+                                 dir.path(), kCommaLocale);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err,
+              "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does "
+              "not bend upwards\n");
+    const std::string block =
+        "Test, 318,0 kg, 30,29 kg/m²\n"
+        "  Distance              50,0 km\n"
+        "  Height                1200,0 m, safety 200,0 m\n"
+        "  Wind                  20,0 km/h headwind\n"
+        "  MacCready             0,0 m/s\n"
+        "  Speed                 98,59 km/h\n"
+        "  Sink                  0,72 m/s\n"
+        "  Ground speed          78,59 km/h\n"
+        "  Glide ratio           30,46 over the ground\n"
+        "  Height needed         1841,7 m\n"
+        "  Arrival height        -641,7 m\n"
+        "  Glide ratio required  50,0\n"
+        "  Time to go            38,2 min\n";
+    EXPECT_EQ(text.out, block + "\n" + block);
+
+    // The glides that give no glide ratio say why in words.
+    const auto back = runProgram(
+        {"--final-glide", "50", "--height", "1200", "--wind", "90", "--airmass", "2", "Test.pol"},
+        dir.path());
+    EXPECT_NE(back.out.find("  Glide ratio           no reachable glide: the headwind is as fast "
+                            "as the glider\n  Height needed         -\n"),
+              std::string::npos)
+        << back.out;
+    const auto lifted = runProgram({"--final-glide", "50", "--height", "1200", "--airmass", "1",
+                                    "--safety", "300", "Test.pol"},
+                                   dir.path());
+    EXPECT_NE(lifted.out.find("no descent: the air rises at least as fast as the glider sinks\n"
+                              "  Height needed         300.0 m\n"
+                              "  Arrival height        900.0 m\n"),
+              std::string::npos)
+        << lifted.out;
+}
+
 TEST_F(FlightModes, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"--speed-to-fly"},
