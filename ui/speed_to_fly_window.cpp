@@ -225,26 +225,30 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
     const QString speedUnit = QString::fromLatin1(speedUnitName(units));
     const QString verticalUnit = QString::fromLatin1(verticalSpeedUnitName(units));
-    auto* grid = new QTableWidget(static_cast<int>(rows.size()), 6, section);
+    constexpr int kColumns = 7;
+    auto* grid = new QTableWidget(static_cast<int>(rows.size()), kColumns, section);
     grid->setHorizontalHeaderLabels(
         {QStringLiteral("MC ") + verticalUnit, QStringLiteral("Speed ") + speedUnit,
-         QStringLiteral("Sink ") + verticalUnit, QStringLiteral("L/D"),
-         QStringLiteral("Average ") + speedUnit, QStringLiteral("Note")});
+         QStringLiteral("Sink ") + verticalUnit, QStringLiteral("L/D air"),
+         QStringLiteral("L/D ground"), QStringLiteral("Average ") + speedUnit,
+         QStringLiteral("Note")});
     for (int row = 0; row < grid->rowCount(); ++row) {
         const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
         const SpeedToFly& figures = line.flight;
         const QString cells[] = {
             number(verticalSpeedIn(units, line.macCready), "0.0"),
-            number(speedIn(units, figures.speed), "0.0"),
+            number(speedIn(units, line.indicatedSpeed), "0.0"),
             number(verticalSpeedIn(units, figures.sink), "0.00"),
             figures.glideRatio ? number(*figures.glideRatio, "0.0") : QStringLiteral("-"),
+            figures.groundGlideRatio ? number(*figures.groundGlideRatio, "0.0")
+                                     : QStringLiteral("-"),
             figures.averageSpeed ? number(speedIn(units, *figures.averageSpeed), "0.0")
                                  : QStringLiteral("-"),
             text(rowNote(line))};
-        for (int column = 0; column < 6; ++column) {
+        for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (column < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column < kColumns - 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->setItem(row, column, item);
         }
     }
@@ -259,8 +263,8 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                          grid->verticalHeader()->length() + 2 * grid->frameWidth());
     grid->setAccessibleName(QStringLiteral("Speed to fly, ") + title->text());
     grid->setAccessibleDescription(
-        QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio, average "
-                       "cross-country speed, note"));
+        QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio through the "
+                       "air, glide ratio over the ground, average cross-country speed, note"));
     title->setBuddy(grid);
     layout->addWidget(grid);
     return section;
