@@ -230,9 +230,10 @@ TEST_F(CommandLine, HelpAndVersion) {
           "glimra --export-line FILE.pol...",
           "glimra --table [--wing-loading X | --mass KG | --ballast LITRES]",
           "glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]",
-          "glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]",
-          "[--airmass V] [--units metric|knots] [--csv] FILE.pol...", "glimra --import FILE.plr...",
-          "glimra --fit [--csv] POINTS...",
+          "glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]",
+          "[--airmass V] [--mc M[:M...]]... [--altitude M]",
+          "glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]",
+          "glimra --import FILE.plr...", "glimra --fit [--csv] POINTS...",
           "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
           "glimra --export-plr FILE.pol..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
