@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
+#include "core/speed_table.h"
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "core/version.h"
@@ -93,25 +94,40 @@ public:
         }
     }
 
-    void table(const std::string& file, std::optional<std::string> wingLoading,
+    void table(const std::string& file, const std::optional<std::string>& wingLoading,
                const FlightOptions& options) {
-        auto record = polar(file);
+        const auto record = polar(file);
         if (!record) return;
-        if (const auto mass = massAskedFor(options, polarWeight(*record))) {
-            // The window's road for a mass: its wing loading, once the
-            // polar is known to have one.
-            if (!result(file, pickPolar(*record, decimalSeparator_))) return;
-            wingLoading = wingLoadingTextFor(*mass, *record);
-        }
-        if (options.bugs != 0) record = withBuggedSinks(*record, options.bugs);
-        if (!wingLoading) {
-            const auto outcome = pickPolar(*record, decimalSeparator_);
-            if (const FitResult* fit = result(file, outcome)) output_.write(fit->table.tableBytes);
-        } else {
+        if (wingLoading) {
+            // "Set Wing Loading" after the pick, as the window moves it.
             const auto outcome = rescalePickedPolar(*record, *wingLoading, decimalSeparator_);
             if (const EntryResult* entry = result(file, outcome))
                 output_.write(entry->table.tableBytes);
+            return;
         }
+        const auto outcome = pickPolar(*record, decimalSeparator_);
+        const FitResult* fit = result(file, outcome);
+        if (!fit) return;
+        const auto mass = massAskedFor(options, polarWeight(*record));
+        if (!mass && options.bugs == 0) {
+            output_.write(fit->table.tableBytes);
+            return;
+        }
+        // The flown polar on the picked polar's road: its coefficients at
+        // full precision, tabulated from 60 to 300 km/h, so that at the
+        // file's own weight the table is the plain one, byte for byte.
+        const FlownPolar own{fit->polar, polarWeight(*record), fit->speeds};
+        const auto moved = flownAt(own, mass, options.bugs);
+        if (const auto* refused = std::get_if<NoMassMove>(&moved)) {
+            problem(file, noMassMoveText(*refused));
+            return;
+        }
+        const auto rows = fittedSpeedTable(std::get<FlownPolar>(moved).polar, 1, decimalSeparator_);
+        if (const auto* stop = std::get_if<TableStop>(&rows)) {
+            problem(file, stopMessage(noResultOf(*stop)));
+            return;
+        }
+        output_.write(tableFileBytes(std::get<std::vector<SpeedRow>>(rows)));
     }
 
     // The polar of `file` as flown with `options`, or nothing after saying why.

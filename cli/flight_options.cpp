@@ -191,10 +191,6 @@ double densityRatioOf(const FlightOptions& options) {
 
 double polarWeight(const PolarTexts& polar) { return numberValue(polar.weightText); }
 
-std::string wingLoadingTextFor(double mass, const PolarTexts& polar) {
-    return trimBlanks(numberText(mass / numberValue(polar.areaText)));
-}
-
 PolarTexts withBuggedSinks(const PolarTexts& polar, double bugs) {
     PolarTexts bugged = polar;
     for (std::string* sink : {&bugged.w1Text, &bugged.w2Text, &bugged.w3Text}) {

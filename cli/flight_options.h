@@ -76,10 +76,6 @@ double densityRatioOf(const FlightOptions& options);
 // The file's weight in kg, read as its wing loading reads it.
 double polarWeight(const PolarTexts& polar);
 
-// --table takes a mass as the wing loading mass / area, the text that
-// --wing-loading would be given for it.
-std::string wingLoadingTextFor(double mass, const PolarTexts& polar);
-
 // The polar file's texts with each sink divided by cleanShare(bugs), so the
 // window's road tabulates the polar with bugs.
 PolarTexts withBuggedSinks(const PolarTexts& polar, double bugs);

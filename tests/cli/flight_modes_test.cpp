@@ -351,7 +351,7 @@ TEST_F(FlightModes, SummaryOfTheMovedPolar) {
     }
 }
 
-TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
+TEST_F(FlightModes, TableOfTheFlownPolarTakesThePlainTablesRoad) {
     const auto table = [this](std::vector<std::string> options) {
         options.insert(options.begin(), "--table");
         options.push_back("Test.pol");
@@ -359,12 +359,33 @@ TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return run.out;
     };
-    // 368 kg on 10.5 m²: 35.0476190476190 kg/m² to 15 digits.
-    const std::string heavy = table({"--wing-loading", "35.0476190476190"});
-    EXPECT_EQ(table({"--mass", "368"}), heavy);
+    // At the file's own mass, however it is given, the plain table byte for byte.
+    const std::string plain = table({});
+    for (const std::vector<std::string>& own : {std::vector<std::string>{"--mass", "318"},
+                                                {"--ballast", "0"},
+                                                {"--mass", "300", "--ballast", "18"},
+                                                {"--bugs", "0%"}}) {
+        EXPECT_EQ(table(own), plain) << own[0];
+    }
+    // 368 kg: k = sqrt(368 / 318); W = 0.00017/k·V² - 0.0244·V + 1.47·k over
+    // the same 25 speeds from 60 to 300 km/h: 0.69, 0.64 at 80, 0.72 and
+    // L/D 38.5 at 100, 0.93 at 120, 8.48 at 300 km/h.
+    const std::string heavy = table({"--mass", "368"});
     EXPECT_EQ(table({"--ballast", "50"}), heavy);
     EXPECT_EQ(table({"--mass", "300", "--ballast", "68"}), heavy);
-    EXPECT_NE(table({}), heavy);
+    // The table file has no line end after its last row.
+    const auto heavyRows = linesOf(heavy + "\r\n", "\r\n");
+    ASSERT_EQ(heavyRows.size(), 3u) << heavy;
+    EXPECT_EQ(heavyRows[0].substr(0, 7), " 60    ");
+    EXPECT_EQ(heavyRows[0].substr(heavyRows[0].size() - 4), " 300");
+    EXPECT_EQ(heavyRows[1].substr(1, 4), "0.69");
+    EXPECT_EQ(heavyRows[1].substr(13, 4), "0.64");
+    EXPECT_EQ(heavyRows[1].substr(25, 4), "0.72");
+    EXPECT_EQ(heavyRows[2].substr(25, 4), "38.5");
+    EXPECT_EQ(heavyRows[1].substr(37, 4), "0.93");
+    EXPECT_EQ(heavyRows[1].substr(heavyRows[1].size() - 4), "8.48");
+    // The window's road for a wing loading is another: 20 speeds to 250 km/h.
+    EXPECT_NE(table({"--wing-loading", "35.0476190476190"}), heavy);
     // 25 % bugs: 0.606, 0.99 and 1.918 m/s become 0.81, 1.32 and 2.56 in
     // the sink row's cells of 80, 120 and 160 km/h.
     const auto rows = linesOf(table({"--bugs", "25"}), "\r\n");
