@@ -143,18 +143,22 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     const auto run = runProgram(arguments, dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // V: 70, (70 + 180) / 2 = 125 and 180 km/h; W: the fit there, worked
-    // out in fractions: 0.643929, 1.064196, 2.457390 m/s.
+    // V: the fit's best glide, 97.098 → 97, (97 + 180) / 2 = 138.5 → 139
+    // and 180 km/h; W: the fit there, worked out in fractions: 0.728666,
+    // 1.326520, 2.457390 m/s.
     const std::string written =
-        "Club 15m\r\n70\r\n125\r\n180\r\n0.6439\r\n1.0642\r\n2.4574\r\n330\r\n10.5\r\n";
+        "Club 15m\r\n97\r\n139\r\n180\r\n0.7287\r\n1.3265\r\n2.4574\r\n330\r\n10.5\r\n";
     EXPECT_EQ(readBytes(dir / "Club 15m.pol"), written);
     EXPECT_NE(run.out.find("\n  Polar file        Club 15m.pol\n"), std::string::npos) << run.out;
 
-    // The polar in the file has the figures of the fit.
+    // The polar in the file has the figures of the fit, but for the speed of
+    // minimum sink, which the rounded sinks move from 73.74 to 73.76 km/h:
+    // the parabola through (97, 0.7287), (139, 1.3265), (180, 2.4574) has
+    // its vertex at -b / (2a) = 0.02372455 / 0.00032168 = 73.75 km/h.
     const auto fit = runProgram({"--fit", "--csv", points}, dir.path());
     const auto summary = runProgram({"--summary", "--csv", "Club 15m.pol"}, dir.path());
     EXPECT_NE(fit.out.find(",0.642,73.7,37.0,97.1\r\n"), std::string::npos) << fit.out;
-    EXPECT_NE(summary.out.find(",37.0,97.1,0.642,73.7\r\n"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find(",37.0,97.1,0.642,73.8\r\n"), std::string::npos) << summary.out;
 
     // Never over an existing file.
     const auto again = runProgram(arguments, dir.path());
@@ -188,7 +192,10 @@ TEST(FitCommand, PolarFileNamesAndNumbers) {
         const char* file;                  // the polar file written
         std::string bytes;
     };
-    const std::string points = "\r\n80\r\n120\r\n160\r\n0.7400\r\n0.7800\r\n1.2200\r\n";
+    // W = 0.000125·V² - 0.024·V + 1.86: best glide at sqrt(1.86 / 0.000125)
+    // = 121.98 → 122 km/h, halfway to 160: 141; W(122) = 0.7925,
+    // W(141) = 0.961125, W(160) = 1.22.
+    const std::string points = "\r\n122\r\n141\r\n160\r\n0.7925\r\n0.9611\r\n1.2200\r\n";
     const Case cases[] = {
         {"a Latin-1 name, a weight with a comma",
          {"--name", "S\xC3\xA4gler", "--weight", "330,5", "--area", "10.5", "--output", "S.pol"},
@@ -221,8 +228,8 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
     };
     const Case cases[] = {
         {"100.2,1.0\n100.4,0.99\n100.6,1.0\n",
-         "glimra: p.csv: the measured speeds round to 100, 100 and 101 km/h: a polar file needs "
-         "three different speeds\n",
+         "glimra: p.csv: the points at the best glide, halfway and the highest measured speed "
+         "round to 100, 101 and 101 km/h: a polar file needs three different speeds\n",
          true},
         {"80,1.0\n120,1.2\n160,1.0\n",
          "glimra: p.csv: the fitted polar does not curve upwards, so it has no minimum sink\n",
