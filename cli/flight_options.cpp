@@ -10,6 +10,7 @@
 #include "core/flown_polar.h"
 #include "core/number_field.h"
 #include "core/number_text.h"
+#include "speed_card_page.h"
 
 namespace polar {
 namespace {
@@ -138,6 +139,9 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
         return wrong;
     if (gliding && options.macCready.size() > 1)
         return std::string("--final-glide takes one MacCready setting");
+    if (card && options.macCready.size() > kCardRowsAtMost)
+        return "--speed-card has room for " + std::to_string(kCardRowsAtMost) +
+               " MacCready settings at most";
     if (parser.isSet(kAltitude)) {
         const QString text = parser.value(kAltitude);
         options.altitude = wholeNumber(text);

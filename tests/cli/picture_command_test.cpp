@@ -3,6 +3,8 @@
 // a PDF text extraction, and the card's numbers against --speed-to-fly.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <QImage>
 #include <QXmlStreamReader>
 
@@ -147,10 +149,8 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
          false},
         {{"--chart", "out.png", "--wing-loading", "40", "--mass", "500", "Racer 15m.pol"},
          "--wing-loading and --mass or --ballast exclude each other"},
-        {{"--chart", "out.png", "--mass", "500", "--ballast", "50", "Racer 15m.pol"},
-         "--mass and --ballast exclude each other"},
         {{"--chart", "out.png", "--units", "knots", "Racer 15m.pol"},
-         "--units belongs to --speed-to-fly and --speed-card"},
+         "--units belongs to --speed-to-fly, --final-glide and --speed-card"},
         {{"--chart", "out.png", "--bugs", "100", "Racer 15m.pol"},
          "the bugs '100' must be a percentage from 0 to below 100"},
         {{"--speed-card", "out.pdf"}, "--speed-card takes exactly one polar file"},
@@ -159,15 +159,17 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
         {{"--speed-card", "out.png", "Racer 15m.pol"},
          "the speed card's file 'out.png' must end in .pdf"},
         {{"--speed-card", "out.pdf", "--mass", "500", "Racer 15m.pol"},
-         "--mass belongs to --speed-to-fly, --summary, --table and --chart"},
+         "--mass belongs to --speed-to-fly, --final-glide, --summary, --table and --chart"},
         {{"--speed-card", "out.pdf", "--wing-loading", "40", "Racer 15m.pol"},
          "--wing-loading belongs to --table and --chart"},
-        {{"--speed-card", "out.pdf", "--airmass", "1", "Racer 15m.pol"},
-         "--airmass belongs to --speed-to-fly"},
+        {{"--chart", "out.png", "--airmass", "1", "Racer 15m.pol"},
+         "--airmass belongs to --speed-to-fly, --final-glide and --speed-card"},
+        {{"--speed-card", "out.pdf", "--mc", "0:1:2:3:4:5:6:7:8:9:10:1:2:3:4:5", "Racer 15m.pol"},
+         "--speed-card has room for 15 MacCready settings at most"},
         {{"--chart", "out.png", "--speed-card", "out.pdf", "Racer 15m.pol"},
          "only one of the modes can be given at a time"},
         {{"--summary", "--ballast", "10", "--units", "knots", "Racer 15m.pol"},
-         "--units belongs to --speed-to-fly and --speed-card"},
+         "--units belongs to --speed-to-fly, --final-glide and --speed-card"},
     };
     for (const UsageCase& usage : cases) {
         std::string shown;
@@ -344,8 +346,8 @@ std::vector<std::vector<std::string>> speedToFlyRows(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : linesOf(text)) {
         const auto words = wordsOf(line);
-        if (words.size() >= 5 && std::isdigit(static_cast<unsigned char>(words[0][0])))
-            rows.push_back({words[0], words[1], words[4]});
+        if (words.size() >= 6 && std::isdigit(static_cast<unsigned char>(words[0][0])))
+            rows.push_back({words[0], words[1], words[5]});
     }
     return rows;
 }
@@ -363,6 +365,11 @@ std::vector<std::vector<std::string>> cardRows(const std::string& text, std::siz
         rows.push_back(words);
     }
     return rows;
+}
+
+std::string commaToPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 struct CardCase {
@@ -429,7 +436,25 @@ TEST_F(PictureCommand, TheCardShowsTheNumbersOfSpeedToFly) {
                 words.insert(words.end(), tables[1][row].begin() + 1, tables[1][row].end());
             expected.push_back(words);
         }
-        EXPECT_EQ(cardRows(text, tables.size()), expected) << text;
+        // The card gives the speeds in whole km/h or kt, --speed-to-fly to a
+        // tenth: each within half a unit and the tenth's rounding of it.
+        const auto rows = cardRows(text, tables.size());
+        ASSERT_EQ(rows.size(), expected.size()) << text;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            ASSERT_EQ(rows[row].size(), expected[row].size()) << text;
+            EXPECT_EQ(rows[row][0], expected[row][0]);
+            for (std::size_t cell = 1; cell < rows[row].size(); ++cell) {
+                const std::string& shown = rows[row][cell];
+                const std::string& exact = expected[row][cell];
+                if (exact == "-") {
+                    EXPECT_EQ(shown, "-");
+                } else {
+                    EXPECT_EQ(shown.find_first_of(".,"), std::string::npos) << shown;
+                    EXPECT_NEAR(std::stod(shown), std::stod(commaToPoint(exact)), 0.55)
+                        << shown << " for " << exact;
+                }
+            }
+        }
         EXPECT_NE(text.find("Dry: " + titles.front()), std::string::npos) << titles.front();
         if (ballast) {
             EXPECT_NE(text.find("water: " + titles[1]), std::string::npos) << titles[1];
@@ -438,12 +463,107 @@ TEST_F(PictureCommand, TheCardShowsTheNumbersOfSpeedToFly) {
 }
 
 TEST_F(PictureCommand, TheCardsFiguresAreTheSummarys) {
-    // --summary: best L/D 43.5 at 102.6 km/h, minimum sink 0.579 m/s at 78.7.
+    // --summary: best L/D 43.5 at 102.6 km/h, minimum sink 0.579 m/s at 78.7;
+    // the card reads the speeds as an airspeed indicator is read.
     ASSERT_EQ(run({"--speed-card", "card.pdf", "Racer 15m.pol"}).exitCode, 0);
     const std::string text = tool("pdftotext -layout", "card.pdf");
-    EXPECT_NE(text.find("43.5 at 102.6"), std::string::npos) << text;
-    EXPECT_NE(text.find("0.58 at 78.7"), std::string::npos) << text;
+    EXPECT_NE(text.find("43.5 at 103"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.58 at 79"), std::string::npos) << text;
     EXPECT_NE(text.find("Dry: 525.0 kg, 50.00 kg/m²"), std::string::npos) << text;
+}
+
+// The words of a PDF page with their boxes, as pdftotext -bbox gives them.
+struct WordBox {
+    double left, top, right, bottom;
+    std::string word;
+};
+
+std::vector<WordBox> wordBoxes(const std::string& xhtml) {
+    std::vector<WordBox> boxes;
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+        "([^<]*)</word>");
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        boxes.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                         std::stod(match[4]), match[5]});
+    }
+    return boxes;
+}
+
+TEST_F(PictureCommand, NoTwoTextsOfACardOverlap) {
+    // With ballast and bugs the footnote once ran into the footer; a card
+    // with every line above the table and fifteen settings has the least
+    // room. A6 is 297 × 420 pt.
+    const std::vector<std::vector<std::string>> cases = {
+        {"--ballast", "100", "--bugs", "10"},
+        {"--ballast", "150", "--bugs", "25", "--units", "kts"},
+        {"--ballast", "100", "--bugs", "10", "--airmass", "-0.5", "--altitude", "3000", "--mc",
+         "0:0.5:1:1.5:2:2.5:3:3.5:4:4.5:5:5.5:6:6.5:7"},
+        {},
+    };
+    for (const auto& options : cases) {
+        for (const char* model : {"Racer 15m.pol", "Open Class 26m.pol"}) {
+            std::vector<std::string> arguments{"--speed-card", "card.pdf"};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            arguments.push_back(model);
+            SCOPED_TRACE(std::string(model) + (options.empty() ? "" : " " + options[1]));
+            ASSERT_EQ(run(arguments).exitCode, 0);
+            const auto boxes = wordBoxes(tool("pdftotext -bbox", "card.pdf"));
+            ASSERT_GT(boxes.size(), 80u);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const WordBox& a = boxes[i];
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= 297 && a.bottom <= 420)
+                    << a.word;
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const WordBox& b = boxes[j];
+                    const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                    const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                    EXPECT_FALSE(across > 0.01 && down > 0.01) << a.word << " and " << b.word;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PictureCommand, TheCardSaysTheAirItIsFlownIn) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{}, {"Still air; climbs at the MacCready setting"}},
+        {{"--airmass", "-0,5"},
+         {"Air between thermals sinking 0.5 m/s; climbs at the MacCready setting"}},
+        {{"--units", "kt", "--airmass", "1"},
+         {"Air between thermals rising 1 kt; climbs at the MacCready setting"}},
+        {{"--altitude", "3000"},
+         {"Still air; climbs at the MacCready setting",
+          "Indicated speeds at 3000 m; sinks and averages true"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--speed-card", "card.pdf"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Racer 15m.pol");
+        ASSERT_EQ(run(arguments).exitCode, 0);
+        const std::string text = tool("pdftotext -layout", "card.pdf");
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
+    // At 3000 m (1/sqrt(σ) = 1.160799) MacCready 0 flies the best glide at
+    // the indicated 103 km/h (102.6), sinking 0.579·1.160799 = 0.67 m/s at
+    // minimum sink; MacCready 2 flies 153 km/h indicated (--speed-to-fly:
+    // 152.9) for 100.6 km/h on average.
+    ASSERT_EQ(
+        run({"--speed-card", "card.pdf", "--altitude", "3000", "--mc", "0:2", "Racer 15m.pol"})
+            .exitCode,
+        0);
+    const auto rows = cardRows(tool("pdftotext -layout", "card.pdf"), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.0", "103", "-"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"2.0", "153", "101"}));
+    EXPECT_NE(tool("pdftotext -layout", "card.pdf").find("0.67 at 79"), std::string::npos);
 }
 
 TEST_F(PictureCommand, APolarWithoutSpeedToFlyGivesNoCard) {
