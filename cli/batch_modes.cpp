@@ -219,6 +219,7 @@ public:
 
     void summary(const std::vector<std::string>& files, bool csv, const FlightOptions& options) {
         std::vector<SummaryRow> rows;
+        bool ownMass = true;  // every polar at its file's weight
         for (const std::string& file : files) {
             const auto record = polar(file);
             if (!record) continue;
@@ -227,6 +228,7 @@ public:
             if (!fit) continue;
             const auto flying = flown(file, *record, *fit, options);
             if (!flying) continue;
+            ownMass = ownMass && flying->mass == polarWeight(*record);
             // pickPolar has checked that the wing loading is a number.
             const bool massGiven = options.mass || options.ballast;
             const double loading =
@@ -237,7 +239,9 @@ public:
                             trimBlanks(shown.texts[1]), trimBlanks(shown.texts[2]),
                             polarFigures(flying->polar)});
         }
-        output_.write(csv ? summaryCsv(rows) : summaryText(rows, decimalSeparator_));
+        output_.write(csv ? summaryCsv(rows)
+                          : summaryText(rows, decimalSeparator_,
+                                        appliedText(options, ownMass, decimalSeparator_)));
     }
 
     void import(const std::vector<std::string>& files) {

@@ -139,6 +139,7 @@ QByteArray pdfBytes(const DrawingSurface& surface, const QString& description) {
 int runChart(const Command& command, BatchOutput& output, char decimalSeparator) {
     std::vector<Curve> curves;
     QStringList names;
+    bool ownMass = true;  // every curve drawn at its file's weight
     for (const std::string& file : command.files) {
         const auto read = readPolarFile(file, NumberLines::Checked);
         if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
@@ -154,6 +155,9 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
         }
         curves.push_back(std::get<Curve>(std::move(curve)));
         names << fromLatin1(name);
+        const double weight = polarWeight(std::get<PolarRecord>(read));
+        const auto mass = massAskedFor(command.flight, weight);
+        ownMass = ownMass && (!mass || *mass == weight);
     }
     if (curves.empty()) {
         output.fileProblem(command.picture, "not written: no polar gives a curve");
@@ -168,6 +172,9 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     // again with each curve.
     int curveNumber = 0;
     for (const Curve& curve : curves) graph(surface, curve.pairs, ++curveNumber, curve.legend);
+    // Without options the picture is the window's; with them it says so.
+    const std::string applied = appliedText(command.flight, ownMass, '.');
+    if (!applied.empty()) appliedNote(surface, "Flown: " + applied);  // ASCII
 
     const QString description = QStringLiteral("sink rate over airspeed of ") + names.join(", ");
     const QByteArray bytes = png ? pngBytes(surface, command.scale)

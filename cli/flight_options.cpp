@@ -193,6 +193,32 @@ double densityRatioOf(const FlightOptions& options) {
     return options.altitude ? densityRatio(*options.altitude) : 1;
 }
 
+std::string appliedText(const FlightOptions& options, bool ownMass, char decimalSeparator) {
+    const auto given = [decimalSeparator](double value) {
+        const std::string text = formatNumber(value, "0.###", decimalSeparator);
+        return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
+    };
+    std::vector<std::string> parts;
+    if (ownMass) {
+        // Nothing to say about the mass.
+    } else if (options.mass && options.ballast) {
+        parts.push_back(given(*options.mass) + " kg dry + " + given(*options.ballast) + " l water");
+    } else if (options.mass) {
+        parts.push_back(given(*options.mass) + " kg");
+    } else if (options.ballast) {
+        parts.push_back(given(*options.ballast) + " l water");
+    }
+    if (options.bugs != 0) parts.push_back("bugs " + given(options.bugs) + " %");
+    if (options.airmass != 0) {
+        parts.push_back("air mass " + given(options.airmass) + " " +
+                        verticalSpeedUnitName(options.units));
+    }
+    if (options.altitude) parts.push_back("altitude " + given(*options.altitude) + " m");
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
 double polarWeight(const PolarTexts& polar) { return numberValue(polar.weightText); }
 
 PolarTexts withBuggedSinks(const PolarTexts& polar, double bugs) {

@@ -73,6 +73,14 @@ std::vector<double> tableSettings(const FlightOptions& options);
 // The density ratio of --altitude (1 without it).
 double densityRatioOf(const FlightOptions& options);
 
+// What the options change in the flight, for a picture or a table to say:
+// "400.5 kg", "100 l water" or "300 kg dry + 68 l water", "bugs 20 %",
+// "air mass 1 m/s", "altitude 3000 m", those given joined by ", "; empty
+// when the polar is flown as its file has it. Numbers as given (up to three
+// decimals) with `decimalSeparator`. `ownMass`: the mass asked for is the
+// file's weight for every polar concerned, so the mass is not said.
+std::string appliedText(const FlightOptions& options, bool ownMass, char decimalSeparator);
+
 // The file's weight in kg, read as its wing loading reads it.
 double polarWeight(const PolarTexts& polar);
 

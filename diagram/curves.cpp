@@ -44,6 +44,17 @@ std::string curveLegend(const std::string& wingLoadingText, const std::string& p
     return wingLoadingText + " kg/m\xB2   " + polarName;
 }
 
+void appliedNote(DrawingSurface& surface, const std::string& note) {
+    // Where a sixth legend entry would stand, smaller, as it fits the chart
+    // area's last few millimetres.
+    surface.setFontName("Arial");
+    surface.setFontSize(7);
+    surface.setForeground({0, 0, 0});
+    surface.setTextPosition(165, legendY(6) - 2);
+    surface.printText(note);
+    surface.setFontSize(9);
+}
+
 void graph(DrawingSurface& surface, const std::vector<SpeedSink>& pairs, int curveNumber,
            const std::string& legend) {
     // Kept from the window's design: the grid is drawn again over the earlier

@@ -338,6 +338,20 @@ TEST_F(FlightModes, SummaryOfTheMovedPolar) {
          "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
         {{"--bugs", "25"}, "Test,30.29,-.00022667,.03253333,-1.96,28.9,93.0,0.793,71.8"},
     };
+    // The text says what the polars were flown with, unless at their own weights.
+    const std::pair<std::vector<std::string>, std::string> said[] = {
+        {{}, "Name  kg/m²"},
+        {{"--mass", "318"}, "Name  kg/m²"},
+        {{"--ballast", "0,5", "--bugs", "10%"}, "Flown: 0,5 l water, bugs 10 %\nName  kg/m²"},
+        {{"--mass", "300", "--ballast", "68"}, "Flown: 300 kg dry + 68 l water\nName  kg/m²"},
+    };
+    for (const auto& [options, start] : said) {
+        std::vector<std::string> arguments{"--summary"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path(), kCommaLocale);
+        EXPECT_EQ(run.out.rfind(start, 0), 0u) << run.out;
+    }
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--summary", "--csv"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());

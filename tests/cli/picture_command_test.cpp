@@ -252,16 +252,30 @@ TEST_F(PictureCommand, TheOptionsMoveEveryPolarAndTheLegendSaysTheLoadingDrawn) 
     struct Move {
         std::vector<std::string> options;
         std::vector<std::string> legends;
+        std::string note;  // what the chart says was applied; empty: nothing
     };
     // Racer 15m: 525 kg on 10.5 m²; Twin Trainer: 580 kg on 17.8 m².
     const std::vector<Move> moves = {
-        {{}, {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"}},
+        {{}, {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"}, ""},
         // As "Set Wing Loading": the text typed, its comma a point.
-        {{"--wing-loading", "42,5"}, {"42.5 kg/m²   Racer 15m", "42.5 kg/m²   Twin Trainer"}},
+        {{"--wing-loading", "42,5"}, {"42.5 kg/m²   Racer 15m", "42.5 kg/m²   Twin Trainer"}, ""},
         // 625 / 10.5 = 59.524, 680 / 17.8 = 38.202.
-        {{"--ballast", "100"}, {"59.52 kg/m²   Racer 15m", "38.2 kg/m²   Twin Trainer"}},
-        {{"--mass", "400,5"}, {"38.14 kg/m²   Racer 15m", "22.5 kg/m²   Twin Trainer"}},
-        {{"--bugs", "20"}, {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"}},
+        {{"--ballast", "100"},
+         {"59.52 kg/m²   Racer 15m", "38.2 kg/m²   Twin Trainer"},
+         "Flown: 100 l water"},
+        {{"--mass", "400,5"},
+         {"38.14 kg/m²   Racer 15m", "22.5 kg/m²   Twin Trainer"},
+         "Flown: 400.5 kg"},
+        {{"--bugs", "20"},
+         {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"},
+         "Flown: bugs 20 %"},
+        // 300 + 100 = 400 kg: 38.1 and 22.47 kg/m².
+        {{"--mass", "300", "--ballast", "100", "--bugs", "10%"},
+         {"38.1 kg/m²   Racer 15m", "22.47 kg/m²   Twin Trainer"},
+         "Flown: 300 kg dry + 100 l water, bugs 10 %"},
+        {{"--wing-loading", "42,5", "--bugs", "5"},
+         {"42.5 kg/m²   Racer 15m", "42.5 kg/m²   Twin Trainer"},
+         "Flown: bugs 5 %"},
     };
     for (const Move& move : moves) {
         std::vector<std::string> arguments{"--chart", "moved.svg"};
@@ -273,6 +287,13 @@ TEST_F(PictureCommand, TheOptionsMoveEveryPolarAndTheLegendSaysTheLoadingDrawn) 
         const auto texts = svgTexts(readBytes(dir_ / "moved.svg"));
         for (const std::string& legend : move.legends)
             EXPECT_TRUE(contains(texts, legend)) << legend;
+        const auto flown = std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.rfind("Flown", 0) == 0;
+        });
+        EXPECT_EQ(flown, move.note.empty() ? 0 : 1);
+        if (!move.note.empty()) {
+            EXPECT_TRUE(contains(texts, move.note)) << move.note;
+        }
     }
 }
 
@@ -284,6 +305,7 @@ TEST_F(PictureCommand, AMassMoveDrawsFromTheSameListAsAPick) {
     ASSERT_EQ(run({"--chart", "ballast.png", "--ballast", "0", "Racer 15m.pol"}).exitCode, 0);
     ASSERT_EQ(run({"--chart", "heavy.png", "--ballast", "150", "Racer 15m.pol"}).exitCode, 0);
     ASSERT_EQ(run({"--chart", "bugs.png", "--bugs", "25", "Racer 15m.pol"}).exitCode, 0);
+    // At its own weight nothing was applied that the chart need say.
     EXPECT_EQ(png("mass.png"), png("own.png"));
     EXPECT_EQ(png("ballast.png"), png("own.png"));
     // At 200 km/h (column 604.72) the clean polar sinks 2.55 m/s (row
