@@ -4,8 +4,10 @@
 //   glimra -h | --help
 //   glimra -v | --version
 //   glimra --export-line FILE.pol...
-//   glimra --table [--wing-loading X] FILE.pol
-//   glimra --summary [--csv] FILE.pol...
+//   glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]
+//          [--bugs PERCENT] FILE.pol
+//   glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]
+//          FILE.pol...
 //   glimra --import FILE.plr...
 //   glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]
 //          [--airmass V] [--mc M[:M...]]... [--altitude M]
@@ -16,12 +18,11 @@
 //   glimra --fit [--csv] POINTS...
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
 //   glimra --export-plr FILE.pol...
-//   glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]
+//   glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]
 //          [--bugs PERCENT] [--scale N] FILE.pol...
 //   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
 //          [--airmass V] [--mc M[:M...]]... [--altitude M]
 //          [--units metric|knots] FILE.pol
-// --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
 #include <optional>

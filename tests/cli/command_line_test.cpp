@@ -228,8 +228,8 @@ TEST_F(CommandLine, HelpAndVersion) {
     for (const char* usage :
          {"glimra [FOLDER | FILE.pol]", "glimra -h | --help", "glimra -v | --version",
           "glimra --export-line FILE.pol...",
-          "glimra --table [--wing-loading X | --mass KG | --ballast LITRES]",
-          "glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]",
+          "glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]",
+          "glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]",
           "glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]",
           "[--airmass V] [--mc M[:M...]]... [--altitude M]",
           "glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]",
