@@ -116,8 +116,9 @@ std::string speedToFlyCsvHeader() {
 std::string speedToFlyCsv(const SpeedToFlyReport& report, const FlightOptions& options) {
     const Units units = options.units;
     const std::string start = csvField(report.name) + "," + decimals(report.mass, 1, '.');
+    // Adding 0 makes a typed "-0" plain 0.
     const std::string conditions =
-        "," + decimals(options.bugs, 1, '.') + "," + decimals(options.airmass, 2, '.');
+        "," + decimals(options.bugs, 1, '.') + "," + decimals(options.airmass + 0.0, 2, '.');
     std::string text;
     text.reserve(report.rows.size() * (start.size() + 60));
     for (const SpeedToFlyRow& row : report.rows) {
