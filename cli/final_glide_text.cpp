@@ -59,7 +59,9 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
         {"Distance", number(task.distance, 1) + " km"},
         {"Height", number(task.height, 1) + " m, safety " + number(task.safety, 1) + " m"},
         {"Wind", wind},
-        {"MacCready", number(verticalSpeedIn(units, report.macCready), 1) + " " + verticalUnit},
+        {"MacCready",
+         formatNumber(verticalSpeedIn(units, report.macCready), "0.0#", decimalSeparator) + " " +
+             verticalUnit},
         {"Speed", speedLine},
         {"Sink", number(verticalSpeedIn(units, glide.sink), 2) + " " + verticalUnit},
         {"Ground speed", speed(glide.groundSpeed)},
@@ -94,7 +96,7 @@ std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& o
     const FinalGlide& glide = report.glide;
     const std::string cells[] = {
         decimals(report.mass, 1, '.'),
-        decimals(verticalSpeedIn(units, report.macCready), 1, '.'),
+        formatNumber(verticalSpeedIn(units, report.macCready), "0.0#", '.'),
         decimals(task.wind, 1, '.'),
         decimals(speedIn(units, indicatedSpeed(glide.speed, report.densityRatio)), 2, '.'),
         decimals(verticalSpeedIn(units, glide.sink), 2, '.'),

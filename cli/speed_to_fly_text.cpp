@@ -25,7 +25,8 @@ std::array<std::string, 5> numberCells(const SpeedToFlyRow& row, Units units, ch
                                        const std::string& missingRatio,
                                        const std::string& missingAverage) {
     const SpeedToFly& flight = row.flight;
-    return {decimals(verticalSpeedIn(units, row.macCready), 1, decimalSeparator),
+    // A setting typed with two decimals (--mc 1.75) keeps them.
+    return {formatNumber(verticalSpeedIn(units, row.macCready), "0.0#", decimalSeparator),
             decimals(speedIn(units, row.indicatedSpeed), 1, decimalSeparator),
             decimals(verticalSpeedIn(units, flight.sink), 2, decimalSeparator),
             ratioText(flight.glideRatio, decimalSeparator, missingRatio),

@@ -130,6 +130,10 @@ TEST_F(FlightModes, TheTestPolarByHandAsCsv) {
         // W = 2.09 kt, L/D 30.6, average 31.3 kt.
         {{"--units", "kts", "--bugs", "10%", "--mc", "2"},
          "Test,318.0,2.0,64.1,2.09,30.6,31.3,0,10.0,0.00,30.6,64.1\r\n"},
+        // A setting typed with two decimals keeps them: 1.75 m/s gives
+        // sqrt(3.22 / a) = 38.2297 m/s = 137.6 km/h, W = 1.3319 m/s, L/D
+        // 28.7, average 38.2297·1.75 / (1.75 + 1.3319) = 21.71 m/s = 78.1 km/h.
+        {{"--mc", "1,75"}, "Test,318.0,1.75,137.6,1.33,28.7,78.1,0,0.0,0.00,28.7,137.6\r\n"},
         // 300 kg dry with 18 litres of water: the file's 318 kg.
         {{"--mass", "300", "--ballast", "18", "--units", "kt", "--mc", "2"},
          "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5\r\n"},
