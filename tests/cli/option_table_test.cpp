@@ -204,16 +204,15 @@ TEST(OptionTable, TheManualHasAnEntryForEveryOptionWithItsValue) {
     for (const OptionEntry& option : commandLineOptions()) {
         const std::string word = dashed(option.word);
         known.insert(word);
-        if (option.help.empty()) {
-            // Told of with another option in --help: may be so here too.
-            if (!names(section, word)) problems.push_back("OPTIONS does not name " + word);
-            continue;
-        }
         std::string tag;
         for (const std::string& candidate : tags)
             if (firstOption(candidate) == word) tag = candidate;
         if (tag.empty()) {
-            problems.push_back("OPTIONS has no entry (.TP) for " + word);
+            // One told of with another option in --help may be so here too.
+            if (!option.help.empty())
+                problems.push_back("OPTIONS has no entry (.TP) for " + word);
+            else if (!names(section, word))
+                problems.push_back("OPTIONS does not name " + word);
             continue;
         }
         const std::string shown =
