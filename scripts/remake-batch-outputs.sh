@@ -21,8 +21,11 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 # The program and the test as the sources are now.
 cmake --build "$build" --target command_line_test
+# An exit status other than the case's still fails the run, after the files
+# are written and the changes shown.
+status=0
 GLIMRA_REMAKE_EXPECTED=1 "$build/tests/cli/command_line_test" \
-  --gtest_filter='BatchOutputs.*AsStored' --gtest_brief=1
+  --gtest_filter='BatchOutputs.*AsStored' --gtest_brief=1 || status=$?
 
 cd "$here"
 changes="$(git status --porcelain --untracked-files=all -- "$expected")"
@@ -34,3 +37,4 @@ else
   # Files of a new case are not known to git yet.
   git ls-files --others --exclude-standard -- "$expected" | sed 's/^/  new: /'
 fi
+exit "$status"
