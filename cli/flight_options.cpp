@@ -27,14 +27,6 @@ std::string quoted(const QString& text) { return "'" + argumentBytes(text) + "'"
 
 }  // namespace
 
-void addFlightOptions(QCommandLineParser& parser) {
-    parser.addOptions({{kMass, QString(), QStringLiteral("KG")},
-                       {kBallast, QString(), QStringLiteral("LITRES")},
-                       {kBugs, QString(), QStringLiteral("PERCENT")},
-                       {kAirmass, QString(), QStringLiteral("V")},
-                       {kUnits, QString(), QStringLiteral("UNITS")}});
-}
-
 std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, Command& command) {
     const bool flying = command.mode == Mode::SpeedToFly;
     const bool loaded = flying || command.mode == Mode::Summary || command.mode == Mode::Table ||

@@ -28,9 +28,6 @@ struct FlightOptions {
     Units units = Units::Metric;
 };
 
-// Makes the parser know the options.
-void addFlightOptions(QCommandLineParser& parser);
-
 // Reads the options given into `command.flight`, checked against its mode
 // and --wing-loading; the usage error when one is wrong ("." or "," are both
 // decimal points) or does not belong.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "program_run.h"
+#include "text_columns.h"
 
 namespace polar {
 namespace {
@@ -339,13 +340,20 @@ TEST_F(PictureCommand, ThePictureIsWrittenAsEveryFileOfTheProgram) {
 
 // --- The speed card --------------------------------------------------------
 
-// The rows of a --speed-to-fly table: MacCready, speed and average speed.
+// The rows of a --speed-to-fly table: MacCready, speed and average speed,
+// read under the header's columns of those names.
 std::vector<std::vector<std::string>> speedToFlyRows(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
+    std::string header;
     for (const std::string& line : linesOf(text)) {
-        const auto words = wordsOf(line);
-        if (words.size() >= 5 && std::isdigit(static_cast<unsigned char>(words[0][0])))
-            rows.push_back({words[0], words[1], words[4]});
+        if (line.rfind("MC ", 0) == 0) {
+            header = line;
+        } else if (line.empty()) {
+            header.clear();  // the table's end
+        } else if (!header.empty()) {
+            rows.push_back({alignedCell(header, line, "MC"), alignedCell(header, line, "Speed"),
+                            alignedCell(header, line, "Average")});
+        }
     }
     return rows;
 }
