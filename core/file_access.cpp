@@ -1,6 +1,7 @@
 #include "file_access.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,6 +242,85 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
     return std::nullopt;
 }
 
+namespace {
+
+// True for the error of a call that the folder's file system does not offer:
+// a rename that refuses to replace (most FUSE file systems, older network
+// shares) or a hard link (FAT, exFAT).
+bool notOffered(int error) {
+    // EOPNOTSUPP is ENOTSUP on Linux.
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+// Gives the complete temporary file the name `target` without replacing
+// anything there: renamed where the file system can refuse to replace,
+// else linked. The temporary is gone afterwards. The error number, or 0;
+// one of notOffered where the file system offers neither.
+int placeNewFile(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    int error = errno;
+    // link() too puts the complete file in place and never replaces one.
+    if (notOffered(error)) error = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+    ::unlink(temporary.c_str());
+    return error;
+}
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// True when `path` is the file `made` and holds exactly `bytes`.
+bool readsBack(const std::filesystem::path& path, const struct stat& made, std::string_view bytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !sameFile(status, made)) return false;
+    std::string read(bytes.size() + 1, '\0');
+    std::size_t got = 0;
+    while (got < read.size()) {
+        const ssize_t piece = ::read(file.get(), read.data() + got, read.size() - got);
+        if (piece < 0 && errno == EINTR) continue;
+        if (piece <= 0) break;
+        got += static_cast<std::size_t>(piece);
+    }
+    return std::string_view(read.data(), got) == bytes;
+}
+
+// Creates `name` in `directory` exclusively and writes the bytes there: for a
+// file system that can neither refuse to replace on a rename nor link, where
+// the file has its name before it is complete. What the name then gives is
+// read back and compared; a file this made that is not complete is removed,
+// and only that file.
+std::optional<FileFailure> createInPlace(const std::filesystem::path& directory,
+                                         const std::string& name, std::string_view bytes) {
+    const std::filesystem::path target = directory / name;
+    Descriptor file(
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!file.valid())
+        return FileFailure{name, errno == EEXIST ? kExistsReason : systemReason(errno)};
+    struct stat made {};
+    if (::fstat(file.get(), &made) != 0) {
+        const int error = errno;
+        ::unlink(target.c_str());
+        return FileFailure{name, systemReason(error)};
+    }
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+    if (const int closeError = file.close(); error == 0) error = closeError;
+    std::string reason = error != 0 ? systemReason(error) : std::string();
+    if (error == 0 && !readsBack(target, made, bytes))
+        reason = "what was written does not read back the same";
+    if (!reason.empty()) {
+        struct stat now {};
+        if (::lstat(target.c_str(), &now) == 0 && sameFile(now, made)) ::unlink(target.c_str());
+        return FileFailure{name, reason};
+    }
+    syncFolder(directory);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
                                          const std::string& name, std::string_view bytes) {
     const std::filesystem::path target = directory / name;
@@ -248,12 +328,9 @@ std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
 
     const auto written = writeTemporary(directory, name, bytes, std::nullopt);
     if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
-    const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
-    // link() puts the complete file in place and, unlike rename(), never
-    // replaces a file that appeared meanwhile.
-    const int error = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
-    ::unlink(temporary.c_str());
+    const int error = placeNewFile(std::get<std::filesystem::path>(written), target);
     if (error == EEXIST) return FileFailure{name, kExistsReason};
+    if (notOffered(error)) return createInPlace(directory, name, bytes);
     if (error != 0) return FileFailure{name, systemReason(error)};
     syncFolder(directory);
     return std::nullopt;

@@ -109,9 +109,14 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
 // The reason given for a new file whose name is taken.
 inline constexpr const char* kExistsReason = "exists already";
 
-// Writes the bytes to a new file `name` in `directory`, the same way. The file
-// appears complete or not at all, and an existing file of that name (or one
-// made meanwhile) is never replaced: that gives the failure kExistsReason.
+// Writes the bytes to a new file `name` in `directory`, the same way, and an
+// existing file of that name (or one made meanwhile) is never replaced: that
+// gives the failure kExistsReason. The file appears complete or not at all
+// where the file system can rename without replacing or make a hard link.
+// Where it can do neither (FAT, exFAT, some network shares) the file is
+// created under its name, written, synced and read back; one that does not
+// read back as written is removed and reported, and so is one left
+// incomplete by a failure. Only a crash in between can leave it incomplete.
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
                                          const std::string& name, std::string_view bytes);
 
