@@ -19,6 +19,7 @@
 #include "fit_mode.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "speed_card.h"
@@ -209,8 +210,16 @@ private:
         const std::string name = stem + ".pol";
         const std::filesystem::path folder =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
-        if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
+        const PlrPolar& plr = std::get<PlrPolar>(parsed);
+        // The name --export-plr wrote into the file, else the file's own.
+        const PolarRecord record =
+            polarRecordOf(plr, modelNameOf(plr.modelName.empty() ? stem : plr.modelName));
+        const auto bytes = newPolarFileBytes(record);
+        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+            problem(file, refusedPolarFileMessage(name, *refused));
+            return std::nullopt;
+        }
+        if (const auto failure = createNewFile(folder, name, std::get<std::string>(bytes))) {
             problem(file, newFileFailureMessage(*failure));
             return std::nullopt;
         }

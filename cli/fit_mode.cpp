@@ -15,6 +15,7 @@
 #include "fit_report.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/points_file.h"
 #include "library/polar_file.h"
@@ -27,16 +28,16 @@ struct PolarFileTexts {
     std::filesystem::path folder;
     std::string fileName;
     std::string name;    // Latin-1 where it fits, one line
-    std::string weight;  // "." as the point
-    std::string area;    // "." as the point
+    std::string weight;  // shortestNumberText
+    std::string area;    // shortestNumberText
 };
 
-// The typed number with "," turned into "."; nothing unless it is one number above 0.
+// The typed number as the polar file keeps it ("3.3e2" and "330,0" give
+// "330"); nothing unless it is one number above 0.
 std::optional<std::string> positiveNumberText(const std::string& typed) {
-    const std::string text = commaToDot(trimBlanks(typed));
-    const auto value = parseNumberField(text);
+    const auto value = parseNumberField(commaToDot(trimBlanks(typed)));
     if (!value || !(*value > 0)) return std::nullopt;
-    return text;
+    return shortestNumberText(*value);
 }
 
 std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output) {
@@ -110,8 +111,13 @@ private:
         const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
                                  texts.speedTexts[2], texts.sinkTexts[0],  texts.sinkTexts[1],
                                  texts.sinkTexts[2],  output.weight,       output.area};
+        const auto bytes = newPolarFileBytes(record);
+        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+            problem(file, refusedPolarFileMessage(output.fileName, *refused));
+            return false;
+        }
         if (const auto failure =
-                createNewFile(output.folder, output.fileName, polarFileBytes(record))) {
+                createNewFile(output.folder, output.fileName, std::get<std::string>(bytes))) {
             problem(file, newFileFailureMessage(*failure));
             return false;
         }
