@@ -82,30 +82,43 @@ public:
         if (minimumSinkExtrapolated(fit)) say(file, "warning: " + extrapolationWarning(fit));
 
         FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
-        if (output && write(file, fit, *output)) report.writtenFile = outputPath;
+        bool printed = false;
+        // The report names the polar file made, at once, while an
+        // interruption would still remove the file.
+        const auto named = [&] {
+            report.writtenFile = outputPath;
+            print(report, csv);
+            printed = true;
+        };
+        if (output) write(file, fit, *output, named);
+        if (!printed) print(report, csv);
+    }
+
+private:
+    void print(const FitReport& report, bool csv) {
         if (csv) {
             output_.write(fitCsvRow(report));
         } else {
             if (printed_) output_.write("\n");
             output_.write(fitReportText(report, decimalSeparator_));
         }
-        // A polar file it made is named before the next fit makes another.
         output_.flush();
         printed_ = true;
     }
 
-private:
     void say(const std::string& file, const std::string& text) { output_.fileNote(file, text); }
     void problem(const std::string& file, const std::string& reason) {
         output_.fileProblem(file, reason);
     }
 
-    // The new polar file of the fit; false after saying why there is none.
-    bool write(const std::string& file, const MeasuredFit& fit, const PolarFileTexts& output) {
+    // Makes the new polar file of the fit and calls `named` once it is
+    // there, or says why there is none.
+    void write(const std::string& file, const MeasuredFit& fit, const PolarFileTexts& output,
+               const NewFileMade& named) {
         const auto points = fitPoints(fit);
         if (const auto* refusal = std::get_if<FitPointsRefusal>(&points)) {
             problem(file, fitPointsRefusalMessage(*refusal));
-            return false;
+            return;
         }
         const FitPoints& texts = std::get<FitPoints>(points);
         const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
@@ -114,14 +127,11 @@ private:
         const auto bytes = newPolarFileBytes(record);
         if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
             problem(file, refusedPolarFileMessage(output.fileName, *refused));
-            return false;
+            return;
         }
         if (const auto failure =
-                createNewFile(output.folder, output.fileName, std::get<std::string>(bytes))) {
+                createNewFile(output.folder, output.fileName, std::get<std::string>(bytes), named))
             problem(file, newFileFailureMessage(*failure));
-            return false;
-        }
-        return true;
     }
 
     BatchOutput& output_;

@@ -12,6 +12,8 @@
 #include <random>
 #include <system_error>
 
+#include "interruption.h"
+
 namespace polar {
 namespace {
 
@@ -183,12 +185,23 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
 
 namespace {
 
+// Opens `path` as a new file, exclusively, and marks it unfinished once it
+// is there: the descriptor, or -1 with errno set.
+int createMarked(const std::filesystem::path& path, UnfinishedFile& unfinished) {
+    const InterruptionsHeld held;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int error = errno;
+    if (fd >= 0) unfinished.mark(path);
+    errno = error;
+    return fd;
+}
+
 // A temporary file of the program's own beside `name` in `directory` that
-// holds `bytes` on the disk, closed; with `mode`, it has those permission
-// bits. Nothing is left behind when it fails.
+// holds `bytes` on the disk, closed, and marked unfinished; with `mode`, it
+// has those permission bits. Nothing is left behind when it fails.
 std::variant<std::filesystem::path, FileFailure> writeTemporary(
     const std::filesystem::path& directory, const std::string& name, std::string_view bytes,
-    std::optional<mode_t> mode) {
+    std::optional<mode_t> mode, UnfinishedFile& unfinished) {
     // A name with a random part: leftovers of earlier runs cannot block it,
     // and one that is taken all the same is passed over.
     std::filesystem::path temporary;
@@ -197,7 +210,7 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
     const std::size_t longest = longestNameIn(directory);
     for (int attempt = 0; attempt < 100 && fd < 0 && openError == EEXIST; ++attempt) {
         temporary = directory / temporaryNameFor(name, longest);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = createMarked(temporary, unfinished);
         if (fd < 0) openError = errno;
     }
     if (fd < 0) return FileFailure{name, systemReason(openError)};
@@ -209,6 +222,7 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
     if (const int closeError = file.close(); error == 0) error = closeError;
     if (error != 0) {
         ::unlink(temporary.c_str());
+        unfinished.end();
         return FileFailure{name, systemReason(error)};
     }
     return temporary;
@@ -228,16 +242,24 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
         errno == EACCES)
         return FileFailure{name, kReadOnlyReason};
 
+    UnfinishedFile unfinished;
     const auto written = writeTemporary(
         directory, name, bytes,
-        replacesRegular ? std::optional<mode_t>(targetStatus.st_mode & 07777) : std::nullopt);
+        replacesRegular ? std::optional<mode_t>(targetStatus.st_mode & 07777) : std::nullopt,
+        unfinished);
     if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
     const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return FileFailure{name, systemReason(error)};
+    int error = 0;
+    {
+        // The old file is gone once renamed over: the new one is never removed.
+        const InterruptionsHeld held;
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            error = errno;
+            ::unlink(temporary.c_str());
+        }
+        unfinished.end();
     }
+    if (error != 0) return FileFailure{name, systemReason(error)};
     syncFolder(directory);
     return std::nullopt;
 }
@@ -292,10 +314,10 @@ bool readsBack(const std::filesystem::path& path, const struct stat& made, std::
 // read back and compared; a file this made that is not complete is removed,
 // and only that file.
 std::optional<FileFailure> createInPlace(const std::filesystem::path& directory,
-                                         const std::string& name, std::string_view bytes) {
+                                         const std::string& name, std::string_view bytes,
+                                         UnfinishedFile& unfinished, const NewFileMade& whenMade) {
     const std::filesystem::path target = directory / name;
-    Descriptor file(
-        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    Descriptor file(createMarked(target, unfinished));
     if (!file.valid())
         return FileFailure{name, errno == EEXIST ? kExistsReason : systemReason(errno)};
     struct stat made {};
@@ -313,26 +335,41 @@ std::optional<FileFailure> createInPlace(const std::filesystem::path& directory,
     if (!reason.empty()) {
         struct stat now {};
         if (::lstat(target.c_str(), &now) == 0 && sameFile(now, made)) ::unlink(target.c_str());
+        unfinished.end();
         return FileFailure{name, reason};
     }
     syncFolder(directory);
+    if (whenMade) whenMade();
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
-                                         const std::string& name, std::string_view bytes) {
+                                         const std::string& name, std::string_view bytes,
+                                         const NewFileMade& whenMade) {
     const std::filesystem::path target = directory / name;
     if (::access(target.c_str(), F_OK) == 0) return FileFailure{name, kExistsReason};
 
-    const auto written = writeTemporary(directory, name, bytes, std::nullopt);
+    UnfinishedFile unfinished;
+    const auto written = writeTemporary(directory, name, bytes, std::nullopt, unfinished);
     if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
-    const int error = placeNewFile(std::get<std::filesystem::path>(written), target);
+    int error = 0;
+    {
+        // The file is unfinished under its new name until whenMade is done.
+        const InterruptionsHeld held;
+        error = placeNewFile(std::get<std::filesystem::path>(written), target);
+        if (error == 0) {
+            unfinished.mark(target);
+        } else {
+            unfinished.end();
+        }
+    }
     if (error == EEXIST) return FileFailure{name, kExistsReason};
-    if (notOffered(error)) return createInPlace(directory, name, bytes);
+    if (notOffered(error)) return createInPlace(directory, name, bytes, unfinished, whenMade);
     if (error != 0) return FileFailure{name, systemReason(error)};
     syncFolder(directory);
+    if (whenMade) whenMade();
     return std::nullopt;
 }
 
@@ -354,12 +391,25 @@ bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>
     return false;
 }
 
+bool isOwnTemporaryName(std::string_view fileName) {
+    const std::string_view mark(kTemporaryMark);
+    const std::string_view end(kTemporaryEnd);
+    const std::size_t marks = mark.size() + kRandomDigits + end.size();
+    if (fileName.size() < 1 + marks || fileName.front() != '.') return false;
+    const std::string_view rest = fileName.substr(fileName.size() - marks);
+    return rest.substr(0, mark.size()) == mark && rest.substr(rest.size() - end.size()) == end &&
+           allOf(rest.substr(mark.size(), kRandomDigits), isLowerHex);
+}
+
 void removeLeftoverTemporaries(const std::filesystem::path& directory,
                                const std::vector<std::string>& names,
-                               const std::vector<std::string>& targets, std::chrono::seconds age) {
-    const auto latest = std::filesystem::file_time_type::clock::now() - age;
+                               const std::vector<std::string>& targets, std::chrono::seconds age,
+                               std::chrono::seconds othersAge) {
+    const auto now = std::filesystem::file_time_type::clock::now();
     for (const std::string& name : names) {
-        if (!isTemporaryNameOf(name, targets)) continue;
+        const bool ofTarget = isTemporaryNameOf(name, targets);
+        if (!ofTarget && !isOwnTemporaryName(name)) continue;
+        const auto latest = now - (ofTarget ? age : othersAge);
         const std::filesystem::path path = directory / name;
         std::error_code entryError;
         if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, entryError)))
