@@ -3,8 +3,9 @@
 # system, as on a stick for a glide computer: FAT has no hard links and its
 # FUSE driver cannot rename without replacing, so the files are created in
 # place. Each must hold what the same run writes in an ordinary folder, an
-# existing file must stay as it was, and no temporary file may be left.
-# Skips (77) where no FAT image can be made or mounted.
+# existing file must stay as it was, and no temporary file may be left, nor
+# a file being written in place when the run is interrupted (where strace
+# can send the signal). Skips (77) where no FAT image can be made or mounted.
 set -u
 program="$1"
 examples="$2"
@@ -85,4 +86,19 @@ done
 names="$(cd "$stick" && ls -A | LC_ALL=C sort | tr '\n' '|')"
 expected="Club 15m measured.csv|Club.pol|Imported.plr|Imported.pol|Mine.plr|Mine.pol|Racer 15m.plr|Racer 15m.pol|"
 [ "$names" = "$expected" ] || fail "the stick holds '$names', expected '$expected'"
+
+# Interrupted while the file is written in place (SIGINT when it is synced):
+# the file is removed and the run ends by the signal.
+if command -v strace >/dev/null 2>&1 && strace -o /dev/null true >/dev/null 2>&1; then
+  cp "$stick/Imported.plr" "$stick/Stopped.plr"
+  (cd "$stick" && strace -o /dev/null -e trace=fsync -e inject=fsync:signal=INT:when=2 \
+    "$program" --import Stopped.plr >/dev/null 2>&1)
+  status=$?
+  [ "$status" -eq 130 ] || fail "an interrupted --import on the stick: status $status, not 130"
+  names="$(cd "$stick" && ls -A | LC_ALL=C sort | tr '\n' '|')"
+  expected="Club 15m measured.csv|Club.pol|Imported.plr|Imported.pol|Mine.plr|Mine.pol|Racer 15m.plr|Racer 15m.pol|Stopped.plr|"
+  [ "$names" = "$expected" ] || fail "after an interruption the stick holds '$names'"
+else
+  echo "strace cannot trace here: no interruption tried on the stick"
+fi
 echo "--export-plr, --import and --fit --output write their files on FAT"
