@@ -297,15 +297,16 @@ bool readsBack(const std::filesystem::path& path, const struct stat& made, std::
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !sameFile(status, made)) return false;
-    std::string read(bytes.size() + 1, '\0');
+    // One byte more than written, so that a longer file shows.
+    std::string back(bytes.size() + 1, '\0');
     std::size_t got = 0;
-    while (got < read.size()) {
-        const ssize_t piece = ::read(file.get(), read.data() + got, read.size() - got);
+    while (got < back.size()) {
+        const ssize_t piece = ::read(file.get(), back.data() + got, back.size() - got);
         if (piece < 0 && errno == EINTR) continue;
         if (piece <= 0) break;
         got += static_cast<std::size_t>(piece);
     }
-    return std::string_view(read.data(), got) == bytes;
+    return std::string_view(back.data(), got) == bytes;
 }
 
 // Creates `name` in `directory` exclusively and writes the bytes there: for a
