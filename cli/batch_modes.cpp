@@ -9,6 +9,7 @@
 #include "chart_mode.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
+#include "core/interruption.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
@@ -19,6 +20,7 @@
 #include "fit_mode.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "speed_card.h"
@@ -182,39 +184,44 @@ public:
     void import(const std::vector<std::string>& files) {
         // A file made but not named on the output is reported as the write
         // error; no further file is made.
-        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            if (const auto made = importPlr(*file)) {
-                output_.write(*made + "\n");
-                output_.flush();
-            }
-        }
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file)
+            importPlr(*file);
     }
 
 private:
-    // Makes NAME.pol beside the .plr file `file`: its path, or nothing after
-    // saying why not.
-    std::optional<std::string> importPlr(const std::string& file) {
+    // Makes NAME.pol beside the .plr file `file` and names it on the output
+    // at once, or says why not.
+    void importPlr(const std::string& file) {
         const std::filesystem::path path(file);
         const auto read = readRegularFile(path, kPlrFileLimit);
         if (const auto* unread = std::get_if<ReadFailure>(&read)) {
             problem(file, readFailureText(*unread));
-            return std::nullopt;
+            return;
         }
         const auto parsed = parsePlrFile(std::get<std::string>(read));
         if (const auto* refused = std::get_if<PlrProblem>(&parsed)) {
             problem(file, refused->reason);
-            return std::nullopt;
+            return;
         }
         const std::string stem = path.stem().string();
         const std::string name = stem + ".pol";
         const std::filesystem::path folder =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
-        if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
-            problem(file, newFileFailureMessage(*failure));
-            return std::nullopt;
+        const PlrPolar& plr = std::get<PlrPolar>(parsed);
+        // The name --export-plr wrote into the file, else the file's own.
+        const PolarRecord record =
+            polarRecordOf(plr, modelNameOf(plr.modelName.empty() ? stem : plr.modelName));
+        const auto bytes = newPolarFileBytes(record);
+        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+            problem(file, refusedPolarFileMessage(name, *refused));
+            return;
         }
-        return (path.parent_path() / name).string();
+        const auto named = [&] {
+            output_.write((path.parent_path() / name).string() + "\n");
+            output_.flush();
+        };
+        if (const auto failure = createNewFile(folder, name, std::get<std::string>(bytes), named))
+            problem(file, newFileFailureMessage(*failure));
     }
 
     BatchOutput& output_;
@@ -222,8 +229,22 @@ private:
     ReadBuffer buffer_;  // every polar file is read into it in turn
 };
 
+// True for the modes that make files.
+bool makesFiles(const Command& command) {
+    switch (command.mode) {
+        case Mode::Import:
+        case Mode::ExportPlr:
+        case Mode::Chart:
+        case Mode::SpeedCard: return true;
+        case Mode::Fit: return command.fitOutput.has_value();
+        default: return false;
+    }
+}
+
 // Runs the command's mode without ending the output.
 int runMode(const Command& command, BatchOutput& output, char decimalSeparator) {
+    // Ctrl+C or SIGTERM leave no temporary file, and no new file unnamed.
+    if (makesFiles(command)) removeUnfinishedFileOnInterruption();
     Batch batch(output, decimalSeparator);
     // The window's rule for a new wing loading, checked before any file is read.
     if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {

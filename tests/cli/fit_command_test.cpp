@@ -198,7 +198,7 @@ TEST(FitCommand, PolarFileNamesAndNumbers) {
          {"--name", "Two\nlines\r", "--weight", "3.3e2", "--area", " 10.5 ", "--output",
           "sub/Two.POL"},
          "sub/Two.POL",
-         "Two lines " + points + "3.3e2\r\n10.5\r\n"},
+         "Two lines " + points + "330\r\n10.5\r\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -240,6 +240,37 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
         EXPECT_EQ(run.out.rfind("p\n", 0) == 0, c.printed) << run.out;
         EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
         EXPECT_EQ(entryCount(dir.path()), 1u) << c.bytes;
+    }
+}
+
+TEST(FitCommand, WritesNoPolarFileThatTheProgramWouldRefuse) {
+    // W = 1e-9 (V - 100)² + 0.00003 m/s: a polar, but its sinks are 0.0000
+    // to the four decimals of the file.
+    const std::string tiny = "70,0.0000309\n100,0.00003\n130,0.0000309\n180,0.0000364\n";
+    struct Case {
+        std::string points;
+        const char* weight;
+        const char* area;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {tiny, "300", "10", "the sink rate at 60 km/h is 0: no glide ratio"},
+        {kNoisy, "1e308", "1e-300",
+         "the wing loading cannot be computed from its weight and wing area"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TempDir dir;
+        writeBytes(dir / "p.csv", c.points);
+        const auto run = runProgram({"--fit", "--name", "N", "--weight", c.weight, "--area", c.area,
+                                     "--output", "N.pol", "p.csv"},
+                                    dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "glimra: p.csv: N.pol was not written, as the program would refuse it: " +
+                      c.reason + "\n");
+        EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
+        EXPECT_EQ(entryCount(dir.path()), 1u);
     }
 }
 

@@ -41,7 +41,8 @@ TEST(FileNames, AreUsedAsTheBytesGiven) {
         const auto imported = runProgram({"--import", kLatin1Name + ".plr"}, dir.path(), locale);
         EXPECT_EQ(imported.exitCode, 0) << imported.err;
         EXPECT_EQ(imported.out, kLatin1Name + ".pol\n");
-        EXPECT_EQ(readBytes(dir / (kLatin1Name + ".pol")), "caf\xe9" + kPoints);
+        EXPECT_EQ(readBytes(dir / (kLatin1Name + ".pol")),
+                  "caf\xe9\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n350\r\n10.5\r\n");
 
         // The window finds the file too; here it stops for want of a display.
         const auto window = runProgram({kLatin1Name + ".pol"}, dir.path(), locale);
