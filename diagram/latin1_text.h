@@ -1,5 +1,6 @@
-// The program's texts are Latin-1 bytes, one per character; these carry them
-// to and from the toolkit's strings unchanged.
+// The program's texts are Latin-1 bytes, one per character, and a name in
+// another script is UTF-8 (core/held_text.h); these carry them to and from
+// the toolkit's strings unchanged.
 #pragma once
 
 #include <string>
@@ -8,10 +9,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/held_text.h"
+
 namespace polar {
 
 inline QString fromLatin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A held text: UTF-8 where it is a wide name, else Latin-1.
+inline QString fromHeldText(std::string_view text) {
+    return isWideUtf8(text) ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                            : fromLatin1(text);
 }
 
 // Characters beyond Latin-1 become '?'.

@@ -232,6 +232,63 @@ TEST_F(PictureCommand, SvgWithTheLegendsAsText) {
     for (const char* hidden : {"4", "5", "m/s"}) EXPECT_FALSE(contains(texts, hidden)) << hidden;
 }
 
+// The description and every text element of an SVG, read by an XML reader.
+struct SvgWords {
+    bool parsed = false;
+    std::string error;
+    std::string description;
+    std::vector<std::string> texts;
+};
+
+SvgWords svgWords(const std::string& bytes) {
+    SvgWords words;
+    QXmlStreamReader reader(QByteArray::fromStdString(bytes));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) continue;
+        if (reader.name() == QLatin1String("desc"))
+            words.description = reader.readElementText().toStdString();
+        else if (reader.name() == QLatin1String("text"))
+            words.texts.push_back(reader.readElementText(QXmlStreamReader::IncludeChildElements)
+                                      .trimmed()
+                                      .toStdString());
+    }
+    words.parsed = !reader.hasError();
+    words.error = reader.errorString().toStdString();
+    return words;
+}
+
+TEST_F(PictureCommand, EveryNameInAnSvgIsTextOfWellFormedXml) {
+    struct NameCase {
+        std::string fileName;
+        std::string shown;   // in the description
+        std::string legend;  // a text element of the legend
+    };
+    // A control character becomes a blank; the XML reader gives back the
+    // characters that were escaped.
+    const std::vector<NameCase> cases = {
+        {"A&B.pol", "A&B", "50 kg/m\xC2\xB2   A&B"},
+        {"x<y>z.pol", "x<y>z", "50 kg/m\xC2\xB2   x<y>z"},
+        {"say \"hi\" it's.pol", "say \"hi\" it's", "50 kg/m\xC2\xB2   say \"hi\" it's"},
+        {"bell\x01\x7F end.pol", "bell   end", "50 kg/m\xC2\xB2   bell   end"},
+        {"&amp;<!--.pol", "&amp;<!--", "50 kg/m\xC2\xB2   &amp;<!--"},
+        {"Caf\xC3\xA9.pol", "Caf\xC3\xA9", "50 kg/m\xC2\xB2   Caf\xC3\xA9"},
+        // Hebrew, right to left: the toolkit gives it a text element of its own.
+        {"\xD7\x93\xD7\x90\xD7\x95\xD7\x9F.pol", "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F",
+         "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F"},
+    };
+    for (const NameCase& name : cases) {
+        SCOPED_TRACE(name.fileName);
+        std::filesystem::copy_file(dir_ / "Racer 15m.pol", dir_ / name.fileName);
+        const auto result = run({"--chart", "names.svg", name.fileName});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const SvgWords words = svgWords(readBytes(dir_ / "names.svg"));
+        ASSERT_TRUE(words.parsed) << words.error;
+        EXPECT_EQ(words.description, "sink rate over airspeed of " + name.shown);
+        EXPECT_TRUE(contains(words.texts, name.legend)) << words.texts.back();
+    }
+}
+
 TEST_F(PictureCommand, PdfWithTheLegendsAsText) {
     const auto result = run({"--chart", "chart.Pdf", "Racer 15m.pol", "Vintage Wood.pol"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
