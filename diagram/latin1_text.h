@@ -3,6 +3,7 @@
 // the toolkit's strings unchanged.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ inline QString fromLatin1(std::string_view text) {
 inline QString fromHeldText(std::string_view text) {
     return isWideUtf8(text) ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                             : fromLatin1(text);
+}
+
+// A text as the program holds it: Latin-1 where every character fits,
+// else UTF-8.
+inline std::string heldTextOf(const QString& text) {
+    const bool fits =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    const QByteArray bytes = fits ? text.toLatin1() : text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 // Characters beyond Latin-1 become '?'.

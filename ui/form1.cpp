@@ -466,7 +466,7 @@ void Form1::pullFields() {
         if (id == FieldId::Text5) continue;
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(i)];
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            start_->procedures.fields().load(id, toLatin1(edit->text()));
+            start_->procedures.fields().load(id, heldTextOf(edit->text()));
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
             start_->procedures.fields().load(id, multiLineFromWidget(text->toPlainText()));
         }
@@ -478,7 +478,7 @@ void Form1::pushFields() {
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(id)];
         const std::string& text = start_->procedures.fields().text(id);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            edit->setText(fromLatin1(text));
+            edit->setText(fromHeldText(text));
             edit->setCursorPosition(0);
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
             plain->setPlainText(multiLineToWidget(text));

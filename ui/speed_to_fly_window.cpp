@@ -63,6 +63,13 @@ Units unitsOf(const QComboBox* box) { return static_cast<Units>(box->currentData
 
 QString text(const std::string& latin1) { return fromLatin1(latin1); }
 
+// `shown` for a label with a buddy, which takes "&" as the mark of a
+// shortcut key: each "&" doubled, so that it shows as typed and a polar's
+// name can take none of the window's keys.
+QString withoutMnemonics(QString shown) {
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 }  // namespace
 
 void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open) {
@@ -173,15 +180,18 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         heading->addWidget(line);
     }
     auto* title = new QLabel(section);
-    // The polar's name as written, even where it looks like markup.
+    // The polar's name as written, even where it looks like markup or holds
+    // an "&" (see withoutMnemonics).
     title->setTextFormat(Qt::PlainText);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     heading->addWidget(title, 1);
+    QString titleText;
     const auto say = [&](const QString& words) {
-        title->setText(colour + QStringLiteral(": ") + text(curve.polarName) +
-                       QStringLiteral(", ") + words);
+        titleText = colour + QStringLiteral(": ") + fromHeldText(curve.polarName) +
+                    QStringLiteral(", ") + words;
+        title->setText(withoutMnemonics(titleText));
         title->setWordWrap(true);
         return section;
     };
@@ -256,7 +266,7 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() +
                          grid->verticalHeader()->length() + 2 * grid->frameWidth());
-    grid->setAccessibleName(QStringLiteral("Speed to fly, ") + title->text());
+    grid->setAccessibleName(QStringLiteral("Speed to fly, ") + titleText);
     grid->setAccessibleDescription(
         QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio, average "
                        "cross-country speed, note"));

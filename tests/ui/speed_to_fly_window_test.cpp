@@ -1,6 +1,7 @@
 // The Speed to Fly window, opened from the chart's menu: its tables follow
 // the curves on the chart, its fields move the numbers, and it leaves the
 // main window and its folder as they were.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -129,6 +130,8 @@ private slots:
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
     void keyboardAndScreenReader();
+    void aNameShowsAsTypedAndTakesNoKey_data();
+    void aNameShowsAsTypedAndTakesNoKey();
 
 private:
     QWidget* pickAndOpen(Form1& form, const QString& polar);
@@ -476,6 +479,51 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QTest::keyClick(ballast, Qt::Key_Escape);
     QVERIFY(!speedWindow());
     QVERIFY(form->isVisible());
+}
+
+void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an ampersand") << QString("A&B");
+    QTest::newRow("the ballast's key") << QString("&Ballast && &Units &&&");
+    // Hebrew, right to left: a name beyond Latin-1, shown whole.
+    QTest::newRow("Hebrew") << QString::fromUtf8("\xD7\x93\xD7\x90\xD7\x95\xD7\x9F & 1");
+}
+
+void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey() {
+    QFETCH(QString, name);
+    writeFile(name + ".pol", kTest);
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, name);
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(tablesOf(window).size(), 1);
+    const QTableWidget* table = tablesOf(window).front();
+    const QString heading =
+        QStringLiteral("red: ") + name + QString::fromUtf8(", 318.0 kg, 30.29 kg/m²");
+    // What the label shows and what a screen reader says: the name as typed.
+    const QLabel* title = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == table) title = label;
+    QVERIFY(title);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(title))->text(QAccessible::Name),
+        heading);
+    QCOMPARE(table->accessibleName(), QStringLiteral("Speed to fly, ") + heading);
+    // Alt+B and Alt+N still reach the ballast and the units, also when
+    // pressed again (a second holder of the key would take the focus then).
+    QDoubleSpinBox* ballast = ::field(window, "Water ballast");
+    auto* units = window->findChild<QComboBox*>();
+    ::field(window, "Bugs")->setFocus();
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), ballast);
+    }
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), units);
+    }
 }
 
 QTEST_MAIN(SpeedToFlyWindowTest)
