@@ -195,7 +195,7 @@ private:
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
         if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
-            problem(file, newFileFailureMessage(*failure));
+            problem(file, newFileFailureMessage(*failure, folder));
             return std::nullopt;
         }
         return (path.parent_path() / name).string();

@@ -33,7 +33,7 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         const std::string bytes = plrFileBytes(record.modelText, std::get<PlrValues>(values));
         if (const auto failure = createNewFile(folder, name, bytes)) {
-            output.fileProblem(file, newFileFailureMessage(*failure));
+            output.fileProblem(file, newFileFailureMessage(*failure, folder));
             continue;
         }
         output.write((path.parent_path() / name).string() + "\n");

@@ -112,7 +112,7 @@ private:
                                  texts.sinkTexts[2],  output.weight,       output.area};
         if (const auto failure =
                 createNewFile(output.folder, output.fileName, polarFileBytes(record))) {
-            problem(file, newFileFailureMessage(*failure));
+            problem(file, newFileFailureMessage(*failure, output.folder));
             return false;
         }
         return true;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "program_run.h"
+#include "support/read_only_folder.h"
 
 namespace polar {
 namespace {
@@ -167,7 +168,7 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
 
 TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
     // Not "Club 15m.pol No such file or directory": the reason reads as the
-    // window words a file it could not write.
+    // window words a file it could not write, and names the folder.
     TempDir dir;
     const std::string points = "Club 15m measured.csv";
     std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / points, dir / points);
@@ -176,9 +177,48 @@ TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
                                 dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "glimra: " + points +
-                           ": The file 'Club 15m.pol' could not be written: No such file or "
-                           "directory\n");
+                           ": The file 'Club 15m.pol' could not be written in the folder 'No "
+                           "folder': No such file or directory\n");
     EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+TEST(FitCommand, AReadOnlyFolderIsNamed) {
+    // The polar file of --fit, of --import and the .plr of --export-plr, each
+    // into a folder it cannot be written in.
+    TempDir dir;
+    std::filesystem::create_directory(dir / "locked");
+    writeBytes(dir / "locked" / "noisy.csv", kNoisy);
+    std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / "Racer 15m.pol",
+                               dir / "locked" / "Racer.pol");
+    writeBytes(dir / "locked" / "Glider.plr",
+               "* Glider\r\n500,100,80,-0.6,120,-0.99,160,-1.9,10.5\r\n");
+    const ReadOnlyFolder locked(dir / "locked");
+    if (!locked.made()) GTEST_SKIP() << locked.skipReason();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string reason = ReadOnlyFolder::reason();
+    const Case cases[] = {
+        {{"--fit", "--name", "N", "--weight", "300", "--area", "10", "--output", "locked/N.pol",
+          "locked/noisy.csv"},
+         "glimra: locked/noisy.csv: The file 'N.pol' could not be written in the folder "
+         "'locked': " +
+             reason},
+        {{"--import", "locked/Glider.plr"},
+         "glimra: locked/Glider.plr: The file 'Glider.pol' could not be written in the folder "
+         "'locked': " +
+             reason},
+        {{"--export-plr", "locked/Racer.pol"},
+         "glimra: locked/Racer.pol: The file 'Racer.plr' could not be written in the folder "
+         "'locked': " +
+             reason},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram(c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1) << c.arguments[0];
+        EXPECT_EQ(run.err, c.message + "\n");
+    }
 }
 
 TEST(FitCommand, PolarFileNamesAndNumbers) {
@@ -240,6 +280,33 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
         EXPECT_EQ(run.out.rfind("p\n", 0) == 0, c.printed) << run.out;
         EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
         EXPECT_EQ(entryCount(dir.path()), 1u) << c.bytes;
+    }
+}
+
+TEST(FitCommand, AMissingOptionOfThePolarFileIsNamed) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--name", "N"}, "--name, --weight and --area need --output"},
+        {{"--weight", "300", "--area", "10"}, "--name, --weight and --area need --output"},
+        {{"--name", "N", "--weight", "300", "--area", "10"},
+         "--name, --weight and --area need --output"},
+        {{"--output", "N.pol"}, "--fit --output needs --name, --weight and --area"},
+        {{"--output", "N.pol", "--name", "N", "--weight", "300"},
+         "--fit --output needs --name, --weight and --area"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "noisy.csv", kNoisy);
+        std::vector<std::string> arguments{"--fit"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("noisy.csv");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(linesOf(run.err, "\n").at(0), std::string("glimra: ") + c.message);
+        EXPECT_EQ(entryCount(dir.path()), 1u);
     }
 }
 
