@@ -166,6 +166,38 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     EXPECT_EQ(entryCount(dir.path()), 2u);
 }
 
+TEST(FitCommand, AResidualThatRoundsToZeroHasNoSign) {
+    // W = 0.000125·V² − 0.02·V + 1.5 through three points: 0.8 − 1.6 + 1.5 =
+    // 0.7, 1.8 − 2.4 + 1.5 = 0.9, 3.2 − 3.2 + 1.5 = 1.5. The minimum, 0.7 m/s,
+    // lies at 0.02 / 0.00025 = 80 km/h, the lowest point: no warning. Best
+    // glide at √(1.5 / 0.000125) = 109.54 km/h, W = 0.80911: 30.429 / 0.80911
+    // = 37.6. The residuals are a few 1e-16, some of them below 0.
+    TempDir dir;
+    writeBytes(dir / "exact.csv", "80,0.7\n120,0.9\n160,1.5\n");
+    const auto run = runProgram({"--fit", "exact.csv"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "exact\n"
+              "  Points            3\n"
+              "  A                 -.000125\n"
+              "  B                 .02\n"
+              "  C                 -1.5\n"
+              "  RMS residual      0.0000 m/s\n"
+              "  R²                1.000000\n"
+              "  Largest residual  0.0000 m/s at 160.0 km/h\n"
+              "  Minimum sink      0.700 m/s at 80.0 km/h\n"
+              "  Best glide        37.6 at 109.5 km/h\n"
+              "\n"
+              "  Speed km/h  Sink m/s  Fitted m/s  Residual m/s\n"
+              "        80.0    0.7000      0.7000        0.0000\n"
+              "       120.0    0.9000      0.9000        0.0000\n"
+              "       160.0    1.5000      1.5000        0.0000\n");
+    const auto csv = runProgram({"--fit", "--csv", "exact.csv"}, dir.path());
+    EXPECT_EQ(linesOf(csv.out, "\r\n").at(1),
+              "exact,3,-.000125,.02,-1.5,0.0000,1.000000,0.0000,160.0,0.700,80.0,37.6,109.5");
+}
+
 TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
     // Not "Club 15m.pol No such file or directory": the reason reads as the
     // window words a file it could not write, and names the folder.
