@@ -510,6 +510,13 @@ TEST_F(PictureCommand, APolarWithoutSpeedToFlyGivesNoCard) {
               "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does "
               "not bend upwards\n");
     EXPECT_FALSE(exists("card.pdf"));
+    // Through 80/0.6, 100/0.01, 110/0.3: the minimum sink is -0.0017 m/s.
+    writeBytes(dir_ / "Dip.pol", polarFileBytes("Dip", "80 100 110 0.6 0.01 0.3", "300", "10"));
+    const auto dip = run({"--speed-card", "card.pdf", "Dip.pol"});
+    EXPECT_EQ(dip.exitCode, 1);
+    EXPECT_EQ(dip.err,
+              "glimra: Dip.pol: no speed to fly: the polar's minimum sink is not above 0\n");
+    EXPECT_FALSE(exists("card.pdf"));
     const auto broken = run({"--speed-card", "card.pdf", "Equal.pol"});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_EQ(broken.err, "glimra: Equal.pol: The three speeds must differ\n");
