@@ -120,7 +120,10 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     const auto changed = [this] { showTables(); };
     connect(ballast_, &QDoubleSpinBox::valueChanged, this, changed);
     connect(bugs_, &QDoubleSpinBox::valueChanged, this, changed);
-    connect(airmass_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(airmass_, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
+        airmassMs_ = verticalSpeedFrom(unitsOf(units_), typed);
+        showTables();
+    });
     connect(units_, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -134,11 +137,9 @@ void SpeedToFlyWindow::showCurves(std::vector<ShownCurves::Curve> curves) {
 }
 
 void SpeedToFlyWindow::unitsChanged() {
-    // The same air in the other unit.
+    // The same air in the other unit, from the value typed.
     const Units units = unitsOf(units_);
-    const double airmass = verticalSpeedIn(
-        units,
-        verticalSpeedFrom(units == Units::Knots ? Units::Metric : Units::Knots, airmass_->value()));
+    const double airmass = verticalSpeedIn(units, airmassMs_);
     const QString unit = QString::fromLatin1(verticalSpeedUnitName(units));
     airmass_->setAccessibleName(
         QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
@@ -212,7 +213,7 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                    QStringLiteral("."));
     const FlownPolar& polar = std::get<FlownPolar>(flown);
     const Units units = unitsOf(units_);
-    const auto table = speedToFlyTable(polar, units, verticalSpeedFrom(units, airmass_->value()));
+    const auto table = speedToFlyTable(polar, units, airmassMs_);
     const double loading =
         ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
     const auto number = [this](double value, const char* pattern) {

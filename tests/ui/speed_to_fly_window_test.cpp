@@ -131,6 +131,7 @@ private slots:
     void changesNothingInTheMainWindow();
     void keyboardAndScreenReader();
     void aNameShowsAsTypedAndTakesNoKey_data();
+    void theAirTypedComesBackAfterASwitchOfUnits();
     void aNameShowsAsTypedAndTakesNoKey();
 
 private:
@@ -524,6 +525,28 @@ void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey() {
         QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), units);
     }
+}
+
+void SpeedToFlyWindowTest::theAirTypedComesBackAfterASwitchOfUnits() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* air = ::field(window, "Air between thermals");
+    auto* units = window->findChild<QComboBox*>();
+    units->setCurrentIndex(units->findText("knots"));
+    air->setFocus();
+    air->selectAll();
+    QTest::keyClicks(air, "-1.23");
+    QCOMPARE(air->value(), -1.23);
+    const QStringList typed = rowOf(tablesOf(window).front(), 2);
+    // -1.23 kt = -1.23 · 1852 / 3600 = -0.63277 m/s, shown as -0.63; back
+    // from -0.63 m/s it would be -1.2246 kt, shown as -1.22.
+    units->setCurrentIndex(units->findText("km/h and m/s"));
+    QCOMPARE(air->value(), -0.63);
+    units->setCurrentIndex(units->findText("knots"));
+    QCOMPARE(air->value(), -1.23);
+    QCOMPARE(rowOf(tablesOf(window).front(), 2), typed);
 }
 
 QTEST_MAIN(SpeedToFlyWindowTest)
