@@ -184,7 +184,9 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     if (const auto failure = writePictureFile(
             command.picture,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        output.fileProblem(command.picture, failure->reason);
+        output.fileProblem(
+            command.picture,
+            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
         return kSomeFileFailed;
     }
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;

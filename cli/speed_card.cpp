@@ -148,7 +148,9 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
     if (const auto failure = writePictureFile(
             command.picture,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return problem(command.picture, failure->reason);
+        return problem(
+            command.picture,
+            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
     return kAllWell;
 }
 

@@ -21,7 +21,8 @@ std::string stopMessage(const NoResult& stop);
 // "The file 'pol.lst' could not be written: " and the reason.
 std::string writeFailureMessage(const FileFailure& failure);
 
-// Why a new file (of --import, --fit --output, --export-plr) was not made
+// Why a new file (of --import, --fit --output, --export-plr) or a picture
+// (--chart, --speed-card) was not made
 // in `folder` (as given; "." or empty for the current folder), as a phrase
 // to follow the name of the file it was made from: "Taken.pol exists
 // already", else the file and the folder named before the reason: "The file

@@ -391,7 +391,14 @@ TEST_F(PictureCommand, ThePictureIsWrittenAsEveryFileOfTheProgram) {
 
     const auto result = run({"--speed-card", "no such folder/card.pdf", "Racer 15m.pol"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err.rfind("glimra: no such folder/card.pdf: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err,
+              "glimra: no such folder/card.pdf: The file 'card.pdf' could not be written in the "
+              "folder 'no such folder': No such file or directory\n");
+    const auto chart = run({"--chart", "no such folder/chart.svg", "Racer 15m.pol"});
+    EXPECT_EQ(chart.exitCode, 1);
+    EXPECT_EQ(chart.err,
+              "glimra: no such folder/chart.svg: The file 'chart.svg' could not be written in the "
+              "folder 'no such folder': No such file or directory\n");
 }
 
 // --- The speed card --------------------------------------------------------
