@@ -510,6 +510,21 @@ TEST_F(PictureCommand, TheCardsFiguresAreTheSummarys) {
     EXPECT_NE(text.find("Dry: 525.0 kg, 50.00 kg/m²"), std::string::npos) << text;
 }
 
+TEST_F(PictureCommand, TheCardShowsANameInAnotherScriptWhole) {
+    // A Hebrew name, held as UTF-8: drawn right to left and whole, and the
+    // card's title says it too.
+    const std::string hebrew = "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F";
+    writeBytes(dir_ / "Hebrew.pol",
+               polarFileBytes(hebrew + " 2", "80 120 160 0.606 0.99 1.918", "318", "10.5"));
+    const auto made = run({"--speed-card", "card.pdf", "Hebrew.pol"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string text = tool("pdftotext -layout", "card.pdf");
+    EXPECT_NE(text.find(hebrew), std::string::npos) << text;
+    // The title is the first line of the report.
+    EXPECT_EQ(infoValue("\n" + tool("pdfinfo", "card.pdf"), "Title"),
+              "Speed card: " + hebrew + " 2");
+}
+
 TEST_F(PictureCommand, APolarWithoutSpeedToFlyGivesNoCard) {
     const auto result = run({"--speed-card", "card.pdf", "Flat.pol"});
     EXPECT_EQ(result.exitCode, 1);
