@@ -532,9 +532,11 @@ void Form1::showMessage(const std::string& latin1Text) {
     // The message comes up as a procedure ends: let the window show its outcome first.
     pushFields();
     showState();
-    // Names and texts from files are in messages: their control characters are shown, not used.
+    // Names and texts from files are in messages: their control characters
+    // are shown, not used. A name in another script makes the message UTF-8.
+    const TextBytes bytes = isWideUtf8(latin1Text) ? TextBytes::Utf8 : TextBytes::Latin1;
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kWindowCaption),
-                    fromLatin1(printableText(latin1Text, TextBytes::Latin1)), QMessageBox::Ok,
+                    fromHeldText(printableText(latin1Text, bytes)), QMessageBox::Ok,
                     isVisible() ? this : nullptr);
     box.exec();
 }
