@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include "number_text.h"
 
@@ -196,8 +197,8 @@ std::string reportedSpeed(double speed) {
 double reportedValue(double speed) {
     const std::string text = reportedSpeed(speed);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() ? value : speed;
 }
 
 }  // namespace
