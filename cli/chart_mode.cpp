@@ -20,6 +20,7 @@
 #include "diagram/curves.h"
 #include "diagram/drawing_surface.h"
 #include "diagram/latin1_text.h"
+#include "diagram/picture_text.h"
 #include "library/catalogue.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
@@ -156,7 +157,7 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
             continue;
         }
         curves.push_back(std::get<Curve>(std::move(curve)));
-        names << fromHeldText(name);
+        names << pictureText(fromHeldText(name));
     }
     if (curves.empty()) {
         output.fileProblem(command.picture, "not written: no polar gives a curve");
