@@ -1,5 +1,7 @@
 #include "speed_to_fly_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -68,6 +70,17 @@ QString text(const std::string& latin1) { return fromLatin1(latin1); }
 // name can take none of the window's keys.
 QString withoutMnemonics(QString shown) {
     return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// `name` between the marks of a first-strong isolate (U+2068, U+2069) where
+// it holds right-to-left letters, so that the figures after it keep their
+// place instead of joining its run: "red: דאון 2, 318.0 kg" reads so, not
+// "red: 318.0 ,2 דאון kg".
+QString isolated(const QString& name) {
+    const bool rightToLeft = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    return rightToLeft ? QChar(0x2068) + name + QChar(0x2069) : name;
 }
 
 }  // namespace
@@ -190,9 +203,10 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     heading->addWidget(title, 1);
     QString titleText;
     const auto say = [&](const QString& words) {
-        titleText = colour + QStringLiteral(": ") + fromHeldText(curve.polarName) +
-                    QStringLiteral(", ") + words;
-        title->setText(withoutMnemonics(titleText));
+        const QString name = fromHeldText(curve.polarName);
+        titleText = colour + QStringLiteral(": ") + name + QStringLiteral(", ") + words;
+        title->setText(withoutMnemonics(colour + QStringLiteral(": ") + isolated(name) +
+                                        QStringLiteral(", ") + words));
         title->setWordWrap(true);
         return section;
     };

@@ -508,9 +508,14 @@ void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey() {
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (label->buddy() == table) title = label;
     QVERIFY(title);
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(title))->text(QAccessible::Name),
-        heading);
+    // A right-to-left name stands in an isolate, so the figures after it
+    // keep their place; the marks themselves show nothing.
+    const bool rightToLeft = name.isRightToLeft();
+    const QString labelled = QString(name).replace("&", "&&");
+    QCOMPARE(title->text().contains(QChar(0x2068) + labelled + QChar(0x2069)), rightToLeft);
+    QString said =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(title))->text(QAccessible::Name);
+    QCOMPARE(said.remove(QChar(0x2068)).remove(QChar(0x2069)), heading);
     QCOMPARE(table->accessibleName(), QStringLiteral("Speed to fly, ") + heading);
     // Alt+B and Alt+N still reach the ballast and the units, also when
     // pressed again (a second holder of the key would take the focus then).
