@@ -9,6 +9,7 @@
 #include "chart_mode.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
+#include "core/held_text.h"
 #include "core/interruption.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
@@ -32,23 +33,6 @@ namespace {
 
 // A bound far above any real glide-computer polar file.
 constexpr std::size_t kPlrFileLimit = 1 << 20;
-
-// The UTF-8 of a Latin-1 text: each byte from 0x80 on becomes two.
-std::string utf8OfLatin1(const std::string& latin1) {
-    std::string utf8;
-    utf8.reserve(latin1.size() + static_cast<std::size_t>(std::count_if(
-                                     latin1.begin(), latin1.end(), [](char c) { return c < 0; })));
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 class Batch {
 public:
@@ -145,7 +129,7 @@ public:
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
-            const SpeedToFlyReport report{utf8OfLatin1(record->modelText), flying->mass,
+            const SpeedToFlyReport report{utf8OfHeldText(record->modelText), flying->mass,
                                           flying->mass / numberValue(record->areaText),
                                           std::get<std::vector<SpeedToFlyRow>>(table)};
             if (csv) {
@@ -174,7 +158,7 @@ public:
                 massGiven ? flying->mass / numberValue(record->areaText)
                           : wingLoading(record->weightText, record->areaText).value_or(0);
             const ShownCoefficients shown = shownCoefficients(flying->polar);
-            rows.push_back({utf8OfLatin1(record->modelText), loading, trimBlanks(shown.texts[0]),
+            rows.push_back({utf8OfHeldText(record->modelText), loading, trimBlanks(shown.texts[0]),
                             trimBlanks(shown.texts[1]), trimBlanks(shown.texts[2]),
                             polarFigures(flying->polar)});
         }
@@ -221,7 +205,7 @@ private:
             output_.flush();
         };
         if (const auto failure = createNewFile(folder, name, std::get<std::string>(bytes), named))
-            problem(file, newFileFailureMessage(*failure));
+            problem(file, newFileFailureMessage(*failure, folder));
     }
 
     BatchOutput& output_;

@@ -110,6 +110,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                     [&](const QString& option) { return parser.isSet(option); })) {
         if (command.mode != Mode::Fit)
             return usageError("--output, --name, --weight and --area belong to --fit");
+        // Said from what was given: the options of the polar file without
+        // the file, or the file without all of them.
+        if (!parser.isSet(fitOutputOptions[0]))
+            return usageError("--name, --weight and --area need --output");
         for (const QString& option : fitOutputOptions)
             if (!parser.isSet(option))
                 return usageError("--fit --output needs --name, --weight and --area");

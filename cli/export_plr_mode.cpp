@@ -38,7 +38,7 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
             output.flush();
         };
         if (const auto failure = createNewFile(folder, name, bytes, named))
-            output.fileProblem(file, newFileFailureMessage(*failure));
+            output.fileProblem(file, newFileFailureMessage(*failure, folder));
     }
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }

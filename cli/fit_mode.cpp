@@ -131,7 +131,7 @@ private:
         }
         if (const auto failure =
                 createNewFile(output.folder, output.fileName, std::get<std::string>(bytes), named))
-            problem(file, newFileFailureMessage(*failure));
+            problem(file, newFileFailureMessage(*failure, output.folder));
     }
 
     BatchOutput& output_;

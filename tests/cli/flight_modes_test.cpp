@@ -23,6 +23,9 @@ const std::string kTestPolar =
 const std::string kFlat = "Flat\r\n80\r\n120\r\n160\r\n0.6\r\n1.0\r\n1.4\r\n300\r\n10\r\n";
 // a = 0.0000625, b = 0.0175: the vertex lies at -140 km/h.
 const std::string kBackward = "Backward\r\n80\r\n120\r\n160\r\n2.0\r\n3.2\r\n4.6\r\n300\r\n10\r\n";
+// Through 80/0.6, 100/0.01, 110/0.3 (km/h): a = 0.00195, b = -0.3805, c =
+// 18.56; the minimum, 18.56 - 0.3805² / 0.0078 = -0.0017 m/s, is a climb.
+const std::string kDip = "Dip\r\n80\r\n100\r\n110\r\n0.6\r\n0.01\r\n0.3\r\n300\r\n10\r\n";
 
 const char* const kHeader = "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated\r\n";
 
@@ -38,6 +41,7 @@ protected:
         writeBytes(dir / "Test.pol", kTestPolar);
         writeBytes(dir / "Flat.pol", kFlat);
         writeBytes(dir / "Backward.pol", kBackward);
+        writeBytes(dir / "Dip.pol", kDip);
         for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
             if (entry.path().extension() == ".pol")
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
@@ -240,7 +244,7 @@ TEST_F(FlightModes, OptionsMoveTheNumbersAsTheyMust) {
 
 TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
     for (const bool csv : {false, true}) {
-        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol",
+        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol", "Dip.pol",
                                            "Test.pol"};
         if (csv) arguments.insert(arguments.begin() + 1, "--csv");
         const auto run = runProgram(arguments, dir.path());
@@ -249,7 +253,8 @@ TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
                   "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve "
                   "does not bend upwards\n"
                   "glimra: Backward.pol: no speed to fly: the polar's minimum sink lies at no "
-                  "forward speed\n");
+                  "forward speed\n"
+                  "glimra: Dip.pol: no speed to fly: the polar's minimum sink is not above 0\n");
         const auto lines = linesOf(run.out, csv ? "\r\n" : "\n");
         ASSERT_EQ(lines.size(), csv ? 12u : 13u) << run.out;
         EXPECT_EQ(lines[csv ? 1 : 2].substr(0, 10), csv ? "Test,318.0" : "   0.0    ");

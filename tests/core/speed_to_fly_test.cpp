@@ -74,6 +74,10 @@ TEST(SpeedToFly, PolarsWithoutAMinimumSink) {
         {"upside down", {-0.001, 0.1, 0.3}, NoSpeedToFly::NotCurvedUp},
         {"vertex behind the origin", {0.002, 0.01, 0.5}, NoSpeedToFly::MinimumSinkAtRest},
         {"vertex at rest", {0.002, 0, 0.5}, NoSpeedToFly::MinimumSinkAtRest},
+        // Least sink at 0.1 / 0.004 = 25 m/s: 1.25 - 2.5 + 1 = -0.25 m/s, a climb.
+        {"minimum sink below 0", {0.002, -0.1, 1.0}, NoSpeedToFly::MinimumSinkNotAbove0},
+        // At 1 / 0.125 = 8 m/s: 4 - 8 + 4 = 0, exactly in binary.
+        {"minimum sink 0", {0.0625, -1, 4}, NoSpeedToFly::MinimumSinkNotAbove0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,9 +115,11 @@ TEST(SpeedToFly, FiguresBeyondTheRangeOfADoubleAreNoSpeedToFly) {
 }
 
 TEST(SpeedToFly, NoGlideRatioWhereThePolarDoesNotSink) {
-    // W = 0.01·(V - 10)² sinks nothing at its minimum, V = 10 m/s, where
-    // rising air of 1 m/s at MacCready 0 puts the speed.
-    const auto result = speedToFly({0.01, -0.2, 1}, 0, 1);
+    // W = 0.01·(V - 10)² + 1e-12 sinks a hair above nothing at its minimum,
+    // V = 10 m/s, where rising air of 1 m/s at MacCready 0 puts the speed: a
+    // sink within the noise of 0 (isZeroSink) gives no glide ratio. (With
+    // none at all the polar has no speed to fly, as above.)
+    const auto result = speedToFly({0.01, -0.2, 1 + 1e-12}, 0, 1);
     ASSERT_TRUE(std::holds_alternative<SpeedToFly>(result));
     const SpeedToFly& flight = std::get<SpeedToFly>(result);
     EXPECT_NEAR(flight.speed, 10, 1e-12);
