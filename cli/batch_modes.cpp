@@ -10,6 +10,8 @@
 #include "core/air_density.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
+#include "core/held_text.h"
+#include "core/interruption.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
@@ -22,6 +24,7 @@
 #include "fit_mode.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "speed_card.h"
@@ -33,23 +36,6 @@ namespace {
 
 // A bound far above any real glide-computer polar file.
 constexpr std::size_t kPlrFileLimit = 1 << 20;
-
-// The UTF-8 of a Latin-1 text: each byte from 0x80 on becomes two.
-std::string utf8OfLatin1(const std::string& latin1) {
-    std::string utf8;
-    utf8.reserve(latin1.size() + static_cast<std::size_t>(std::count_if(
-                                     latin1.begin(), latin1.end(), [](char c) { return c < 0; })));
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 class Batch {
 public:
@@ -162,7 +148,7 @@ public:
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
-            const SpeedToFlyReport report{utf8OfLatin1(record->modelText), flying->mass,
+            const SpeedToFlyReport report{utf8OfHeldText(record->modelText), flying->mass,
                                           flying->mass / numberValue(record->areaText),
                                           std::get<std::vector<SpeedToFlyRow>>(table)};
             if (csv) {
@@ -235,7 +221,7 @@ public:
                 massGiven ? flying->mass / numberValue(record->areaText)
                           : wingLoading(record->weightText, record->areaText).value_or(0);
             const ShownCoefficients shown = shownCoefficients(flying->polar);
-            rows.push_back({utf8OfLatin1(record->modelText), loading, trimBlanks(shown.texts[0]),
+            rows.push_back({utf8OfHeldText(record->modelText), loading, trimBlanks(shown.texts[0]),
                             trimBlanks(shown.texts[1]), trimBlanks(shown.texts[2]),
                             polarFigures(flying->polar)});
         }
@@ -247,39 +233,44 @@ public:
     void import(const std::vector<std::string>& files) {
         // A file made but not named on the output is reported as the write
         // error; no further file is made.
-        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            if (const auto made = importPlr(*file)) {
-                output_.write(*made + "\n");
-                output_.flush();
-            }
-        }
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file)
+            importPlr(*file);
     }
 
 private:
-    // Makes NAME.pol beside the .plr file `file`: its path, or nothing after
-    // saying why not.
-    std::optional<std::string> importPlr(const std::string& file) {
+    // Makes NAME.pol beside the .plr file `file` and names it on the output
+    // at once, or says why not.
+    void importPlr(const std::string& file) {
         const std::filesystem::path path(file);
         const auto read = readRegularFile(path, kPlrFileLimit);
         if (const auto* unread = std::get_if<ReadFailure>(&read)) {
             problem(file, readFailureText(*unread));
-            return std::nullopt;
+            return;
         }
         const auto parsed = parsePlrFile(std::get<std::string>(read));
         if (const auto* refused = std::get_if<PlrProblem>(&parsed)) {
             problem(file, refused->reason);
-            return std::nullopt;
+            return;
         }
         const std::string stem = path.stem().string();
         const std::string name = stem + ".pol";
         const std::filesystem::path folder =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
-        if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
-            problem(file, newFileFailureMessage(*failure));
-            return std::nullopt;
+        const PlrPolar& plr = std::get<PlrPolar>(parsed);
+        // The name --export-plr wrote into the file, else the file's own.
+        const PolarRecord record =
+            polarRecordOf(plr, modelNameOf(plr.modelName.empty() ? stem : plr.modelName));
+        const auto bytes = newPolarFileBytes(record);
+        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+            problem(file, refusedPolarFileMessage(name, *refused));
+            return;
         }
-        return (path.parent_path() / name).string();
+        const auto named = [&] {
+            output_.write((path.parent_path() / name).string() + "\n");
+            output_.flush();
+        };
+        if (const auto failure = createNewFile(folder, name, std::get<std::string>(bytes), named))
+            problem(file, newFileFailureMessage(*failure, folder));
     }
 
     BatchOutput& output_;
@@ -287,8 +278,22 @@ private:
     ReadBuffer buffer_;  // every polar file is read into it in turn
 };
 
+// True for the modes that make files.
+bool makesFiles(const Command& command) {
+    switch (command.mode) {
+        case Mode::Import:
+        case Mode::ExportPlr:
+        case Mode::Chart:
+        case Mode::SpeedCard: return true;
+        case Mode::Fit: return command.fitOutput.has_value();
+        default: return false;
+    }
+}
+
 // Runs the command's mode without ending the output.
 int runMode(const Command& command, BatchOutput& output, char decimalSeparator) {
+    // Ctrl+C or SIGTERM leave no temporary file, and no new file unnamed.
+    if (makesFiles(command)) removeUnfinishedFileOnInterruption();
     Batch batch(output, decimalSeparator);
     // The window's rule for a new wing loading, checked before any file is read.
     if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {

@@ -2,36 +2,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include "core/version.h"
+#include "option_table.h"
 
 namespace polar {
 namespace {
-
-struct Options {
-    QCommandLineOption help{{"h", "help"}};
-    QCommandLineOption version{{"v", "version"}};
-    QCommandLineOption exportLine{"export-line"};
-    QCommandLineOption table{"table"};
-    QCommandLineOption wingLoading{"wing-loading", QString(), "X"};
-    QCommandLineOption summary{"summary"};
-    QCommandLineOption csv{"csv"};
-    QCommandLineOption import{"import"};
-    QCommandLineOption fit{"fit"};
-    QCommandLineOption exportPlr{"export-plr"};
-    QCommandLineOption name{"name", QString(), "NAME"};
-    QCommandLineOption weight{"weight", QString(), "KG"};
-    QCommandLineOption area{"area", QString(), "M2"};
-    QCommandLineOption output{"output", QString(), "FILE.pol"};
-    QCommandLineOption speedToFly{"speed-to-fly"};
-    QCommandLineOption finalGlide{"final-glide", QString(), "KM"};
-    QCommandLineOption chart{"chart", QString(), "OUTPUT"};
-    QCommandLineOption speedCard{"speed-card", QString(), "OUTPUT.pdf"};
-    QCommandLineOption scale{"scale", QString(), "N"};
-};
 
 // The most polars a chart holds, as the window's.
 constexpr std::size_t kCurvesOnAChart = 5;
@@ -50,13 +30,24 @@ QString charactersOf(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The parser knows every option of the table.
+void addTableOptions(QCommandLineParser& parser) {
+    for (const OptionEntry& entry : commandLineOptions()) {
+        QStringList names;
+        if (!entry.shortWord.empty()) names << charactersOf(std::string(entry.shortWord));
+        names << charactersOf(std::string(entry.word));
+        parser.addOption(
+            QCommandLineOption(names, QString(), charactersOf(std::string(entry.value))));
+    }
+}
+
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
-std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
-                                              const Options& options, Command& command) {
+std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, Command& command) {
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
-        command.picture = argumentBytes(parser.value(chart ? options.chart : options.speedCard));
+        command.picture = argumentBytes(
+            parser.value(chart ? QStringLiteral("chart") : QStringLiteral("speed-card")));
         const auto format = pictureFormatOf(command.picture);
         if (chart && !format)
             return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
@@ -64,10 +55,10 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
             return "the speed card's file '" + command.picture + "' must end in .pdf";
         command.pictureFormat = *format;
     }
-    if (parser.isSet(options.scale)) {
+    if (parser.isSet(QStringLiteral("scale"))) {
         if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
             return std::string("--scale belongs to --chart with a .png file");
-        const QString text = parser.value(options.scale);
+        const QString text = parser.value(QStringLiteral("scale"));
         if (text != "1" && text != "2" && text != "3")
             return "the scale '" + argumentBytes(text) + "' must be 1, 2 or 3";
         command.scale = text.toInt();
@@ -78,16 +69,10 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string>& arguments) {
-    const Options options;
     QCommandLineParser parser;
     // "-abc" is one unknown option, not three short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.exportLine, options.table,
-                       options.wingLoading, options.summary, options.csv, options.import,
-                       options.fit, options.exportPlr, options.name, options.weight, options.area,
-                       options.output, options.speedToFly, options.finalGlide, options.chart,
-                       options.speedCard, options.scale});
-    addFlightOptions(parser);
+    addTableOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
     if (!parser.parse(words)) return usageError(argumentBytes(parser.errorText()));
@@ -96,48 +81,56 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     for (const QString& file : parser.positionalArguments())
         command.files.push_back(argumentBytes(file));
 
+    // The options that choose a mode; at most one may be given.
+    const std::pair<const char*, Mode> modeOptions[] = {{"help", Mode::Help},
+                                                        {"version", Mode::Version},
+                                                        {"export-line", Mode::ExportLine},
+                                                        {"table", Mode::Table},
+                                                        {"summary", Mode::Summary},
+                                                        {"import", Mode::Import},
+                                                        {"fit", Mode::Fit},
+                                                        {"export-plr", Mode::ExportPlr},
+                                                        {"speed-to-fly", Mode::SpeedToFly},
+                                                        {"final-glide", Mode::FinalGlide},
+                                                        {"chart", Mode::Chart},
+                                                        {"speed-card", Mode::SpeedCard}};
     std::vector<Mode> modes;
-    if (parser.isSet(options.help)) modes.push_back(Mode::Help);
-    if (parser.isSet(options.version)) modes.push_back(Mode::Version);
-    if (parser.isSet(options.exportLine)) modes.push_back(Mode::ExportLine);
-    if (parser.isSet(options.table)) modes.push_back(Mode::Table);
-    if (parser.isSet(options.summary)) modes.push_back(Mode::Summary);
-    if (parser.isSet(options.import)) modes.push_back(Mode::Import);
-    if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
-    if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
-    if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
-    if (parser.isSet(options.finalGlide)) modes.push_back(Mode::FinalGlide);
-    if (parser.isSet(options.chart)) modes.push_back(Mode::Chart);
-    if (parser.isSet(options.speedCard)) modes.push_back(Mode::SpeedCard);
+    for (const auto& [word, mode] : modeOptions)
+        if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
-    if (parser.isSet(options.wingLoading)) {
+    if (parser.isSet(QStringLiteral("wing-loading"))) {
         if (command.mode != Mode::Table && command.mode != Mode::Chart)
             return usageError("--wing-loading belongs to --table and --chart");
-        command.wingLoading = argumentBytes(parser.value(options.wingLoading));
+        command.wingLoading = argumentBytes(parser.value(QStringLiteral("wing-loading")));
     }
-    if (parser.isSet(options.csv)) {
+    if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
             command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide)
             return usageError("--csv belongs to --summary, --speed-to-fly, --final-glide or --fit");
         command.csv = true;
     }
-    const QCommandLineOption* const fitOutputOptions[] = {&options.output, &options.name,
-                                                          &options.weight, &options.area};
+    const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
+                                        QStringLiteral("weight"), QStringLiteral("area")};
     if (std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
-                    [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
+                    [&](const QString& option) { return parser.isSet(option); })) {
         if (command.mode != Mode::Fit)
             return usageError("--output, --name, --weight and --area belong to --fit");
-        for (const QCommandLineOption* option : fitOutputOptions)
-            if (!parser.isSet(*option))
+        // Said from what was given: the options of the polar file without
+        // the file, or the file without all of them.
+        if (!parser.isSet(fitOutputOptions[0]))
+            return usageError("--name, --weight and --area need --output");
+        for (const QString& option : fitOutputOptions)
+            if (!parser.isSet(option))
                 return usageError("--fit --output needs --name, --weight and --area");
-        command.fitOutput = FitOutput{
-            argumentBytes(parser.value(options.output)), argumentBytes(parser.value(options.name)),
-            argumentBytes(parser.value(options.weight)), argumentBytes(parser.value(options.area))};
+        command.fitOutput = FitOutput{argumentBytes(parser.value(fitOutputOptions[0])),
+                                      argumentBytes(parser.value(fitOutputOptions[1])),
+                                      argumentBytes(parser.value(fitOutputOptions[2])),
+                                      argumentBytes(parser.value(fitOutputOptions[3]))};
     }
     if (command.mode == Mode::FinalGlide) {
-        const QString text = parser.value(options.finalGlide);
+        const QString text = parser.value(QStringLiteral("final-glide"));
         const auto distance = distanceNamed(text);
         if (!distance) {
             return usageError("the distance '" + argumentBytes(text) +
@@ -146,8 +139,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.glide.distance = *distance;
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
-    if (auto wrong = readPictureOptions(parser, options, command))
-        return usageError(std::move(*wrong));
+    if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -219,77 +211,13 @@ std::string usageText() {
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
            "tabulates it, plots it and writes it for other programs.\n"
-           "\n"
-           "  FOLDER | FILE.pol    open the window working in FOLDER (default: the current\n"
-           "                       folder), or in the polar file's folder with it picked;\n"
-           "                       a folder it cannot write: in the documents folder's\n"
-           "                       Glimra instead, with a copy of the polar\n"
-           "  -h, --help           print this help\n"
-           "  -v, --version        print the program's name and version\n"
-           "  --export-line        print each polar's one-line record for a glide\n"
-           "                       computer's polar list, as the window writes it to\n"
-           "                       ferlo_line.txt\n"
-           "  --table              print the speed table as the window writes it to\n"
-           "                       tabtext.dat; with --wing-loading X (kg/m², \".\" or \",\")\n"
-           "                       the table of the polar moved to that wing loading, as\n"
-           "                       \"Set Wing Loading\" moves it (also for --chart)\n"
-           "  --summary            print wing loading, coefficients, best glide and minimum\n"
-           "                       sink of each polar; with --csv as CSV\n"
-           "  --speed-to-fly       print the MacCready speed to fly of each polar, with its\n"
-           "                       sink, glide ratio through the air and over the ground,\n"
-           "                       and average cross-country speed, for MacCready 0 to\n"
-           "                       5 m/s by 0.5 (0 to 10 kt by 1 in knots) or those of\n"
-           "                       --mc; where the air rises as fast as the glider sinks,\n"
-           "                       the average is the speed itself; with --csv as CSV\n"
-           "  --final-glide KM     print each polar's final glide over KM km: the speed\n"
-           "                       for the wind, sink, ground speed, glide ratio over the\n"
-           "                       ground, height needed, arrival height, glide ratio\n"
-           "                       required and minutes to go; with --csv as CSV\n"
-           "  --height M           with --final-glide: the height above the goal, in m\n"
-           "  --wind W             with --final-glide: the headwind (a tailwind below 0),\n"
-           "                       in km/h, or in kt with --units knots\n"
-           "  --safety M           with --final-glide: the height to arrive with, in m\n"
-           "  --mc M[:M...]        the MacCready settings instead of the eleven steps, in\n"
-           "                       m/s or kt, each 0 to 10 m/s (20 kt); repeatable, a\n"
-           "                       colon between several; one for --final-glide (default 0)\n"
-           "  --altitude M         fly at M metres of the standard atmosphere: speeds shown\n"
-           "                       as indicated, with the true airspeed beside them\n"
-           "  --mass KG            the polar flown at this all-up mass instead of the\n"
-           "                       file's weight (also for --table, tabulated as the plain\n"
-           "                       table is); with --ballast the dry mass the water is\n"
-           "                       added to\n"
-           "  --ballast LITRES     the polar flown with this much water (1 kg a litre)\n"
-           "                       on top of the file's weight or --mass (for\n"
-           "                       --speed-card: shown beside the polar without it)\n"
-           "  --bugs PERCENT       the polar flown with bugs: every sink divided by\n"
-           "                       (1 - PERCENT/100), so 25 gives 4/3 of the sink; \"10%\"\n"
-           "                       is 10\n"
-           "  --airmass V          the air between thermals rises at V (sinks when V is\n"
-           "                       negative), in m/s, or in kt with --units knots\n"
-           "  --units metric|knots speeds in km/h and vertical speeds in m/s (metric, the\n"
-           "                       default), or both in knots (also kt or kts)\n"
-           "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
-           "                       (an existing NAME.pol is never overwritten)\n"
-           "  --fit                fit the sink polar by least squares to the measured speed\n"
-           "                       (km/h) and sink (m/s) pairs of each POINTS file and print\n"
-           "                       the coefficients, how well they fit, and the best glide\n"
-           "                       and minimum sink; with --csv as CSV\n"
-           "  --output FILE.pol    with --fit: also write a new polar file of the fit, named\n"
-           "                       NAME, of KG kg and M2 m² (\".\" or \",\"); never over an\n"
-           "                       existing file\n"
-           "  --export-plr         make NAME.plr for glide computers beside each NAME.pol\n"
-           "                       (an existing NAME.plr is never overwritten)\n"
-           "  --chart OUTPUT       draw the chart of one to five polars as the window draws\n"
-           "                       them when picked in that order, into OUTPUT: .png (as the\n"
-           "                       window saves it), .svg or .pdf (lines and real text);\n"
-           "                       with --wing-loading, --mass, --ballast or --bugs moved,\n"
-           "                       the legend giving the wing loading drawn and a line\n"
-           "                       what was applied\n"
-           "  --scale N            with --chart: a PNG of 1, 2 or 3 times the pixels\n"
-           "  --speed-card OUTPUT.pdf\n"
-           "                       a one-page A6 card for the kneeboard: best glide, minimum\n"
-           "                       sink and the speed to fly with its average speed for\n"
-           "                       each MacCready setting, dry and with --ballast beside it\n"
+           "\n" +
+           helpEntry("FOLDER | FILE.pol",
+                     "open the window working in FOLDER (default: the current\n"
+                     "folder), or in the polar file's folder with it picked;\n"
+                     "a folder it cannot write: in the documents folder's\n"
+                     "Glimra instead, with a copy of the polar") +
+           optionHelpEntries() +
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
            "--export-plr, --chart and --speed-card write files; the last two draw off\n"

@@ -85,8 +85,8 @@ struct Command {
 // the caller's business.
 Command parseCommandLine(const std::vector<std::string>& arguments);
 
-// The text of --help: the usage, a line on each mode, and where to report
-// problems.
+// The text of --help: the usage, the options with their descriptions
+// (option_table.h), and where to report problems.
 std::string usageText();
 
 // The bytes of a word the parser holds (an option's value, a file): each byte

@@ -61,19 +61,6 @@ std::optional<std::string> readMacCready(const QStringList& texts, Units units,
 
 }  // namespace
 
-void addFlightOptions(QCommandLineParser& parser) {
-    parser.addOptions({{kMass, QString(), QStringLiteral("KG")},
-                       {kBallast, QString(), QStringLiteral("LITRES")},
-                       {kBugs, QString(), QStringLiteral("PERCENT")},
-                       {kAirmass, QString(), QStringLiteral("V")},
-                       {kUnits, QString(), QStringLiteral("UNITS")},
-                       {kMacCready, QString(), QStringLiteral("M")},
-                       {kAltitude, QString(), QStringLiteral("M")},
-                       {kHeight, QString(), QStringLiteral("M")},
-                       {kWind, QString(), QStringLiteral("W")},
-                       {kSafety, QString(), QStringLiteral("M")}});
-}
-
 std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, Command& command) {
     const bool gliding = command.mode == Mode::FinalGlide;
     const bool flying = command.mode == Mode::SpeedToFly || gliding;

@@ -50,9 +50,6 @@ struct GlideOptions {
     double safety = 0;    // m, 0 or more
 };
 
-// Makes the parser know the options.
-void addFlightOptions(QCommandLineParser& parser);
-
 // Reads the options given into `command.flight`, checked against its mode
 // and --wing-loading; the usage error when one is wrong ("." or "," are both
 // decimal points) or does not belong.

@@ -14,6 +14,8 @@
 #include "core/speed_to_fly_table.h"
 #include "core/stop_message.h"
 #include "core/version.h"
+#include "diagram/latin1_text.h"
+#include "diagram/picture_text.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
 #include "picture_file.h"
@@ -107,7 +109,7 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     const char separator = input.decimalSeparator;
     const std::string& model = input.record.modelText;
     SpeedCardTexts card;
-    card.model = QString::fromLatin1(model.data(), static_cast<qsizetype>(model.size()));
+    card.model = pictureText(fromHeldText(model));
     card.speedUnit = QString::fromLatin1(speedUnitName(options.units));
     card.macCreadyUnit = QString::fromLatin1(verticalSpeedUnitName(options.units));
     card.units = options.units == Units::Knots
@@ -141,7 +143,8 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     }
     const QString program = QStringLiteral("glimra ") + QString::fromLatin1(kVersion);
     const std::string fileName = std::filesystem::path(input.file).filename().string();
-    card.footer = program + QStringLiteral(" \u00b7 ") + QString::fromLocal8Bit(fileName.c_str());
+    card.footer = program + QStringLiteral(" \u00b7 ") +
+                  pictureText(QString::fromLocal8Bit(fileName.c_str()));
     card.title = QStringLiteral("Speed card: ") + card.model;
     card.creator = program;
     return card;
@@ -173,7 +176,9 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
     if (const auto failure = writePictureFile(
             command.picture,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return problem(command.picture, failure->reason);
+        return problem(
+            command.picture,
+            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
     return kAllWell;
 }
 

@@ -11,6 +11,8 @@ std::string noSpeedToFlyText(NoSpeedToFly reason) {
                    "upwards";
         case NoSpeedToFly::MinimumSinkAtRest:
             return "no speed to fly: the polar's minimum sink lies at no forward speed";
+        case NoSpeedToFly::MinimumSinkNotAbove0:
+            return "no speed to fly: the polar's minimum sink is not above 0";
         case NoSpeedToFly::TooLarge: break;
     }
     return "no speed to fly: its speeds or sinks are too large to compute";
@@ -20,6 +22,7 @@ std::variant<double, NoSpeedToFly> minimumSinkSpeed(const FlightPolar& polar) {
     if (!(polar.a > 0)) return NoSpeedToFly::NotCurvedUp;
     const double speed = -polar.b / (2 * polar.a);
     if (!(speed > 0)) return NoSpeedToFly::MinimumSinkAtRest;
+    if (!(sinkAt(polar, speed) > 0)) return NoSpeedToFly::MinimumSinkNotAbove0;
     return speed;
 }
 

@@ -15,16 +15,18 @@ namespace polar {
 // Why a polar has no speed to fly: it has no minimum sink, or its figures
 // lie beyond the range of a double.
 enum class NoSpeedToFly {
-    NotCurvedUp,        // a ≤ 0: the sink never turns to grow with speed
-    MinimumSinkAtRest,  // -b / (2a) ≤ 0: the least sink lies at no forward speed
-    TooLarge,           // a speed, sink, glide ratio or average overflows
+    NotCurvedUp,           // a ≤ 0: the sink never turns to grow with speed
+    MinimumSinkAtRest,     // -b / (2a) ≤ 0: the least sink lies at no forward speed
+    MinimumSinkNotAbove0,  // the least sink is 0 or a climb: no glider flies so
+    TooLarge,              // a speed, sink, glide ratio or average overflows
 };
 
 // What a user reads, e.g. "no speed to fly: the polar has no minimum sink, its
 // curve does not bend upwards".
 std::string noSpeedToFlyText(NoSpeedToFly reason);
 
-// The speed of minimum sink, -b / (2a), or why there is none.
+// The speed of minimum sink, -b / (2a), or why there is none (also when the
+// sink there is not above 0, which the fit of measured points refuses too).
 std::variant<double, NoSpeedToFly> minimumSinkSpeed(const FlightPolar& polar);
 
 struct SpeedToFly {

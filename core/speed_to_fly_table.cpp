@@ -5,6 +5,18 @@
 #include "air_density.h"
 
 namespace polar {
+namespace {
+
+// A speed to fly worked out through SI units comes back as 99.999999... km/h
+// where it is a point's own speed, 100: a relative tolerance far below any
+// shown digit keeps it within the points.
+constexpr double kSameSpeed = 1e-9;
+
+bool outsidePoints(double kmh, double lowest, double highest) {
+    return kmh < lowest * (1 - kSameSpeed) || kmh > highest * (1 + kSameSpeed);
+}
+
+}  // namespace
 
 SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<double>& settings,
                                 FlightAir air) {
@@ -19,8 +31,8 @@ SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<doubl
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(
                 {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
-            const double kmh = speedIn(Units::Metric, row.indicatedSpeed);
-            row.extrapolated = kmh < lowest || kmh > highest;
+            row.extrapolated =
+                outsidePoints(speedIn(Units::Metric, row.indicatedSpeed), lowest, highest);
         }
         rows.push_back(row);
     }

@@ -267,7 +267,8 @@ TEST(CommandLineImport, WritesAPolarFileBesideEachPlr) {
         std::string plr;
         std::string pol;  // empty: refused
     };
-    const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n";
+    // Each number in its shortest form: "2.1" of "-2.10".
+    const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n325\r\n10.5\r\n";
     const Case cases[] = {
         {"comments and LF", "* comment\n\n325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n",
          "Glider" + polar},

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 #include "program_run.h"
+#include "text_columns.h"
 
 namespace polar {
 namespace {
@@ -23,6 +23,9 @@ const std::string kTestPolar =
 const std::string kFlat = "Flat\r\n80\r\n120\r\n160\r\n0.6\r\n1.0\r\n1.4\r\n300\r\n10\r\n";
 // a = 0.0000625, b = 0.0175: the vertex lies at -140 km/h.
 const std::string kBackward = "Backward\r\n80\r\n120\r\n160\r\n2.0\r\n3.2\r\n4.6\r\n300\r\n10\r\n";
+// Through 80/0.6, 100/0.01, 110/0.3 (km/h): a = 0.00195, b = -0.3805, c =
+// 18.56; the minimum, 18.56 - 0.3805² / 0.0078 = -0.0017 m/s, is a climb.
+const std::string kDip = "Dip\r\n80\r\n100\r\n110\r\n0.6\r\n0.01\r\n0.3\r\n300\r\n10\r\n";
 
 const char* const kHeader =
     "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated,bugs,air_mass,"
@@ -34,20 +37,13 @@ const std::map<std::string, std::string> kExampleWeights = {
     {"Twin Trainer", "580.0"}, {"Vintage Wood", "260.0"},
 };
 
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-    if (!line.empty() && line.back() == ',') fields.push_back("");
-    return fields;
-}
-
 class FlightModes : public ::testing::Test {
 protected:
     void SetUp() override {
         writeBytes(dir / "Test.pol", kTestPolar);
         writeBytes(dir / "Flat.pol", kFlat);
         writeBytes(dir / "Backward.pol", kBackward);
+        writeBytes(dir / "Dip.pol", kDip);
         for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
             if (entry.path().extension() == ".pol")
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
@@ -213,22 +209,23 @@ TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
             const auto lines = linesOf(run.out, "\r\n");
             ASSERT_EQ(lines.size(), 1 + 11 * kExampleWeights.size());
             EXPECT_EQ(lines[0] + "\r\n", kHeader);
-            std::size_t line = 1;
+            const auto rows = csvRows(lines);
+            std::size_t line = 0;
             for (const auto& [name, weight] : kExampleWeights) {
                 const auto mass = option.mass.empty() ? weight : option.mass.at(name);
                 for (int row = 0; row <= 10; ++row, ++line) {
-                    const auto fields = fieldsOf(lines[line]);
-                    ASSERT_EQ(fields.size(), 12u) << lines[line];
-                    EXPECT_EQ(fields[0], name);
-                    EXPECT_EQ(fields[1], mass);
+                    const auto& cells = rows[line];
+                    EXPECT_EQ(cells.at("name"), name);
+                    EXPECT_EQ(cells.at("mass"), mass);
                     const std::string mc = std::string(units) == "knots"
                                                ? std::to_string(row) + ".0"
                                                : std::to_string(row / 2) + (row % 2 ? ".5" : ".0");
-                    EXPECT_EQ(fields[2], mc);
-                    EXPECT_EQ(fields[6].empty(), row == 0) << lines[line];
-                    EXPECT_TRUE(fields[7] == "0" || fields[7] == "1") << lines[line];
+                    EXPECT_EQ(cells.at("mc"), mc);
+                    EXPECT_EQ(cells.at("average_speed").empty(), row == 0) << lines[line + 1];
+                    EXPECT_TRUE(cells.at("extrapolated") == "0" || cells.at("extrapolated") == "1")
+                        << lines[line + 1];
                     // Without --altitude the true speed is the indicated one.
-                    EXPECT_EQ(fields[11], fields[3]) << lines[line];
+                    EXPECT_EQ(cells.at("true_speed"), cells.at("speed")) << lines[line + 1];
                 }
             }
         }
@@ -242,40 +239,48 @@ TEST_F(FlightModes, OptionsMoveTheNumbersAsTheyMust) {
         arguments.push_back("Racer 15m.pol");
         const auto run = runProgram(arguments, dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        std::vector<std::vector<std::string>> rows;
-        for (const std::string& line : linesOf(run.out, "\r\n")) rows.push_back(fieldsOf(line));
-        return rows;
+        return csvRows(linesOf(run.out, "\r\n"));
+    };
+    // The cell of `column` in the row of MacCready `mc`.
+    const auto at = [](const std::vector<std::map<std::string, std::string>>& rows,
+                       const std::string& mc, const std::string& column) {
+        for (const auto& row : rows)
+            if (row.at("mc") == mc) return row.at(column);
+        ADD_FAILURE() << "no row of MacCready " << mc;
+        return std::string();
     };
     const auto plain = csv({});
-    ASSERT_EQ(plain.size(), 12u);
+    ASSERT_EQ(plain.size(), 11u);
     // Four times the mass doubles every speed and sink of the polar: the
     // best glide (MacCready 0) flies twice as fast, with the same ratio.
     const auto heavy = csv({"--mass", "2100"});
-    ASSERT_EQ(heavy.size(), 12u);
+    ASSERT_EQ(heavy.size(), 11u);
     // Each figure is rounded, to 0.1 km/h and 0.01 m/s.
-    EXPECT_NEAR(std::stod(heavy[1][3]), 2 * std::stod(plain[1][3]), 0.15);
-    EXPECT_NEAR(std::stod(heavy[1][4]), 2 * std::stod(plain[1][4]), 0.015);
-    EXPECT_EQ(heavy[1][5], plain[1][5]);
+    EXPECT_NEAR(std::stod(at(heavy, "0.0", "speed")), 2 * std::stod(at(plain, "0.0", "speed")),
+                0.15);
+    EXPECT_NEAR(std::stod(at(heavy, "0.0", "sink")), 2 * std::stod(at(plain, "0.0", "sink")),
+                0.015);
+    EXPECT_EQ(at(heavy, "0.0", "glide_ratio"), at(plain, "0.0", "glide_ratio"));
     // 100 litres of water are 100 kg.
     EXPECT_EQ(csv({"--ballast", "100"}), csv({"--mass", "625"}));
     // Bugs scale every sink alike: the best glide keeps its speed.
     const auto bugged = csv({"--bugs", "20"});
-    EXPECT_EQ(bugged[1][3], plain[1][3]);
-    EXPECT_NE(bugged[1][4], plain[1][4]);
+    EXPECT_EQ(at(bugged, "0.0", "speed"), at(plain, "0.0", "speed"));
+    EXPECT_NE(at(bugged, "0.0", "sink"), at(plain, "0.0", "sink"));
     // Air sinking 1 m/s between thermals: the speed of MacCready m is that
     // of m + 1 in still air.
     const auto sinkingAir = csv({"--airmass", "-1"});
-    EXPECT_EQ(sinkingAir[1][3], plain[3][3]);
-    EXPECT_EQ(sinkingAir[5][3], plain[7][3]);
+    EXPECT_EQ(at(sinkingAir, "0.0", "speed"), at(plain, "1.0", "speed"));
+    EXPECT_EQ(at(sinkingAir, "2.0", "speed"), at(plain, "3.0", "speed"));
     // The same in knots.
     const auto knots = csv({"--units", "knots"});
     const auto knotsSinking = csv({"--units", "knots", "--airmass", "-1"});
-    EXPECT_EQ(knotsSinking[2][3], knots[3][3]);
+    EXPECT_EQ(at(knotsSinking, "1.0", "speed"), at(knots, "2.0", "speed"));
 }
 
 TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
     for (const bool csv : {false, true}) {
-        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol",
+        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol", "Dip.pol",
                                            "Test.pol"};
         if (csv) arguments.insert(arguments.begin() + 1, "--csv");
         const auto run = runProgram(arguments, dir.path());
@@ -284,7 +289,8 @@ TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
                   "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve "
                   "does not bend upwards\n"
                   "glimra: Backward.pol: no speed to fly: the polar's minimum sink lies at no "
-                  "forward speed\n");
+                  "forward speed\n"
+                  "glimra: Dip.pol: no speed to fly: the polar's minimum sink is not above 0\n");
         const auto lines = linesOf(run.out, csv ? "\r\n" : "\n");
         ASSERT_EQ(lines.size(), csv ? 12u : 13u) << run.out;
         EXPECT_EQ(lines[csv ? 1 : 2].substr(0, 10), csv ? "Test,318.0" : "   0.0    ");
@@ -396,21 +402,21 @@ TEST_F(FlightModes, TableOfTheFlownPolarTakesThePlainTablesRoad) {
     ASSERT_EQ(heavyRows.size(), 3u) << heavy;
     EXPECT_EQ(heavyRows[0].substr(0, 7), " 60    ");
     EXPECT_EQ(heavyRows[0].substr(heavyRows[0].size() - 4), " 300");
-    EXPECT_EQ(heavyRows[1].substr(1, 4), "0.69");
-    EXPECT_EQ(heavyRows[1].substr(13, 4), "0.64");
-    EXPECT_EQ(heavyRows[1].substr(25, 4), "0.72");
-    EXPECT_EQ(heavyRows[2].substr(25, 4), "38.5");
-    EXPECT_EQ(heavyRows[1].substr(37, 4), "0.93");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "60"), "0.69");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "80"), "0.64");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "100"), "0.72");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[2], "100"), "38.5");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "120"), "0.93");
     EXPECT_EQ(heavyRows[1].substr(heavyRows[1].size() - 4), "8.48");
     // The window's road for a wing loading is another: 20 speeds to 250 km/h.
     EXPECT_NE(table({"--wing-loading", "35.0476190476190"}), heavy);
     // 25 % bugs: 0.606, 0.99 and 1.918 m/s become 0.81, 1.32 and 2.56 in
-    // the sink row's cells of 80, 120 and 160 km/h.
+    // the sink row's cells under 80, 120 and 160 km/h.
     const auto rows = linesOf(table({"--bugs", "25"}), "\r\n");
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[1].substr(13, 4), "0.81");
-    EXPECT_EQ(rows[1].substr(37, 4), "1.32");
-    EXPECT_EQ(rows[1].substr(61, 4), "2.56");
+    EXPECT_EQ(wordUnder(rows[0], rows[1], "80"), "0.81");
+    EXPECT_EQ(wordUnder(rows[0], rows[1], "120"), "1.32");
+    EXPECT_EQ(wordUnder(rows[0], rows[1], "160"), "2.56");
 }
 
 TEST_F(FlightModes, FinalGlideByHand) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "program_run.h"
+#include "text_columns.h"
 
 namespace polar {
 namespace {
@@ -234,6 +235,63 @@ TEST_F(PictureCommand, SvgWithTheLegendsAsText) {
     for (const char* hidden : {"4", "5", "m/s"}) EXPECT_FALSE(contains(texts, hidden)) << hidden;
 }
 
+// The description and every text element of an SVG, read by an XML reader.
+struct SvgWords {
+    bool parsed = false;
+    std::string error;
+    std::string description;
+    std::vector<std::string> texts;
+};
+
+SvgWords svgWords(const std::string& bytes) {
+    SvgWords words;
+    QXmlStreamReader reader(QByteArray::fromStdString(bytes));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) continue;
+        if (reader.name() == QLatin1String("desc"))
+            words.description = reader.readElementText().toStdString();
+        else if (reader.name() == QLatin1String("text"))
+            words.texts.push_back(reader.readElementText(QXmlStreamReader::IncludeChildElements)
+                                      .trimmed()
+                                      .toStdString());
+    }
+    words.parsed = !reader.hasError();
+    words.error = reader.errorString().toStdString();
+    return words;
+}
+
+TEST_F(PictureCommand, EveryNameInAnSvgIsTextOfWellFormedXml) {
+    struct NameCase {
+        std::string fileName;
+        std::string shown;   // in the description
+        std::string legend;  // a text element of the legend
+    };
+    // A control character becomes a blank; the XML reader gives back the
+    // characters that were escaped.
+    const std::vector<NameCase> cases = {
+        {"A&B.pol", "A&B", "50 kg/m\xC2\xB2   A&B"},
+        {"x<y>z.pol", "x<y>z", "50 kg/m\xC2\xB2   x<y>z"},
+        {"say \"hi\" it's.pol", "say \"hi\" it's", "50 kg/m\xC2\xB2   say \"hi\" it's"},
+        {"bell\x01\x7F end.pol", "bell   end", "50 kg/m\xC2\xB2   bell   end"},
+        {"&amp;<!--.pol", "&amp;<!--", "50 kg/m\xC2\xB2   &amp;<!--"},
+        {"Caf\xC3\xA9.pol", "Caf\xC3\xA9", "50 kg/m\xC2\xB2   Caf\xC3\xA9"},
+        // Hebrew, right to left: the toolkit gives it a text element of its own.
+        {"\xD7\x93\xD7\x90\xD7\x95\xD7\x9F.pol", "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F",
+         "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F"},
+    };
+    for (const NameCase& name : cases) {
+        SCOPED_TRACE(name.fileName);
+        std::filesystem::copy_file(dir_ / "Racer 15m.pol", dir_ / name.fileName);
+        const auto result = run({"--chart", "names.svg", name.fileName});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const SvgWords words = svgWords(readBytes(dir_ / "names.svg"));
+        ASSERT_TRUE(words.parsed) << words.error;
+        EXPECT_EQ(words.description, "sink rate over airspeed of " + name.shown);
+        EXPECT_TRUE(contains(words.texts, name.legend)) << words.texts.back();
+    }
+}
+
 TEST_F(PictureCommand, PdfWithTheLegendsAsText) {
     const auto result = run({"--chart", "chart.Pdf", "Racer 15m.pol", "Vintage Wood.pol"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -358,18 +416,32 @@ TEST_F(PictureCommand, ThePictureIsWrittenAsEveryFileOfTheProgram) {
 
     const auto result = run({"--speed-card", "no such folder/card.pdf", "Racer 15m.pol"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err.rfind("glimra: no such folder/card.pdf: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err,
+              "glimra: no such folder/card.pdf: The file 'card.pdf' could not be written in the "
+              "folder 'no such folder': No such file or directory\n");
+    const auto chart = run({"--chart", "no such folder/chart.svg", "Racer 15m.pol"});
+    EXPECT_EQ(chart.exitCode, 1);
+    EXPECT_EQ(chart.err,
+              "glimra: no such folder/chart.svg: The file 'chart.svg' could not be written in the "
+              "folder 'no such folder': No such file or directory\n");
 }
 
 // --- The speed card --------------------------------------------------------
 
-// The rows of a --speed-to-fly table: MacCready, speed and average speed.
+// The rows of a --speed-to-fly table: MacCready, speed and average speed,
+// read under the header's columns of those names.
 std::vector<std::vector<std::string>> speedToFlyRows(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
+    std::string header;
     for (const std::string& line : linesOf(text)) {
-        const auto words = wordsOf(line);
-        if (words.size() >= 6 && std::isdigit(static_cast<unsigned char>(words[0][0])))
-            rows.push_back({words[0], words[1], words[5]});
+        if (line.rfind("MC ", 0) == 0) {
+            header = line;
+        } else if (line.empty()) {
+            header.clear();  // the table's end
+        } else if (!header.empty()) {
+            rows.push_back({alignedCell(header, line, "MC"), alignedCell(header, line, "Speed"),
+                            alignedCell(header, line, "Average")});
+        }
     }
     return rows;
 }
@@ -588,12 +660,34 @@ TEST_F(PictureCommand, TheCardSaysTheAirItIsFlownIn) {
     EXPECT_NE(tool("pdftotext -layout", "card.pdf").find("0.67 at 79"), std::string::npos);
 }
 
+TEST_F(PictureCommand, TheCardShowsANameInAnotherScriptWhole) {
+    // A Hebrew name, held as UTF-8: drawn right to left and whole, and the
+    // card's title says it too.
+    const std::string hebrew = "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F";
+    writeBytes(dir_ / "Hebrew.pol",
+               polarFileBytes(hebrew + " 2", "80 120 160 0.606 0.99 1.918", "318", "10.5"));
+    const auto made = run({"--speed-card", "card.pdf", "Hebrew.pol"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string text = tool("pdftotext -layout", "card.pdf");
+    EXPECT_NE(text.find(hebrew), std::string::npos) << text;
+    // The title is the first line of the report.
+    EXPECT_EQ(infoValue("\n" + tool("pdfinfo", "card.pdf"), "Title"),
+              "Speed card: " + hebrew + " 2");
+}
+
 TEST_F(PictureCommand, APolarWithoutSpeedToFlyGivesNoCard) {
     const auto result = run({"--speed-card", "card.pdf", "Flat.pol"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
               "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does "
               "not bend upwards\n");
+    EXPECT_FALSE(exists("card.pdf"));
+    // Through 80/0.6, 100/0.01, 110/0.3: the minimum sink is -0.0017 m/s.
+    writeBytes(dir_ / "Dip.pol", polarFileBytes("Dip", "80 100 110 0.6 0.01 0.3", "300", "10"));
+    const auto dip = run({"--speed-card", "card.pdf", "Dip.pol"});
+    EXPECT_EQ(dip.exitCode, 1);
+    EXPECT_EQ(dip.err,
+              "glimra: Dip.pol: no speed to fly: the polar's minimum sink is not above 0\n");
     EXPECT_FALSE(exists("card.pdf"));
     const auto broken = run({"--speed-card", "card.pdf", "Equal.pol"});
     EXPECT_EQ(broken.exitCode, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/polar_fit.h"
 #include "core/speed_to_fly_table.h"
 
 namespace polar {
@@ -122,6 +123,10 @@ TEST(SpeedToFly, PolarsWithoutAMinimumSink) {
         {"upside down", {-0.001, 0.1, 0.3}, NoSpeedToFly::NotCurvedUp},
         {"vertex behind the origin", {0.002, 0.01, 0.5}, NoSpeedToFly::MinimumSinkAtRest},
         {"vertex at rest", {0.002, 0, 0.5}, NoSpeedToFly::MinimumSinkAtRest},
+        // Least sink at 0.1 / 0.004 = 25 m/s: 1.25 - 2.5 + 1 = -0.25 m/s, a climb.
+        {"minimum sink below 0", {0.002, -0.1, 1.0}, NoSpeedToFly::MinimumSinkNotAbove0},
+        // At 1 / 0.125 = 8 m/s: 4 - 8 + 4 = 0, exactly in binary.
+        {"minimum sink 0", {0.0625, -1, 4}, NoSpeedToFly::MinimumSinkNotAbove0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,9 +164,11 @@ TEST(SpeedToFly, FiguresBeyondTheRangeOfADoubleAreNoSpeedToFly) {
 }
 
 TEST(SpeedToFly, NoGlideRatioWhereThePolarDoesNotSink) {
-    // W = 0.01·(V - 10)² sinks nothing at its minimum, V = 10 m/s, where
-    // rising air of 1 m/s at MacCready 0 puts the speed.
-    const auto result = speedToFly({0.01, -0.2, 1}, 0, 1);
+    // W = 0.01·(V - 10)² + 1e-12 sinks a hair above nothing at its minimum,
+    // V = 10 m/s, where rising air of 1 m/s at MacCready 0 puts the speed: a
+    // sink within the noise of 0 (isZeroSink) gives no glide ratio. (With
+    // none at all the polar has no speed to fly, as above.)
+    const auto result = speedToFly({0.01, -0.2, 1 + 1e-12}, 0, 1);
     ASSERT_TRUE(std::holds_alternative<SpeedToFly>(result));
     const SpeedToFly& flight = std::get<SpeedToFly>(result);
     EXPECT_NEAR(flight.speed, 10, 1e-12);
@@ -199,6 +206,33 @@ TEST(SpeedToFlyTable, TheHeavierPolarReachesFurtherBeforeItsPoints) {
     EXPECT_NEAR(rows[6].flight.speed * 3.6, 170.2658, 1e-4);
     EXPECT_FALSE(rows[6].extrapolated);
     EXPECT_TRUE(rows[7].extrapolated);
+}
+
+TEST(SpeedToFlyTable, APointsOwnSpeedIsWithinThePoints) {
+    // Polars written with their first point at best glide: the fit through
+    // 100/0.57, 120/0.76, 150/1.33 is a = 0.00019, b = -0.0323, c = 1.9
+    // (by divided differences), so c / a = 10000 and MacCready 0 flies at
+    // exactly 100 km/h, the lowest point. The same holds for a = 0.00006,
+    // b = -0.006, c = 0.6 through 100/0.60, 150/1.05, 200/1.80.
+    struct Case {
+        const char* what;
+        double V1, V2, V3, W1, W2, W3, mass;
+    };
+    const Case cases[] = {
+        {"points 100/120/150", 100, 120, 150, 0.57, 0.76, 1.33, 377},
+        {"points 100/150/200", 100, 150, 200, 0.60, 1.05, 1.80, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fitted = fitPolar(c.V1, c.V2, c.V3, c.W1, c.W2, c.W3);
+        ASSERT_TRUE(fitted);
+        const FlownPolar flown{*fitted, c.mass, {{c.V1, c.V2, c.V3}}};
+        const auto rows = std::get<std::vector<SpeedToFlyRow>>(
+            speedToFlyTable(flown, macCreadySettings(Units::Metric), {}));
+        EXPECT_NEAR(rows[0].flight.speed * 3.6, 100, 1e-9);
+        EXPECT_FALSE(rows[0].extrapolated);
+        EXPECT_EQ(rowNote(rows[0]), "no climb: no average");
+    }
 }
 
 TEST(SpeedToFlyTable, KnotsRunFromZeroToTenKnots) {

@@ -1,6 +1,7 @@
 // The Speed to Fly window, opened from the chart's menu: its tables follow
 // the curves on the chart, its fields move the numbers, and it leaves the
 // main window and its folder as they were.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -129,6 +130,9 @@ private slots:
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
     void keyboardAndScreenReader();
+    void aNameShowsAsTypedAndTakesNoKey_data();
+    void theAirTypedComesBackAfterASwitchOfUnits();
+    void aNameShowsAsTypedAndTakesNoKey();
 
 private:
     QWidget* pickAndOpen(Form1& form, const QString& polar);
@@ -485,6 +489,78 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QTest::keyClick(ballast, Qt::Key_Escape);
     QVERIFY(!speedWindow());
     QVERIFY(form->isVisible());
+}
+
+void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an ampersand") << QString("A&B");
+    QTest::newRow("the ballast's key") << QString("&Ballast && &Units &&&");
+    // Hebrew, right to left: a name beyond Latin-1, shown whole.
+    QTest::newRow("Hebrew") << QString::fromUtf8("\xD7\x93\xD7\x90\xD7\x95\xD7\x9F & 1");
+}
+
+void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey() {
+    QFETCH(QString, name);
+    writeFile(name + ".pol", kTest);
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, name);
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(tablesOf(window).size(), 1);
+    const QTableWidget* table = tablesOf(window).front();
+    const QString heading =
+        QStringLiteral("red: ") + name + QString::fromUtf8(", 318.0 kg, 30.29 kg/m²");
+    // What the label shows and what a screen reader says: the name as typed.
+    const QLabel* title = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == table) title = label;
+    QVERIFY(title);
+    // A right-to-left name stands in an isolate, so the figures after it
+    // keep their place; the marks themselves show nothing.
+    const bool rightToLeft = name.isRightToLeft();
+    const QString labelled = QString(name).replace("&", "&&");
+    QCOMPARE(title->text().contains(QChar(0x2068) + labelled + QChar(0x2069)), rightToLeft);
+    QString said =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(title))->text(QAccessible::Name);
+    QCOMPARE(said.remove(QChar(0x2068)).remove(QChar(0x2069)), heading);
+    QCOMPARE(table->accessibleName(), QStringLiteral("Speed to fly, ") + heading);
+    // Alt+B and Alt+N still reach the ballast and the units, also when
+    // pressed again (a second holder of the key would take the focus then).
+    QDoubleSpinBox* ballast = ::field(window, "Water ballast");
+    auto* units = window->findChild<QComboBox*>();
+    ::field(window, "Bugs")->setFocus();
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), ballast);
+    }
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), units);
+    }
+}
+
+void SpeedToFlyWindowTest::theAirTypedComesBackAfterASwitchOfUnits() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* air = ::field(window, "Air between thermals");
+    auto* units = window->findChild<QComboBox*>();
+    units->setCurrentIndex(units->findText("knots"));
+    air->setFocus();
+    air->selectAll();
+    QTest::keyClicks(air, "-1.23");
+    QCOMPARE(air->value(), -1.23);
+    const QStringList typed = rowOf(tablesOf(window).front(), 2);
+    // -1.23 kt = -1.23 · 1852 / 3600 = -0.63277 m/s, shown as -0.63; back
+    // from -0.63 m/s it would be -1.2246 kt, shown as -1.22.
+    units->setCurrentIndex(units->findText("km/h and m/s"));
+    QCOMPARE(air->value(), -0.63);
+    units->setCurrentIndex(units->findText("knots"));
+    QCOMPARE(air->value(), -1.23);
+    QCOMPARE(rowOf(tablesOf(window).front(), 2), typed);
 }
 
 QTEST_MAIN(SpeedToFlyWindowTest)
