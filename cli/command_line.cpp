@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -10,36 +11,10 @@
 #include "core/version.h"
 #include "library/catalogue.h"
 #include "library/polar_document.h"
+#include "option_table.h"
 
 namespace polar {
 namespace {
-
-struct Options {
-    QCommandLineOption help{{"h", "help"}};
-    QCommandLineOption version{{"v", "version"}};
-    QCommandLineOption exportLine{"export-line"};
-    QCommandLineOption table{"table"};
-    QCommandLineOption wingLoading{"wing-loading", QString(), "X"};
-    QCommandLineOption summary{"summary"};
-    QCommandLineOption csv{"csv"};
-    QCommandLineOption import{"import"};
-    QCommandLineOption fit{"fit"};
-    QCommandLineOption exportPlr{"export-plr"};
-    QCommandLineOption name{"name", QString(), "NAME"};
-    QCommandLineOption weight{"weight", QString(), "KG"};
-    QCommandLineOption area{"area", QString(), "M2"};
-    QCommandLineOption output{"output", QString(), "FILE.pol"};
-    QCommandLineOption speedToFly{"speed-to-fly"};
-    QCommandLineOption chart{"chart", QString(), "OUTPUT"};
-    QCommandLineOption speedCard{"speed-card", QString(), "OUTPUT.pdf"};
-    QCommandLineOption scale{"scale", QString(), "N"};
-    QCommandLineOption gliders{"gliders"};
-    QCommandLineOption glider{"glider", QString(), "NAME"};
-    QCommandLineOption gliderList{"glider-list", QString(), "FILE.csv"};
-    QCommandLineOption check{"check"};
-    QCommandLineOption exportAbc{"export-abc"};
-    QCommandLineOption convert{"convert"};
-};
 
 // The most polars a chart holds, as the window's.
 constexpr std::size_t kCurvesOnAChart = 5;
@@ -58,13 +33,24 @@ QString charactersOf(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The parser knows every option of the table.
+void addTableOptions(QCommandLineParser& parser) {
+    for (const OptionEntry& entry : commandLineOptions()) {
+        QStringList names;
+        if (!entry.shortWord.empty()) names << charactersOf(std::string(entry.shortWord));
+        names << charactersOf(std::string(entry.word));
+        parser.addOption(
+            QCommandLineOption(names, QString(), charactersOf(std::string(entry.value))));
+    }
+}
+
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
-std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
-                                              const Options& options, Command& command) {
+std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, Command& command) {
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
-        command.picture = argumentBytes(parser.value(chart ? options.chart : options.speedCard));
+        command.picture = argumentBytes(
+            parser.value(chart ? QStringLiteral("chart") : QStringLiteral("speed-card")));
         const auto format = pictureFormatOf(command.picture);
         if (chart && !format)
             return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
@@ -72,10 +58,10 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
             return "the speed card's file '" + command.picture + "' must end in .pdf";
         command.pictureFormat = *format;
     }
-    if (parser.isSet(options.scale)) {
+    if (parser.isSet(QStringLiteral("scale"))) {
         if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
             return std::string("--scale belongs to --chart with a .png file");
-        const QString text = parser.value(options.scale);
+        const QString text = parser.value(QStringLiteral("scale"));
         if (text != "1" && text != "2" && text != "3")
             return "the scale '" + argumentBytes(text) + "' must be 1, 2 or 3";
         command.scale = text.toInt();
@@ -85,25 +71,27 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser,
 
 // --glider-list, --check and the model and file of --glider into
 // `command`; the usage error when one does not belong.
-std::optional<std::string> readGliderOptions(const QCommandLineParser& parser,
-                                             const Options& options, Command& command) {
+std::optional<std::string> readGliderOptions(const QCommandLineParser& parser, Command& command) {
     const bool list = command.mode == Mode::Gliders || command.mode == Mode::GliderPolar;
-    if (parser.isSet(options.gliderList)) {
+    if (parser.isSet(QStringLiteral("glider-list"))) {
         if (!list) return std::string("--glider-list belongs to --gliders and --glider");
-        command.gliderList = argumentBytes(parser.value(options.gliderList));
+        command.gliderList = argumentBytes(parser.value(QStringLiteral("glider-list")));
     }
-    if (parser.isSet(options.check)) {
+    if (parser.isSet(QStringLiteral("check"))) {
         if (command.mode != Mode::Gliders) return std::string("--check belongs to --gliders");
-        if (parser.isSet(options.csv)) return std::string("--check and --csv exclude each other");
+        if (parser.isSet(QStringLiteral("csv")))
+            return std::string("--check and --csv exclude each other");
         command.gliderCheck = true;
     }
     if (command.mode == Mode::GliderPolar) {
-        command.gliderModel = argumentBytes(parser.value(options.glider));
-        if (!parser.isSet(options.output)) return std::string("--glider needs --output FILE.pol");
-        for (const QCommandLineOption* option : {&options.name, &options.weight, &options.area})
-            if (parser.isSet(*option))
+        command.gliderModel = argumentBytes(parser.value(QStringLiteral("glider")));
+        if (!parser.isSet(QStringLiteral("output")))
+            return std::string("--glider needs --output FILE.pol");
+        for (const QString& option :
+             {QStringLiteral("name"), QStringLiteral("weight"), QStringLiteral("area")})
+            if (parser.isSet(option))
                 return std::string("--name, --weight and --area belong to --fit");
-        command.gliderOutput = argumentBytes(parser.value(options.output));
+        command.gliderOutput = argumentBytes(parser.value(QStringLiteral("output")));
         if (!isPolarFileName(std::filesystem::path(command.gliderOutput).filename().string()))
             return "the output '" + command.gliderOutput + "' must be a file name ending in .pol";
     }
@@ -113,18 +101,10 @@ std::optional<std::string> readGliderOptions(const QCommandLineParser& parser,
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string>& arguments) {
-    const Options options;
     QCommandLineParser parser;
     // "-abc" is one unknown option, not three short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.exportLine, options.table,
-                       options.wingLoading, options.summary, options.csv, options.import,
-                       options.fit, options.exportPlr, options.name, options.weight, options.area,
-                       options.output, options.speedToFly, options.chart, options.speedCard,
-                       options.scale});
-    parser.addOptions({options.gliders, options.glider, options.gliderList, options.check,
-                       options.exportAbc, options.convert});
-    addFlightOptions(parser);
+    addTableOptions(parser);
     QStringList words{QStringLiteral("glimra")};
     for (const std::string& argument : arguments) words << charactersOf(argument);
     if (!parser.parse(words)) return usageError(argumentBytes(parser.errorText()));
@@ -133,57 +113,74 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     for (const QString& file : parser.positionalArguments())
         command.files.push_back(argumentBytes(file));
 
+    // The options that choose a mode; at most one may be given.
+    const std::pair<const char*, Mode> modeOptions[] = {{"help", Mode::Help},
+                                                        {"version", Mode::Version},
+                                                        {"export-line", Mode::ExportLine},
+                                                        {"table", Mode::Table},
+                                                        {"summary", Mode::Summary},
+                                                        {"import", Mode::Import},
+                                                        {"fit", Mode::Fit},
+                                                        {"export-plr", Mode::ExportPlr},
+                                                        {"speed-to-fly", Mode::SpeedToFly},
+                                                        {"final-glide", Mode::FinalGlide},
+                                                        {"chart", Mode::Chart},
+                                                        {"speed-card", Mode::SpeedCard},
+                                                        {"gliders", Mode::Gliders},
+                                                        {"glider", Mode::GliderPolar},
+                                                        {"export-abc", Mode::ExportAbc},
+                                                        {"convert", Mode::Convert}};
     std::vector<Mode> modes;
-    if (parser.isSet(options.help)) modes.push_back(Mode::Help);
-    if (parser.isSet(options.version)) modes.push_back(Mode::Version);
-    if (parser.isSet(options.exportLine)) modes.push_back(Mode::ExportLine);
-    if (parser.isSet(options.table)) modes.push_back(Mode::Table);
-    if (parser.isSet(options.summary)) modes.push_back(Mode::Summary);
-    if (parser.isSet(options.import)) modes.push_back(Mode::Import);
-    if (parser.isSet(options.fit)) modes.push_back(Mode::Fit);
-    if (parser.isSet(options.exportPlr)) modes.push_back(Mode::ExportPlr);
-    if (parser.isSet(options.speedToFly)) modes.push_back(Mode::SpeedToFly);
-    if (parser.isSet(options.chart)) modes.push_back(Mode::Chart);
-    if (parser.isSet(options.speedCard)) modes.push_back(Mode::SpeedCard);
-    if (parser.isSet(options.gliders)) modes.push_back(Mode::Gliders);
-    if (parser.isSet(options.glider)) modes.push_back(Mode::GliderPolar);
-    if (parser.isSet(options.exportAbc)) modes.push_back(Mode::ExportAbc);
-    if (parser.isSet(options.convert)) modes.push_back(Mode::Convert);
+    for (const auto& [word, mode] : modeOptions)
+        if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
-    if (parser.isSet(options.wingLoading)) {
+    if (parser.isSet(QStringLiteral("wing-loading"))) {
         if (command.mode != Mode::Table && command.mode != Mode::Chart)
             return usageError("--wing-loading belongs to --table and --chart");
-        command.wingLoading = argumentBytes(parser.value(options.wingLoading));
+        command.wingLoading = argumentBytes(parser.value(QStringLiteral("wing-loading")));
     }
-    if (parser.isSet(options.csv)) {
+    if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly && command.mode != Mode::Gliders &&
-            command.mode != Mode::ExportAbc)
+            command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide &&
+            command.mode != Mode::Gliders && command.mode != Mode::ExportAbc)
             return usageError(
-                "--csv belongs to --summary, --speed-to-fly, --fit, --gliders or --export-abc");
+                "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --gliders or "
+                "--export-abc");
         command.csv = true;
     }
-    const QCommandLineOption* const fitOutputOptions[] = {&options.output, &options.name,
-                                                          &options.weight, &options.area};
-    if (auto wrong = readGliderOptions(parser, options, command))
-        return usageError(std::move(*wrong));
+    if (auto wrong = readGliderOptions(parser, command)) return usageError(std::move(*wrong));
+    const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
+                                        QStringLiteral("weight"), QStringLiteral("area")};
     if (command.mode != Mode::GliderPolar &&
         std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
-                    [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
+                    [&](const QString& option) { return parser.isSet(option); })) {
         if (command.mode != Mode::Fit)
             return usageError("--output, --name, --weight and --area belong to --fit");
-        for (const QCommandLineOption* option : fitOutputOptions)
-            if (!parser.isSet(*option))
+        // Said from what was given: the options of the polar file without
+        // the file, or the file without all of them.
+        if (!parser.isSet(fitOutputOptions[0]))
+            return usageError("--name, --weight and --area need --output");
+        for (const QString& option : fitOutputOptions)
+            if (!parser.isSet(option))
                 return usageError("--fit --output needs --name, --weight and --area");
-        command.fitOutput = FitOutput{
-            argumentBytes(parser.value(options.output)), argumentBytes(parser.value(options.name)),
-            argumentBytes(parser.value(options.weight)), argumentBytes(parser.value(options.area))};
+        command.fitOutput = FitOutput{argumentBytes(parser.value(fitOutputOptions[0])),
+                                      argumentBytes(parser.value(fitOutputOptions[1])),
+                                      argumentBytes(parser.value(fitOutputOptions[2])),
+                                      argumentBytes(parser.value(fitOutputOptions[3]))};
+    }
+    if (command.mode == Mode::FinalGlide) {
+        const QString text = parser.value(QStringLiteral("final-glide"));
+        const auto distance = distanceNamed(text);
+        if (!distance) {
+            return usageError("the distance '" + argumentBytes(text) +
+                              "' must be a number of km above 0");
+        }
+        command.glide.distance = *distance;
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
-    if (auto wrong = readPictureOptions(parser, options, command))
-        return usageError(std::move(*wrong));
+    if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -202,6 +199,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::Summary:
         case Mode::Import:
         case Mode::SpeedToFly:
+        case Mode::FinalGlide:
         case Mode::ExportPlr:
         case Mode::ExportAbc:
             if (command.files.empty()) return usageError("missing file argument");
@@ -242,19 +240,24 @@ std::string usageText() {
            "  glimra -h | --help\n"
            "  glimra -v | --version\n"
            "  glimra --export-line FILE.pol...\n"
-           "  glimra --table [--wing-loading X | --mass KG | --ballast LITRES]\n"
+           "  glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] FILE.pol\n"
-           "  glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]\n"
+           "  glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]\n"
            "         FILE.pol...\n"
-           "  glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
-           "         [--airmass V] [--units metric|knots] [--csv] FILE.pol...\n"
+           "  glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--mc M[:M...]]... [--altitude M]\n"
+           "         [--units metric|knots] [--csv] FILE.pol...\n"
+           "  glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]\n"
+           "         [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]\n"
+           "         [--altitude M] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
            "  glimra --export-plr FILE.pol...\n"
-           "  glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]\n"
+           "  glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
            "  glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--mc M[:M...]]... [--altitude M]\n"
            "         [--units metric|knots] FILE.pol\n"
            "  glimra --gliders [--check | --csv] [--glider-list FILE.csv] [TEXT]\n"
            "  glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]\n"
@@ -264,74 +267,13 @@ std::string usageText() {
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
            "tabulates it, plots it and writes it for other programs.\n"
-           "\n"
-           "  FOLDER | FILE.pol    open the window working in FOLDER (default: the current\n"
-           "                       folder), or in the polar file's folder with it picked;\n"
-           "                       a folder it cannot write: in the documents folder's\n"
-           "                       Glimra instead, with a copy of the polar\n"
-           "  -h, --help           print this help\n"
-           "  -v, --version        print the program's name and version\n"
-           "  --export-line        print each polar's one-line record for a glide\n"
-           "                       computer's polar list, as the window writes it to\n"
-           "                       ferlo_line.txt\n"
-           "  --table              print the speed table as the window writes it to\n"
-           "                       tabtext.dat; with --wing-loading X (kg/m², \".\" or \",\")\n"
-           "                       the table of the polar moved to that wing loading, as\n"
-           "                       \"Set Wing Loading\" moves it (also for --chart)\n"
-           "  --summary            print wing loading, coefficients, best glide and minimum\n"
-           "                       sink of each polar; with --csv as CSV\n"
-           "  --speed-to-fly       print the MacCready speed to fly of each polar, with its\n"
-           "                       sink, glide ratio and average cross-country speed, for\n"
-           "                       MacCready 0 to 5 m/s by 0.5 (0 to 10 kt by 1 in knots);\n"
-           "                       with --csv as CSV\n"
-           "  --mass KG            the polar flown at this all-up mass instead of the\n"
-           "                       file's weight (for --table: its wing loading)\n"
-           "  --ballast LITRES     the polar flown with this much water (1 kg a litre)\n"
-           "                       on top of the file's weight (for --speed-card: shown\n"
-           "                       beside the polar without it)\n"
-           "  --bugs PERCENT       the polar flown with bugs: every sink divided by\n"
-           "                       (1 - PERCENT/100), so 25 gives 4/3 of the sink\n"
-           "  --airmass V          the air between thermals rises at V (sinks when V is\n"
-           "                       negative), in m/s, or in kt with --units knots\n"
-           "  --units metric|knots speeds in km/h and vertical speeds in m/s (metric, the\n"
-           "                       default), or both in knots (--speed-to-fly,\n"
-           "                       --speed-card)\n"
-           "  --import             make NAME.pol beside each glide computer polar NAME.plr\n"
-           "                       (an existing NAME.pol is never overwritten)\n"
-           "  --fit                fit the sink polar by least squares to the measured speed\n"
-           "                       (km/h) and sink (m/s) pairs of each POINTS file and print\n"
-           "                       the coefficients, how well they fit, and the best glide\n"
-           "                       and minimum sink; with --csv as CSV\n"
-           "  --output FILE.pol    with --fit: also write a new polar file of the fit, named\n"
-           "                       NAME, of KG kg and M2 m² (\".\" or \",\"); never over an\n"
-           "                       existing file\n"
-           "  --export-plr         make NAME.plr for glide computers beside each NAME.pol\n"
-           "                       (an existing NAME.plr is never overwritten)\n"
-           "  --chart OUTPUT       draw the chart of one to five polars as the window draws\n"
-           "                       them when picked in that order, into OUTPUT: .png (as the\n"
-           "                       window saves it), .svg or .pdf (lines and real text);\n"
-           "                       with --wing-loading, --mass, --ballast or --bugs moved,\n"
-           "                       the legend giving the wing loading drawn\n"
-           "  --scale N            with --chart: a PNG of 1, 2 or 3 times the pixels\n"
-           "  --speed-card OUTPUT.pdf\n"
-           "                       a one-page A6 card for the kneeboard: best glide, minimum\n"
-           "                       sink and the speed to fly with its average speed for\n"
-           "                       each MacCready setting, dry and with --ballast beside it\n"
-           "  --gliders [TEXT]     list the aircraft of the glider list whose name, model or\n"
-           "                       maker holds TEXT (case and blanks ignored), with their\n"
-           "                       best glide and minimum sink; with --csv as CSV; with\n"
-           "                       --check only the suspect ones, with the reasons\n"
-           "  --glider NAME        with --output FILE.pol: write the polar file of the\n"
-           "                       model NAME of the glider list at its reference mass;\n"
-           "                       never over an existing file\n"
-           "  --glider-list FILE.csv\n"
-           "                       read this glider list instead of the one shipped\n"
-           "  --export-abc         print the a, b, c of each polar as LX and SeeYou polar\n"
-           "                       pages take them (sink in m/s, speed in 100 km/h); with\n"
-           "                       --csv also the glider list's a:b:c form\n"
-           "  --convert IN OUT     write the polar IN (.pol, .plr or .xcp, by its content)\n"
-           "                       as OUT in the format of its ending (.pol, .plr, .xcp);\n"
-           "                       never over an existing file\n"
+           "\n" +
+           helpEntry("FOLDER | FILE.pol",
+                     "open the window working in FOLDER (default: the current\n"
+                     "folder), or in the polar file's folder with it picked;\n"
+                     "a folder it cannot write: in the documents folder's\n"
+                     "Glimra instead, with a copy of the polar") +
+           optionHelpEntries() +
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
            "--export-plr, --glider, --convert, --chart and --speed-card write files;\n"

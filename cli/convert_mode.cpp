@@ -24,12 +24,16 @@ int runConvert(const Command& command, BatchOutput& output) {
     const PolarFormat format = polarFormatOfName(name).value_or(PolarFormat::Pol);
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    // The file is named on the output as soon as it is made.
+    const auto named = [&] {
+        output.write(out + "\n");
+        output.flush();
+    };
     if (const auto failure = createNewFile(
-            folder, name, polarDocumentBytes(std::get<PolarDocument>(read), format))) {
-        output.fileProblem(in, newFileFailureMessage(*failure));
+            folder, name, polarDocumentBytes(std::get<PolarDocument>(read), format), named)) {
+        output.fileProblem(in, newFileFailureMessage(*failure, folder));
         return kSomeFileFailed;
     }
-    output.write(out + "\n");
     return kAllWell;
 }
 

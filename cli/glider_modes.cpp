@@ -162,11 +162,15 @@ int runGliderPolar(const Command& command, BatchOutput& output) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string bytes = polarFileBytes(std::get<PolarRecord>(record));
-    if (const auto failure = createNewFile(folder, path.filename().string(), bytes)) {
-        output.fileProblem(entry->model, newFileFailureMessage(*failure));
+    // The file is named on the output as soon as it is made.
+    const auto named = [&] {
+        output.write(command.gliderOutput + "\n");
+        output.flush();
+    };
+    if (const auto failure = createNewFile(folder, path.filename().string(), bytes, named)) {
+        output.fileProblem(entry->model, newFileFailureMessage(*failure, folder));
         return kSomeFileFailed;
     }
-    output.write(command.gliderOutput + "\n");
     return kAllWell;
 }
 

@@ -1,27 +1,24 @@
 #include "speed_limit.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "air_density.h"
 #include "polar_fit.h"
 
 namespace polar {
 
 std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
-                                            const FlownPolar& polar, double airmass,
+                                            const FlownPolar& polar, FlightAir air,
                                             double maxSpeed) {
-    const FlightPolar flying = flightPolar(polar.polar);
+    const FlightPolar flying = atDensity(flightPolar(polar.polar), air.densityRatio);
     for (SpeedToFlyRow& row : rows) {
-        if (!(row.flight.speed > maxSpeed)) continue;
+        if (!(row.indicatedSpeed > maxSpeed)) continue;
         SpeedToFly& flight = row.flight;
-        flight.speed = maxSpeed;
-        flight.sink = sinkAt(flying, maxSpeed);
+        flight.speed = maxSpeed / std::sqrt(air.densityRatio);
         flight.atMinimumSink = false;
-        flight.glideRatio.reset();
-        if (flight.sink > 0 && !isZeroSink(flight.sink)) flight.glideRatio = maxSpeed / flight.sink;
-        flight.averageSpeed.reset();
-        const double divisor = row.macCready + flight.sink - airmass;
-        if (row.macCready != 0 && divisor > 0)
-            flight.averageSpeed = maxSpeed * row.macCready / divisor;
+        figuresAt(flying, row.macCready, air.airmass, flight);
+        row.indicatedSpeed = maxSpeed;
         row.atMaxSpeed = true;
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(

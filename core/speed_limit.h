@@ -9,14 +9,14 @@
 
 namespace polar {
 
-// The rows of `polar`'s table with every speed above `maxSpeed` (m/s)
-// replaced by it, marked atMaxSpeed, with the sink there, the glide ratio
-// and, for MacCready m above 0, the average speed V·m / (m + W(V) − u) in
-// air moving at `airmass` (u, m/s, positive up), as speedToFly gives them,
-// and `extrapolated` for the new speed. A row at or below the limit is kept
-// as it is.
+// The rows of `polar`'s table, flown in `air` (speedToFlyTable), with every
+// indicated speed above `maxSpeed` (m/s, as the airspeed indicator shows it)
+// replaced by it, marked atMaxSpeed, with the true speed that is at the air's
+// density, the sink there, the glide ratios and the average speed as
+// speedToFly gives them for that speed, and `extrapolated` for the new speed.
+// A row at or below the limit is kept as it is.
 std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
-                                            const FlownPolar& polar, double airmass,
+                                            const FlownPolar& polar, FlightAir air,
                                             double maxSpeed);
 
 }  // namespace polar

@@ -2,22 +2,38 @@
 
 #include <algorithm>
 
-namespace polar {
+#include "air_density.h"
 
-SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double airmass) {
-    const FlightPolar flight = flightPolar(polar.polar);
-    const std::vector<double> settings = macCreadySettings(units);
+namespace polar {
+namespace {
+
+// A speed to fly worked out through SI units comes back as 99.999999... km/h
+// where it is a point's own speed, 100: a relative tolerance far below any
+// shown digit keeps it within the points.
+constexpr double kSameSpeed = 1e-9;
+
+bool outsidePoints(double kmh, double lowest, double highest) {
+    return kmh < lowest * (1 - kSameSpeed) || kmh > highest * (1 + kSameSpeed);
+}
+
+}  // namespace
+
+SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<double>& settings,
+                                FlightAir air) {
+    const FlightPolar flight = atDensity(flightPolar(polar.polar), air.densityRatio);
     std::vector<SpeedToFlyRow> rows;
     rows.reserve(settings.size());
     for (const double macCready : settings) {
-        const auto figures = speedToFly(flight, macCready, airmass);
+        const auto figures = speedToFly(flight, macCready, air.airmass);
         if (const auto* none = std::get_if<NoSpeedToFly>(&figures)) return *none;
-        SpeedToFlyRow row{macCready, std::get<SpeedToFly>(figures), false, false};
+        const SpeedToFly& found = std::get<SpeedToFly>(figures);
+        SpeedToFlyRow row{macCready, found, indicatedSpeed(found.speed, air.densityRatio), false,
+                          false};
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(
                 {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
-            const double kmh = speedIn(Units::Metric, row.flight.speed);
-            row.extrapolated = kmh < lowest || kmh > highest;
+            row.extrapolated =
+                outsidePoints(speedIn(Units::Metric, row.indicatedSpeed), lowest, highest);
         }
         rows.push_back(row);
     }
@@ -31,8 +47,8 @@ std::string rowNote(const SpeedToFlyRow& row) {
         note += text;
     };
     if (row.flight.atMinimumSink) add("at minimum sink");
-    if (!row.flight.averageSpeed)
-        add(row.macCready == 0 ? "no climb: no average" : "rising air: no average");
+    if (row.flight.climbsInCruise) add("rising air: climbs in the cruise");
+    if (!row.flight.averageSpeed) add("no climb: no average");
     if (!row.flight.glideRatio) add("no sink: no glide ratio");
     if (row.atMaxSpeed) add("at VNE");
     if (row.extrapolated) add("beyond the points");

@@ -33,6 +33,50 @@ std::optional<std::string> numberLine(std::string_view bytes) {
     return std::nullopt;
 }
 
+// The name of a first line "* NAME" that the line of numbers follows.
+std::string writtenModelName(std::string_view bytes) {
+    TextReader reader(bytes, LineEnds::Any);
+    const std::string first = reader.readLine();
+    if (first.compare(0, 2, "* ") != 0 || reader.atEnd()) return {};
+    const std::string second = reader.readLine();
+    const std::string_view next = withoutBlanksOrTabs(second);
+    if (next.empty() || next.front() == '*') return {};
+    std::string name = first.substr(2);
+    // plrFileBytes makes every comma a semicolon: a comma says the line is
+    // some other comment, a description of the columns, say.
+    if (name.find(',') != std::string::npos || withoutBlanksOrTabs(name).empty()) return {};
+    return name;
+}
+
+// The name after "polar for:" (any case) in a comment line, as LK8000 heads
+// its files; empty when no comment says so.
+std::string headerModelName(std::string_view bytes) {
+    constexpr std::string_view kPolarFor = "polar for:";
+    TextReader reader(bytes, LineEnds::Any);
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        const std::string_view content = withoutBlanksOrTabs(line);
+        if (content.empty() || content.front() != '*') continue;
+        std::string lower(content);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        if (const std::size_t at = lower.find(kPolarFor); at != std::string::npos) {
+            const std::string_view name =
+                withoutBlanksOrTabs(content.substr(at + kPolarFor.size()));
+            if (!name.empty()) return std::string(name);
+        }
+    }
+    return {};
+}
+
+// The one rule for the model name a ".plr" text carries: an LK8000 header's,
+// else the program's own first line; empty when neither is there.
+std::string modelNameIn(std::string_view bytes) {
+    std::string name = headerModelName(bytes);
+    return name.empty() ? writtenModelName(bytes) : name;
+}
+
 std::vector<std::string> fieldsOf(std::string_view line) {
     std::vector<std::string> fields;
     std::size_t start = 0;
@@ -92,9 +136,13 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
     if (values.size() < 8) return PlrProblem{"fewer than eight numbers"};
     if (values.size() < kNeededNumbers) return PlrProblem{"no wing area"};
 
-    PlrPolar plr{
-        fields[0], fields[1], {fields[2], fields[4], fields[6]}, {fields[3], fields[5], fields[7]},
-        fields[8], {}};
+    PlrPolar plr{fields[0],
+                 fields[1],
+                 {fields[2], fields[4], fields[6]},
+                 {fields[3], fields[5], fields[7]},
+                 fields[8],
+                 {},
+                 modelNameIn(bytes)};
     if (fields.size() > kNeededNumbers) {
         const auto speed = wholeNumber(fields[kNeededNumbers]);
         if (speed && *speed > 0 && !overflows(fields[kNeededNumbers]))
@@ -116,49 +164,24 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
 std::optional<std::string> plrModelName(std::string_view bytes) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
-    TextReader reader(bytes, LineEnds::Any);
-    std::optional<std::string> only;
-    int comments = 0;
-    bool numbersBefore = false;
-    while (!reader.atEnd()) {
-        const std::string line = reader.readLine();
-        const std::string_view content = withoutBlanksOrTabs(line);
-        if (content.empty()) continue;
-        if (content.front() != '*') {
-            numbersBefore = true;
-            continue;
-        }
-        std::string lower(content);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        });
-        constexpr std::string_view kPolarFor = "polar for:";
-        if (const std::size_t at = lower.find(kPolarFor); at != std::string::npos) {
-            const std::string_view name =
-                withoutBlanksOrTabs(content.substr(at + kPolarFor.size()));
-            if (!name.empty()) return std::string(name);
-        }
-        if (++comments == 1 && !numbersBefore && content.find('\t') == std::string_view::npos)
-            only = std::string(withoutBlanksOrTabs(content.substr(1)));
-    }
-    if (comments != 1 || !only || only->empty()) return std::nullopt;
-    return only;
+    std::string name = modelNameIn(bytes);
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 PolarRecord polarRecordOf(const PlrPolar& plr, const std::string& modelName) {
-    // The sink is negative, so its text starts with the "-" that goes.
-    auto positive = [](const std::string& sink) {
-        return sink.empty() || sink.front() != '-' ? sink : sink.substr(1);
-    };
+    // parsePlrFile has read each text as one number; a sink is negative.
+    auto normal = [](const std::string& text) { return shortestNumberText(numberValue(text)); };
+    auto positive = [](const std::string& sink) { return shortestNumberText(-numberValue(sink)); };
     return PolarRecord{modelName,
-                       plr.speedText[0],
-                       plr.speedText[1],
-                       plr.speedText[2],
+                       normal(plr.speedText[0]),
+                       normal(plr.speedText[1]),
+                       normal(plr.speedText[2]),
                        positive(plr.sinkText[0]),
                        positive(plr.sinkText[1]),
                        positive(plr.sinkText[2]),
-                       plr.massText,
-                       plr.areaText};
+                       normal(plr.massText),
+                       normal(plr.areaText)};
 }
 
 std::string polarFileBytes(const PolarRecord& record) {

@@ -28,6 +28,12 @@ struct PlrPolar {
     std::string sinkText[3];  // with their "-"
     std::string areaText;
     std::string maxSpeedText;  // m/s, the tenth number; empty when there is none
+    // The model name the file carries: the name after "polar for:" (any
+    // case) in a comment line, as an LK8000 header gives it; else, as
+    // plrFileBytes writes it, a first line "* " and the name (no comma in
+    // it, not only blanks) with the line of numbers right after it. Empty
+    // for any other file, whose comments may say anything.
+    std::string modelName;
 };
 
 // Why a ".plr" text gives no polar, in the user's words.
@@ -40,15 +46,14 @@ struct PlrProblem {
 // wing area not above 0, a sink rate not below 0, or speeds not all different.
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes);
 
-// The model name a ".plr" text gives: the name after "polar for:" in a
-// comment line (any case), or the text of the only comment line when it is
-// the file's first line and holds no tab, as the program writes it; nothing
-// otherwise.
+// The model name a ".plr" text gives, by the rule of PlrPolar::modelName
+// (whether or not its numbers make a polar); nothing where that is empty.
 std::optional<std::string> plrModelName(std::string_view bytes);
 
 // The nine lines of the polar file made from a ".plr" polar named `modelName`:
-// the speeds, the sinks without their "-", the mass and the area, each as
-// the text that stood in the ".plr" file.
+// the speeds, the sinks without their "-", the mass and the area, each the
+// shortest text that reads back as the value the ".plr" file gave ("3.3e2"
+// and "330.0" become "330").
 PolarRecord polarRecordOf(const PlrPolar& plr, const std::string& modelName);
 
 // The bytes of a polar file: the nine lines, each followed by CR LF.

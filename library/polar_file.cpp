@@ -25,7 +25,7 @@ bool holdsNineLines(std::string_view bytes) {
 std::string polarFileFailureText(const PolarFileFailure& failure) {
     switch (failure.problem) {
         case PolarFileProblem::Incomplete: return "is incomplete: 9 lines expected";
-        case PolarFileProblem::NotRegular: return "is not a regular file";
+        case PolarFileProblem::NotRegular: return readFailureText({ReadProblem::NotRegular, {}});
         case PolarFileProblem::NoNumber:
             return "is not a polar file (line " + std::to_string(failure.line) + " is no number)";
         case PolarFileProblem::CannotOpen: break;

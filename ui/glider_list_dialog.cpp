@@ -151,8 +151,8 @@ void GliderListDialog::writeCurrent() {
     std::replace(name.begin(), name.end(), '/', '-');
     const auto placed =
         placePolarBytes(name + ".pol", polarFileBytes(std::get<PolarRecord>(record)), folder_);
-    if (const auto* why = std::get_if<std::string>(&placed)) {
-        status_->setText(QString::fromStdString(entry.model + ": " + *why + "."));
+    if (const auto* why = std::get_if<CopyFailure>(&placed)) {
+        status_->setText(QString::fromStdString(entry.model + ": " + why->reason + "."));
         return;
     }
     const std::filesystem::path& fileName = std::get<std::filesystem::path>(placed);

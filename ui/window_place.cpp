@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "library/catalogue.h"
+#include "library/polar_file.h"
 
 namespace polar {
 namespace {
@@ -26,7 +27,8 @@ std::variant<WindowPlace, std::string> windowPlace(const std::vector<std::string
     if (!isPolarFileName(name)) return "'" + arguments.front() + "' is not a folder or a .pol file";
     // The list holds regular files only: anything else could never be picked.
     if (!std::filesystem::is_regular_file(status))
-        return "'" + arguments.front() + "' is not a regular file";
+        return "'" + arguments.front() + "' " +
+               polarFileFailureText({PolarFileProblem::NotRegular, {}});
     return WindowPlace{path.has_parent_path() ? path.parent_path() : ".", path.filename()};
 }
 

@@ -5,14 +5,21 @@
 // numbers beside them. The expected standard output, standard error and exit
 // status of each command are stored in tests/data/batch_outputs/expected,
 // for the "." and the "," locale, and where the two streams share one pipe.
+//
+// When a change of the output is meant, scripts/remake-batch-outputs.sh
+// makes the stored files again (it runs these tests with
+// GLIMRA_REMAKE_EXPECTED=1, which writes what the program printed instead of
+// comparing it) and shows what changed, for review before the commit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "program_run.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace polar {
@@ -22,6 +29,28 @@ using testing::fixture;
 using testing::Output;
 using testing::runProgram;
 using testing::TempDir;
+
+const char* const kRemakeHint =
+    "If the change is meant, make the stored outputs again with "
+    "scripts/remake-batch-outputs.sh BUILD_FOLDER and review their diff.";
+
+// With GLIMRA_REMAKE_EXPECTED=1 the tests write the stored outputs instead of
+// comparing with them.
+bool remaking() {
+    const char* value = std::getenv("GLIMRA_REMAKE_EXPECTED");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// Compares `got` with the stored file batch_outputs/expected/`name`, or
+// writes it there when remaking.
+void expectStored(const std::string& got, const std::string& name) {
+    const std::string path = "batch_outputs/expected/" + name;
+    if (remaking()) {
+        testing::writeBytes(std::filesystem::path(GLIMRA_TEST_DATA) / path, got);
+        return;
+    }
+    EXPECT_EQ(got, fixture(path)) << "differs from tests/data/" << path << ". " << kRemakeHint;
+}
 
 // In the order the list shows them; "Folder.pol" is a folder and
 // "Missing.pol" is not there.
@@ -110,11 +139,10 @@ TEST_F(BatchOutputs, EveryByteMessageAndExitStatusAsStored) {
              {std::pair<const char*, const char*>{"C.UTF-8", "dot"}, {"de_DE.UTF-8", "comma"}}) {
             SCOPED_TRACE(std::string(c.name) + " in " + locale);
             const auto run = runProgram(argumentsOf(c), dir_.path(), locale);
-            const std::string expected =
-                std::string("batch_outputs/expected/") + c.name + "." + separator;
+            const std::string expected = std::string(c.name) + "." + separator;
             EXPECT_EQ(run.exitCode, c.exitCode);
-            EXPECT_EQ(run.out, fixture(expected + ".out"));
-            EXPECT_EQ(run.err, fixture(expected + ".err"));
+            expectStored(run.out, expected + ".out");
+            expectStored(run.err, expected + ".err");
         }
     }
 }
@@ -129,7 +157,7 @@ TEST_F(BatchOutputs, ResultsAndProblemsInterleavedAsStored) {
         const auto run =
             runProgram(argumentsOf(c), dir_.path(), "C.UTF-8", {Output::To::Errors, {}});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, fixture(std::string("batch_outputs/expected/") + name + ".both"));
+        expectStored(run.err, std::string(name) + ".both");
     }
 }
 

@@ -73,8 +73,8 @@ TEST(ExportPlrCommand, GoesOnPastFilesThatGiveNoPlrFile) {
 }
 
 // --export-plr, then --import of the ".plr" in another folder: the polar
-// file made holds the same nine values, the model named `name` by the
-// comment that --export-plr wrote.
+// file made holds the same nine values, the model named `name` as the
+// comment line of the ".plr" file keeps it.
 void expectRoundTrip(const std::string& stem, const std::string& bytes, const std::string& name) {
     SCOPED_TRACE(stem.substr(0, 40));
     TempDir out;
@@ -102,7 +102,7 @@ TEST(ExportPlrCommand, ImportGivesBackEveryExample) {
         if (entry.path().extension() != ".pol") continue;
         ++examples;
         const std::string bytes = readBytes(entry.path());
-        expectRoundTrip(entry.path().stem().string(), bytes, bytes.substr(0, bytes.find('\r')));
+        expectRoundTrip(entry.path().stem().string(), bytes, linesOf(bytes).front());
     }
     EXPECT_GE(examples, 5);
 }
@@ -124,6 +124,10 @@ TEST(ExportPlrCommand, ImportGivesBackTheEdgeCases) {
          std::string(1000, 'M')},
         {"Comma, and \"quotes\"",
          "C, \"q\"\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n", "C; \"q\""},
+        {"Latin-1", "S\xE4gler 15m\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n",
+         "S\xE4gler 15m"},
+        {"A tab", "Tab\there\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n",
+         "Tab here"},
     };
     for (const Case& c : cases) expectRoundTrip(c.stem, c.bytes, c.name);
 }

@@ -12,9 +12,9 @@ namespace {
 const FlownPolar kPolar{{0.001 / (3.6 * 3.6), -0.05 / 3.6, 1.2}, 400, {{90, 126, 162}}};
 
 TEST(SpeedLimit, SpeedsAboveTheMaximumAreFlownAtIt) {
-    const auto table =
-        std::get<std::vector<SpeedToFlyRow>>(speedToFlyTable(kPolar, Units::Metric, 0));
-    const auto rows = cappedAtMaxSpeed(table, kPolar, 0, 40);
+    const auto table = std::get<std::vector<SpeedToFlyRow>>(
+        speedToFlyTable(kPolar, macCreadySettings(Units::Metric), {}));
+    const auto rows = cappedAtMaxSpeed(table, kPolar, {}, 40);
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_FALSE(rows[0].atMaxSpeed);
     EXPECT_NEAR(rows[0].flight.speed, 34.641016, 1e-6);
@@ -40,9 +40,9 @@ TEST(SpeedLimit, TheCappedSpeedIsJudgedAgainstThePoints) {
     // limit of 30 m/s (108 km/h), which lies below the lowest point of 126 km/h.
     FlownPolar faster = kPolar;
     faster.pointSpeeds = {{126, 150, 162}};
-    const auto table =
-        std::get<std::vector<SpeedToFlyRow>>(speedToFlyTable(faster, Units::Metric, 0.5));
-    const auto rows = cappedAtMaxSpeed(table, faster, 0.5, 30);
+    const auto table = std::get<std::vector<SpeedToFlyRow>>(
+        speedToFlyTable(faster, macCreadySettings(Units::Metric), {0.5, 1}));
+    const auto rows = cappedAtMaxSpeed(table, faster, {0.5, 1}, 30);
     EXPECT_FALSE(rows[0].atMaxSpeed);
     EXPECT_NEAR(rows[0].flight.speed, 26.457513, 1e-6);
     EXPECT_TRUE(rows[1].atMaxSpeed);
