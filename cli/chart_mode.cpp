@@ -161,7 +161,7 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
         }
         curves.push_back(std::get<Curve>(std::move(curve)));
         names << pictureText(fromHeldText(name));
-        const double weight = polarWeight(std::get<PolarRecord>(read));
+        const double weight = polarWeight(std::get<ReadPolar>(read).record);
         const auto mass = massAskedFor(command.flight, weight);
         ownMass = ownMass && (!mass || *mass == weight);
     }
