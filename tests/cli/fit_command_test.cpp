@@ -323,9 +323,10 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
 }
 
 TEST(FitCommand, WritesNoPolarFileThatTheProgramWouldRefuse) {
-    // W = 1e-9 (V - 100)² + 0.00003 m/s: a polar, but its sinks are 0.0000
-    // to the four decimals of the file.
-    const std::string tiny = "70,0.0000309\n100,0.00003\n130,0.0000309\n180,0.0000364\n";
+    // The test polar's sinks times 0.00005: W = 0.0000000085·V² - 0.00000122·V
+    // + 0.0000735, best glide at 93 km/h; a polar, but its sinks are 0.0000
+    // or 0.0001 to the four decimals of the file.
+    const std::string tiny = "70,0.00002975\n100,0.0000365\n130,0.00005855\n180,0.0001293\n";
     struct Case {
         std::string points;
         const char* weight;
@@ -333,7 +334,7 @@ TEST(FitCommand, WritesNoPolarFileThatTheProgramWouldRefuse) {
         std::string reason;
     };
     const Case cases[] = {
-        {tiny, "300", "10", "the sink rate at 60 km/h is 0: no glide ratio"},
+        {tiny, "300", "10", "the sink rate at V1 (93 km/h) is 0: no glide ratio"},
         {kNoisy, "1e308", "1e-300",
          "the wing loading cannot be computed from its weight and wing area"},
     };
