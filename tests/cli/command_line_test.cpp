@@ -270,12 +270,20 @@ TEST(CommandLineImport, WritesAPolarFileBesideEachPlr) {
     // Each number in its shortest form: "2.1" of "-2.10".
     const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n325\r\n10.5\r\n";
     const Case cases[] = {
-        // The model is named by the only comment, before the numbers, or
-        // else by the file.
-        {"comments and LF", "* comment\n\n325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n",
-         "comment" + polar},
-        {"CR LF and more numbers", "*x\r\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5,1,2\r\n",
-         "x" + polar},
+        // The model is named by a comment only as --export-plr writes it:
+        // "* NAME" right before the numbers. A comment apart from the
+        // numbers, or without the blank after "*", names nothing: the file
+        // names the model.
+        {"the comment --export-plr writes, CR LF and more numbers",
+         "* comment\r\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5,1,2\r\n", "comment" + polar},
+        {"a blank line after the comment, LF",
+         "* comment\n\n325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n", "Glider" + polar},
+        {"no blank after the star", "*x\r\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5,1,2\r\n",
+         "Glider" + polar},
+        {"an LK8000 header among other comments",
+         "* flaps below\n* LK8000 polar for: Racer 15m\n"
+         "325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n",
+         "Racer 15m" + polar},
         {"two comments", "* one\n* two\n325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n",
          "Glider" + polar},
         {"a comment with a tab",

@@ -109,9 +109,12 @@ TEST(PolarFormatsCommand, LimitsOfTheFileAreKept) {
     EXPECT_EQ(run.err, "");
     const auto lines = linesOf(run.out, "\n");
     ASSERT_EQ(lines.size(), 13u) << run.out;
-    EXPECT_EQ(lines[2], "   0.0       124.7      0.67  51.9             -  no climb: no average");
-    EXPECT_EQ(lines[3], "   0.5       144.0      0.80  50.0          55.4  at VNE");
-    EXPECT_EQ(lines[4], "   1.0       144.0      0.80  50.0          80.0  at VNE");
+    // In still air the glide over the ground is the glide through the air.
+    EXPECT_EQ(
+        lines[2],
+        "   0.0       124.7      0.67     51.9        51.9             -  no climb: no average");
+    EXPECT_EQ(lines[3], "   0.5       144.0      0.80     50.0        50.0          55.4  at VNE");
+    EXPECT_EQ(lines[4], "   1.0       144.0      0.80     50.0        50.0          80.0  at VNE");
 
     // Too much water: warned about, and flown all the same.
     const auto heavy = runProgram({"--summary", "--ballast", "150", "Limited.xcp"}, dir.path());
