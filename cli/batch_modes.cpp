@@ -21,6 +21,7 @@
 #include "library/model_name.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
+#include "log_polar_mode.h"
 #include "speed_card.h"
 #include "speed_to_fly_text.h"
 #include "summary_table.h"
@@ -247,6 +248,7 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::SpeedToFly: batch.speedToFly(command.files, command.flight, command.csv); break;
         case Mode::Import: batch.import(command.files); break;
         case Mode::Fit: return runFit(command, output, decimalSeparator);
+        case Mode::LogPolar: return runLogPolar(command, output, decimalSeparator);
         case Mode::ExportPlr: return runExportPlr(command.files, output);
         case Mode::Chart: return runChart(command, output, decimalSeparator);
         case Mode::SpeedCard: return runSpeedCard(command, output, decimalSeparator);

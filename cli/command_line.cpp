@@ -82,11 +82,18 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.files.push_back(argumentBytes(file));
 
     // The options that choose a mode; at most one may be given.
-    const std::pair<const char*, Mode> modeOptions[] = {
-        {"help", Mode::Help},   {"version", Mode::Version},      {"export-line", Mode::ExportLine},
-        {"table", Mode::Table}, {"summary", Mode::Summary},      {"import", Mode::Import},
-        {"fit", Mode::Fit},     {"export-plr", Mode::ExportPlr}, {"speed-to-fly", Mode::SpeedToFly},
-        {"chart", Mode::Chart}, {"speed-card", Mode::SpeedCard}};
+    const std::pair<const char*, Mode> modeOptions[] = {{"help", Mode::Help},
+                                                        {"version", Mode::Version},
+                                                        {"export-line", Mode::ExportLine},
+                                                        {"table", Mode::Table},
+                                                        {"summary", Mode::Summary},
+                                                        {"import", Mode::Import},
+                                                        {"fit", Mode::Fit},
+                                                        {"export-plr", Mode::ExportPlr},
+                                                        {"speed-to-fly", Mode::SpeedToFly},
+                                                        {"log-polar", Mode::LogPolar},
+                                                        {"chart", Mode::Chart},
+                                                        {"speed-card", Mode::SpeedCard}};
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
@@ -100,23 +107,39 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly)
-            return usageError("--csv belongs to --summary, --speed-to-fly or --fit");
+            command.mode != Mode::SpeedToFly && command.mode != Mode::LogPolar)
+            return usageError("--csv belongs to --summary, --speed-to-fly, --fit or --log-polar");
         command.csv = true;
     }
     const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
                                         QStringLiteral("weight"), QStringLiteral("area")};
     if (std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
                     [&](const QString& option) { return parser.isSet(option); })) {
-        if (command.mode != Mode::Fit)
-            return usageError("--output, --name, --weight and --area belong to --fit");
+        if (command.mode != Mode::Fit && command.mode != Mode::LogPolar)
+            return usageError(
+                "--output, --name, --weight and --area belong to --fit or --log-polar");
         for (const QString& option : fitOutputOptions)
             if (!parser.isSet(option))
-                return usageError("--fit --output needs --name, --weight and --area");
+                return usageError(command.mode == Mode::Fit
+                                      ? "--fit --output needs --name, --weight and --area"
+                                      : "--log-polar --output needs --name, --weight and --area");
         command.fitOutput = FitOutput{argumentBytes(parser.value(fitOutputOptions[0])),
                                       argumentBytes(parser.value(fitOutputOptions[1])),
                                       argumentBytes(parser.value(fitOutputOptions[2])),
                                       argumentBytes(parser.value(fitOutputOptions[3]))};
+    }
+    if (parser.isSet(QStringLiteral("airspeed"))) {
+        if (command.mode != Mode::LogPolar) return usageError("--airspeed belongs to --log-polar");
+        const QString text = parser.value(QStringLiteral("airspeed"));
+        if (text == "auto")
+            command.airspeed = AirspeedChoice::Auto;
+        else if (text == "tas")
+            command.airspeed = AirspeedChoice::Tas;
+        else if (text == "ground")
+            command.airspeed = AirspeedChoice::Ground;
+        else
+            return usageError("the airspeed '" + argumentBytes(text) +
+                              "' must be auto, tas or ground");
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
@@ -145,6 +168,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.empty()) return usageError("missing file argument");
             if (command.fitOutput && command.files.size() != 1)
                 return usageError("--fit --output takes exactly one points file");
+            break;
+        case Mode::LogPolar:
+            if (command.files.empty()) return usageError("missing file argument");
             break;
         case Mode::Chart:
             if (command.files.empty() || command.files.size() > kCurvesOnAChart)
@@ -176,6 +202,9 @@ std::string usageText() {
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
+           "  glimra --log-polar [--airspeed auto|tas|ground] [--csv] FLIGHT.igc...\n"
+           "  glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol\n"
+           "         FLIGHT.igc...\n"
            "  glimra --export-plr FILE.pol...\n"
            "  glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]\n"
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
@@ -194,7 +223,8 @@ std::string usageText() {
            optionHelpEntries() +
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
-           "--export-plr, --chart and --speed-card write files; the last two draw off\n"
+           "--log-polar --output, --export-plr, --chart and --speed-card write files; the last two "
+           "draw off\n"
            "screen. Messages show control characters escaped. Exit status: 0 when all\n"
            "went well, 1 when a file failed or the output could not be written, 2 on a\n"
            "usage error.\n"

@@ -11,6 +11,9 @@
 //          [--airmass V] [--units metric|knots] [--csv] FILE.pol...
 //   glimra --fit [--csv] POINTS...
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
+//   glimra --log-polar [--airspeed auto|tas|ground] [--csv] FLIGHT.igc...
+//   glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol
+//          FLIGHT.igc...
 //   glimra --export-plr FILE.pol...
 //   glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]
 //          [--bugs PERCENT] [--scale N] FILE.pol...
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "flight_options.h"
+#include "library/igc_track.h"
 
 class QString;
 #include "picture_file.h"
@@ -40,13 +44,14 @@ enum class Mode {
     Import,
     SpeedToFly,
     Fit,
+    LogPolar,
     ExportPlr,
     Chart,
     SpeedCard,
     UsageError
 };
 
-// With --fit: the polar file to write from the fit (--output) and the texts
+// With --fit or --log-polar: the polar file to write from the fit (--output) and the texts
 // that go into it besides the points.
 struct FitOutput {
     std::string file;    // the bytes given
@@ -61,7 +66,8 @@ struct Command {
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
     FlightOptions flight;                // --mass, --ballast, --bugs, --airmass, --units
-    std::optional<FitOutput> fitOutput;  // with --fit --output
+    std::optional<FitOutput> fitOutput;  // with --fit --output or --log-polar --output
+    AirspeedChoice airspeed = AirspeedChoice::Auto;  // with --log-polar: --airspeed
     // With --chart and --speed-card: the file to write (the bytes given), in
     // the format its name ends in, and for a PNG chart its pixels per pixel
     // of the window's chart (--scale, 1 to 3).

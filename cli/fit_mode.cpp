@@ -22,15 +22,6 @@
 namespace polar {
 namespace {
 
-// What the polar file gets besides the points, checked before any file is read.
-struct PolarFileTexts {
-    std::filesystem::path folder;
-    std::string fileName;
-    std::string name;    // Latin-1 where it fits, one line
-    std::string weight;  // "." as the point
-    std::string area;    // "." as the point
-};
-
 // The typed number with "," turned into "."; nothing unless it is one number above 0.
 std::optional<std::string> positiveNumberText(const std::string& typed) {
     const std::string text = commaToDot(trimBlanks(typed));
@@ -38,6 +29,8 @@ std::optional<std::string> positiveNumberText(const std::string& typed) {
     if (!value || !(*value > 0)) return std::nullopt;
     return text;
 }
+
+}  // namespace
 
 std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output) {
     PolarFileTexts texts;
@@ -56,6 +49,8 @@ std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output
     texts.folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     return texts;
 }
+
+namespace {
 
 class FitRun {
 public:

@@ -86,10 +86,21 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "(km/h) and sink (m/s) pairs of each POINTS file and print\n"
          "the coefficients, how well they fit, and the best glide\n"
          "and minimum sink; with --csv as CSV"},
+        {"log-polar", "", "",
+         "find the straight, steady glides in the IGC flight logs\n"
+         "(one or more flights of one glider) and fit the sink\n"
+         "polar to them, each glide weighted by its seconds: prints\n"
+         "the glides, the fit as --fit does, and the bands of one\n"
+         "standard error; with --csv as CSV"},
+        {"airspeed", "", "auto|tas|ground",
+         "with --log-polar: the airspeed of the glides: the logged\n"
+         "TAS (or IAS made true), the ground speed (right in still\n"
+         "air, as in a flight simulator), or auto (the default): the\n"
+         "logged airspeed where there is one"},
         {"output", "", "FILE.pol",
-         "with --fit: also write a new polar file of the fit, named\n"
-         "NAME, of KG kg and M2 m² (\".\" or \",\"); never over an\n"
-         "existing file"},
+         "with --fit or --log-polar: also write a new polar file of\n"
+         "the fit, named NAME, of KG kg and M2 m² (\".\" or \",\");\n"
+         "never over an existing file"},
         {"name", "", "NAME", ""},
         {"weight", "", "KG", ""},
         {"area", "", "M2", ""},

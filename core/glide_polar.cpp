@@ -1,6 +1,7 @@
 #include "glide_polar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "number_text.h"
 
@@ -32,6 +33,20 @@ std::variant<WeightedFit, GlidePolarRefusal> glidePolar(const std::vector<Straig
     if (const auto* refusal = std::get_if<FitRefusal>(&outcome))
         return GlidePolarRefusal{fitRefusalMessage(*refusal)};
     return std::get<WeightedFit>(std::move(outcome));
+}
+
+std::variant<FitPoints, GlidePolarRefusal> glidePolarPoints(const WeightedFit& fit) {
+    MeasuredFit spanned = fit.fit;
+    spanned.lowestSpeed = std::sqrt(fit.fit.polar.c / fit.fit.polar.a);
+    if (!(spanned.lowestSpeed < spanned.highestSpeed))
+        return GlidePolarRefusal{"the best glide lies at " +
+                                 formatNumber(spanned.lowestSpeed, "0.0", '.') +
+                                 " km/h, not below the fastest glide's " +
+                                 formatNumber(spanned.highestSpeed, "0.0", '.') + " km/h"};
+    auto points = fitPoints(spanned);
+    if (const auto* refusal = std::get_if<FitPointsRefusal>(&points))
+        return GlidePolarRefusal{fitPointsRefusalMessage(*refusal)};
+    return std::get<FitPoints>(std::move(points));
 }
 
 }  // namespace polar

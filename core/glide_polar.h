@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "fit_points.h"
 #include "straight_glides.h"
 #include "weighted_fit.h"
 
@@ -26,5 +27,13 @@ struct GlidePolarRefusal {
 
 // The fit through (speed, sink) of every glide, weighted by its duration.
 std::variant<WeightedFit, GlidePolarRefusal> glidePolar(const std::vector<StraightGlide>& glides);
+
+// The three points of a polar file written from the glides' fit: V1 the
+// best-glide speed √(c/a), V3 the fastest glide's speed, V2 halfway, each
+// rounded to a whole km/h; the sinks of the fit there to four decimals, as
+// fitPoints makes them. Refused as fitPoints refuses, and when the best
+// glide lies at or above the fastest glide; the reason e.g. "the best glide
+// lies at 93.0 km/h, not below the fastest glide's 90.0 km/h".
+std::variant<FitPoints, GlidePolarRefusal> glidePolarPoints(const WeightedFit& fit);
 
 }  // namespace polar
