@@ -137,9 +137,11 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             command.airspeed = AirspeedChoice::Tas;
         else if (text == "ground")
             command.airspeed = AirspeedChoice::Ground;
+        else if (text == "wind")
+            command.airspeed = AirspeedChoice::Wind;
         else
             return usageError("the airspeed '" + argumentBytes(text) +
-                              "' must be auto, tas or ground");
+                              "' must be auto, tas, ground or wind");
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
@@ -202,7 +204,7 @@ std::string usageText() {
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
-           "  glimra --log-polar [--airspeed auto|tas|ground] [--csv] FLIGHT.igc...\n"
+           "  glimra --log-polar [--airspeed MODE] [--csv] FLIGHT.igc...\n"
            "  glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol\n"
            "         FLIGHT.igc...\n"
            "  glimra --export-plr FILE.pol...\n"

@@ -28,19 +28,36 @@ struct FileGlides {
     std::string file;  // as given
     std::string gliderType;
     AirspeedSource source = AirspeedSource::Ground;
+    std::optional<CircleWind> wind;
     std::vector<StraightGlide> glides;
 };
 
 // The word of --airspeed for a source.
 std::string sourceWord(AirspeedSource source) {
-    return source == AirspeedSource::Logged ? "tas" : "ground";
+    switch (source) {
+        case AirspeedSource::Logged: return "tas";
+        case AirspeedSource::Ground: return "ground";
+        case AirspeedSource::Wind: return "wind";
+    }
+    return "ground";
 }
 
-std::string sourceText(AirspeedSource source, AirspeedChoice choice) {
-    const std::string text =
-        source == AirspeedSource::Logged ? "logged true airspeed" : "ground speed";
-    if (choice != AirspeedChoice::Auto) return text;
-    return text + (source == AirspeedSource::Logged ? " (auto: logged)" : " (auto: none logged)");
+std::string sourceText(const FileGlides& log, AirspeedChoice choice, char decimalSeparator) {
+    switch (log.source) {
+        case AirspeedSource::Logged:
+            return std::string("logged true airspeed") +
+                   (choice == AirspeedChoice::Auto ? " (auto: logged)" : "");
+        case AirspeedSource::Ground:
+            return std::string("ground speed") +
+                   (choice == AirspeedChoice::Auto ? " (auto: none logged, no circles)" : "");
+        case AirspeedSource::Wind: break;
+    }
+    const CircleWind& wind = *log.wind;
+    std::string speed = fixed(wind.speed(), 1);
+    std::replace(speed.begin(), speed.end(), '.', decimalSeparator);
+    return "ground speed less the wind of " + std::to_string(wind.circles) + " circle" +
+           (wind.circles == 1 ? "" : "s") + ", " + speed + " km/h from " + fixed(wind.from(), 0) +
+           "°" + (choice == AirspeedChoice::Auto ? " (auto)" : "");
 }
 
 // The time of day of a glide's start, HH:MM:SS UTC.
@@ -77,7 +94,7 @@ std::string glidesText(const std::vector<FileGlides>& logs, AirspeedChoice choic
         text += "  " + padRight(log.file, fileWidth) + "  " +
                 (log.gliderType.empty() ? "no glider type" : log.gliderType) + ", " +
                 std::to_string(count) + (count == 1 ? " glide" : " glides") +
-                ", airspeed: " + sourceText(log.source, choice) + "\n";
+                ", airspeed: " + sourceText(log, choice, decimalSeparator) + "\n";
     }
     text += "\nStraight glides\n  " + padRight("File", fileWidth) +
             "  Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n";
@@ -164,13 +181,14 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
             output.fileNote(file, "note: " + std::to_string(log.skippedLines) +
                                       " malformed B line" + (log.skippedLines == 1 ? "" : "s") +
                                       " skipped");
-        auto found = glidesOfLog(log, command.airspeed);
-        if (!found) {
-            output.fileProblem(file, "has no logged airspeed (TAS or IAS)");
+        auto outcome = glidesOfLog(log, command.airspeed);
+        if (const auto* reason = std::get_if<std::string>(&outcome)) {
+            output.fileProblem(file, *reason);
             continue;
         }
-        glides.insert(glides.end(), found->glides.begin(), found->glides.end());
-        logs.push_back({file, log.gliderType, found->source, std::move(found->glides)});
+        LogGlides& found = std::get<LogGlides>(outcome);
+        glides.insert(glides.end(), found.glides.begin(), found.glides.end());
+        logs.push_back({file, log.gliderType, found.source, found.wind, std::move(found.glides)});
     }
     if (logs.empty()) return kSomeFileFailed;
 

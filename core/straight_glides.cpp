@@ -10,20 +10,15 @@ constexpr double kEarthRadius = 6371000;  // m, the mean radius
 constexpr double kGravity = 9.80665;      // m/s²
 constexpr double kPi = 3.14159265358979323846;
 
-struct Vector {
-    double east = 0;   // m or m/s
-    double north = 0;  // m or m/s
-};
+using Vector = GroundVector;
 
 double length(const Vector& v) { return std::hypot(v.east, v.north); }
 
-// The way from fix j to fix k on the plane that touches the earth between them.
-Vector displacement(const TrackFix& j, const TrackFix& k) {
-    const double radians = kPi / 180;
-    const double meanLatitude = (j.latitude + k.latitude) / 2 * radians;
-    return {(k.longitude - j.longitude) * radians * kEarthRadius * std::cos(meanLatitude),
-            (k.latitude - j.latitude) * radians * kEarthRadius};
+Vector throughTheAir(const Vector& overGround, const WindVelocity& wind) {
+    return {overGround.east - wind.east, overGround.north - wind.north};
 }
+
+Vector displacement(const TrackFix& j, const TrackFix& k) { return wayBetween(j, k); }
 
 // What the fixes about one fix tell of it.
 struct Motion {
@@ -41,7 +36,8 @@ std::pair<std::size_t, std::size_t> windowOf(const std::vector<TrackFix>& track,
     return {lo, hi};
 }
 
-std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source) {
+std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source,
+                              const WindVelocity& wind) {
     std::vector<Motion> motions(track.size());
     for (std::size_t i = 0; i < track.size(); ++i) {
         const auto [lo, hi] = windowOf(track, i);
@@ -53,6 +49,8 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource
         if (source == AirspeedSource::Logged) {
             if (!track[i].airspeed) continue;
             motion.airspeed = *track[i].airspeed;
+        } else if (source == AirspeedSource::Wind) {
+            motion.airspeed = length(throughTheAir(motion.velocity, wind)) * 3.6;
         } else {
             motion.airspeed = length(motion.velocity) * 3.6;
         }
@@ -104,7 +102,8 @@ double slope(const std::vector<double>& t, const std::vector<double>& y) {
 }
 
 StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Motion>& motions,
-                      std::size_t first, std::size_t last, AirspeedSource source) {
+                      std::size_t first, std::size_t last, AirspeedSource source,
+                      const WindVelocity& wind) {
     StraightGlide glide;
     glide.first = first;
     glide.last = last;
@@ -121,10 +120,13 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
         speeds.push_back(motions[i].airspeed / 3.6);
         sumSpeeds += motions[i].airspeed / 3.6;
     }
-    // Over the ground the straight way from end to end gives the mean speed
+    // Over the ground the straight way from end to end gives the mean velocity
     // to the positions' resolution over the whole glide.
-    const double meanSpeed = source == AirspeedSource::Ground
-                                 ? length(displacement(track[first], track[last])) / glide.duration
+    const Vector way = displacement(track[first], track[last]);
+    const Vector velocity{way.east / glide.duration, way.north / glide.duration};
+    const double meanSpeed = source == AirspeedSource::Ground ? length(velocity)
+                             : source == AirspeedSource::Wind
+                                 ? length(throughTheAir(velocity, wind))
                                  : sumSpeeds / static_cast<double>(speeds.size());
     glide.speed = meanSpeed * 3.6;
     // The fitted line of the speeds passes through their mean at the glide's mean time.
@@ -142,16 +144,23 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
 
 }  // namespace
 
-std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
-                                          AirspeedSource source) {
-    const std::vector<Motion> motions = motionsOf(track, source);
+GroundVector wayBetween(const TrackFix& from, const TrackFix& to) {
+    const double radians = kPi / 180;
+    const double meanLatitude = (from.latitude + to.latitude) / 2 * radians;
+    return {(to.longitude - from.longitude) * radians * kEarthRadius * std::cos(meanLatitude),
+            (to.latitude - from.latitude) * radians * kEarthRadius};
+}
+
+std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, AirspeedSource source,
+                                          const WindVelocity& wind) {
+    const std::vector<Motion> motions = motionsOf(track, source, wind);
     std::vector<StraightGlide> glides;
     std::size_t first = 0;
     std::size_t count = 0;  // fixes in the run from `first`
     double sumSpeeds = 0;   // km/h, of the run
     auto close = [&]() {
         if (count > 1 && track[first + count - 1].time - track[first].time >= kShortestGlide)
-            glides.push_back(glideOf(track, motions, first, first + count - 1, source));
+            glides.push_back(glideOf(track, motions, first, first + count - 1, source, wind));
         count = 0;
         sumSpeeds = 0;
     };

@@ -23,7 +23,21 @@ struct TrackFix {
 enum class AirspeedSource {
     Logged,  // the logged true airspeed (a fix without one ends a glide)
     Ground,  // the ground speed from the positions: the airspeed in still air
+    Wind,    // the velocity over the ground less a steady wind's
 };
+
+// A way or a velocity over the ground.
+struct GroundVector {
+    double east = 0;   // m, or m/s
+    double north = 0;  // m, or m/s
+};
+
+// A steady wind: where the air moves to over the ground, m/s.
+using WindVelocity = GroundVector;
+
+// The way from fix `from` to fix `to` (m) on the plane that touches the
+// earth between them.
+GroundVector wayBetween(const TrackFix& from, const TrackFix& to);
 
 // A glide found: fixes [first, last] of the track.
 struct StraightGlide {
@@ -62,8 +76,9 @@ inline constexpr double kLongestGap = 5;  // s
 // them: a fix outside it starts a new run), descend, fly
 // faster than kLeastFlyingSpeed over the ground, with no engine running and
 // a 3D fix, for at least kShortestGlide seconds.
-std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
-                                          AirspeedSource source);
+// With AirspeedSource::Wind, `wind` is taken from every velocity.
+std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, AirspeedSource source,
+                                          const WindVelocity& wind = {});
 
 // The true airspeed (km/h) of an indicated airspeed (km/h) at a pressure
 // altitude (m) in the ISA: IAS·√(ρ0/ρ), ρ/ρ0 = (1 − 2.25577E-5·h)^4.25588,

@@ -13,18 +13,6 @@ bool airspeedLogged(const IgcLog& log) {
 
 }  // namespace
 
-std::optional<AirspeedSource> airspeedSourceOf(const IgcLog& log, AirspeedChoice choice) {
-    switch (choice) {
-        case AirspeedChoice::Auto:
-            return airspeedLogged(log) ? AirspeedSource::Logged : AirspeedSource::Ground;
-        case AirspeedChoice::Tas:
-            if (!airspeedLogged(log)) return std::nullopt;
-            return AirspeedSource::Logged;
-        case AirspeedChoice::Ground: return AirspeedSource::Ground;
-    }
-    return std::nullopt;
-}
-
 std::vector<TrackFix> trackOf(const IgcLog& log) {
     std::vector<TrackFix> track;
     track.reserve(log.fixes.size());
@@ -45,10 +33,24 @@ std::vector<TrackFix> trackOf(const IgcLog& log) {
     return track;
 }
 
-std::optional<LogGlides> glidesOfLog(const IgcLog& log, AirspeedChoice choice) {
-    const auto source = airspeedSourceOf(log, choice);
-    if (!source) return std::nullopt;
-    return LogGlides{*source, straightGlides(trackOf(log), *source)};
+std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoice choice) {
+    const std::vector<TrackFix> track = trackOf(log);
+    LogGlides found;
+    const bool logged = airspeedLogged(log);
+    if (choice == AirspeedChoice::Tas && !logged)
+        return std::string("has no logged airspeed (TAS or IAS)");
+    if (choice == AirspeedChoice::Tas || (choice == AirspeedChoice::Auto && logged)) {
+        found.source = AirspeedSource::Logged;
+    } else if (choice == AirspeedChoice::Wind || choice == AirspeedChoice::Auto) {
+        found.wind = windFromCircles(track);
+        if (found.wind)
+            found.source = AirspeedSource::Wind;
+        else if (choice == AirspeedChoice::Wind)
+            return std::string("has no whole circle to tell the wind by");
+    }
+    found.glides =
+        straightGlides(track, found.source, found.wind ? found.wind->wind : WindVelocity{});
+    return found;
 }
 
 }  // namespace polar

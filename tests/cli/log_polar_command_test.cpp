@@ -53,7 +53,7 @@ TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Flight logs\n"
                             "  still.igc  Club Trainer, 8 glides, airspeed: ground speed (auto: "
-                            "none logged)\n"
+                            "none logged, no circles)\n"
                             "  tas.igc    Club Trainer, 8 glides, airspeed: logged true airspeed "
                             "(auto: logged)\n\n"
                             "Straight glides\n"
@@ -70,6 +70,26 @@ TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
     EXPECT_NE(run.out.find("  Standard errors   A ±"), std::string::npos);
     // The slowest glide, 75 km/h, is above the speed of minimum sink.
     EXPECT_EQ(run.err.rfind("glimra: warning: the minimum sink lies at 71.", 0), 0u) << run.err;
+}
+
+TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
+    TempDir dir;
+    FlightLogMaker::Setup windy;
+    windy.windSpeed = 20;
+    windy.windFrom = 270;
+    FlightLogMaker maker(windy);
+    flyGlides(maker, 6);
+    writeBytes(dir / "windy.igc", maker.bytes());
+    const auto run = runProgram({"--log-polar", "windy.igc"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The wind of the circles is 20 km/h from 270° within the positions' resolution.
+    EXPECT_EQ(run.out.rfind("Flight logs\n  windy.igc  Club Trainer, 8 glides, airspeed: ground "
+                            "speed less the wind of 6 circles, 20.",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(countOf(run.out, "  wind\n"), 8u);
+    EXPECT_NEAR(numberAfter(run.out, "Best glide band   "), kBestGlide, 0.05 * kBestGlide);
 }
 
 TEST(LogPolarCommand, PrintsCsvOfTheGlidesThenTheFit) {
@@ -151,6 +171,11 @@ TEST(LogPolarCommand, SaysWhatIsWrongWithLogsAndGlides) {
          1,
          "glimra: still.igc: has no logged airspeed (TAS or IAS)\n",
          false},
+        {"wind asked of a log without circles",
+         {"--log-polar", "--airspeed", "wind", "still.igc"},
+         1,
+         "glimra: still.igc: has no whole circle to tell the wind by\n",
+         false},
         {"malformed fixes are noted",
          {"--log-polar", "bad.igc"},
          0,
@@ -183,7 +208,7 @@ TEST(LogPolarCommand, SaysWhatIsWrongWithLogsAndGlides) {
 TEST(LogPolarCommand, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"--log-polar"},
-        {"--log-polar", "--airspeed", "wind", "still.igc"},
+        {"--log-polar", "--airspeed", "air", "still.igc"},
         {"--log-polar", "--airspeed", "", "still.igc"},
         {"--fit", "--airspeed", "tas", "still.igc"},
         {"--log-polar", "--name", "N", "still.igc"},

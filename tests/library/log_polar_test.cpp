@@ -32,11 +32,12 @@ LogPolar logPolar(const std::string& bytes, AirspeedChoice choice) {
         return {};
     }
     const IgcLog& log = std::get<IgcLog>(parsed);
-    const auto glides = glidesOfLog(log, choice);
-    if (!glides) {
-        ADD_FAILURE() << "no logged airspeed";
+    const auto found = glidesOfLog(log, choice);
+    if (const auto* reason = std::get_if<std::string>(&found)) {
+        ADD_FAILURE() << *reason;
         return {};
     }
+    const auto* glides = &std::get<LogGlides>(found);
     return {glides->glides.size(), glides->source, glidePolar(glides->glides), log.skippedLines};
 }
 
@@ -84,6 +85,39 @@ TEST(LogPolar, GivesThePolarFlownFromGlides) {
         EXPECT_EQ(result.glides, 8u) << c.what;
         EXPECT_EQ(result.source, c.source) << c.what;
         expectFlownPolar(result, c.what);
+    }
+}
+
+TEST(LogPolar, TakesTheWindFromTheDriftOfCircles) {
+    struct Case {
+        double from;  // degrees
+        AirspeedChoice choice;
+    };
+    const Case cases[] = {{270, AirspeedChoice::Wind},
+                          {0, AirspeedChoice::Auto},
+                          {45, AirspeedChoice::Wind},
+                          {200, AirspeedChoice::Auto}};
+    for (const Case& c : cases) {
+        FlightLogMaker::Setup windy;
+        windy.windSpeed = 20;
+        windy.windFrom = c.from;
+        FlightLogMaker maker(windy);
+        flyGlides(maker, 6);
+        const auto parsed = parseIgcFile(maker.bytes());
+        const auto found = glidesOfLog(std::get<IgcLog>(parsed), c.choice);
+        ASSERT_TRUE(std::holds_alternative<LogGlides>(found)) << c.from;
+        const LogGlides& glides = std::get<LogGlides>(found);
+        EXPECT_EQ(glides.source, AirspeedSource::Wind) << c.from;
+        ASSERT_TRUE(glides.wind) << c.from;
+        EXPECT_EQ(glides.wind->circles, 6u) << c.from;
+        EXPECT_NEAR(glides.wind->speed(), 20, 1.5) << c.from;
+        EXPECT_NEAR(std::remainder(glides.wind->from() - c.from, 360.0), 0, 5) << c.from;
+        EXPECT_EQ(glides.glides.size(), 8u) << c.from;
+        const auto polar = glidePolar(glides.glides);
+        const auto* fit = std::get_if<WeightedFit>(&polar);
+        ASSERT_TRUE(fit) << c.from;
+        EXPECT_NEAR(fit->bestGlide.value, kBestGlide, 0.05 * kBestGlide) << c.from;
+        EXPECT_NEAR(fit->minSink.value, kMinimumSink, 0.05 * kMinimumSink) << c.from;
     }
 }
 
@@ -149,7 +183,7 @@ TEST(LogPolar, RefusesTooFewOrTooAlikeGlides) {
             maker.changeSpeed(speed, 8);
             maker.glide(speed, 60);
         }
-        const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Auto);
+        const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Ground);
         const auto* refusal = std::get_if<GlidePolarRefusal>(&result.polar);
         ASSERT_TRUE(refusal) << c.what;
         EXPECT_EQ(refusal->reason, c.reason) << c.what;
@@ -160,7 +194,12 @@ TEST(LogPolar, AsksForTasOnlyWhereItIsLogged) {
     FlightLogMaker maker({});
     maker.glide(100, 30);
     const auto parsed = parseIgcFile(maker.bytes());
-    EXPECT_FALSE(glidesOfLog(std::get<IgcLog>(parsed), AirspeedChoice::Tas));
+    const auto tas = glidesOfLog(std::get<IgcLog>(parsed), AirspeedChoice::Tas);
+    ASSERT_TRUE(std::holds_alternative<std::string>(tas));
+    EXPECT_EQ(std::get<std::string>(tas), "has no logged airspeed (TAS or IAS)");
+    const auto wind = glidesOfLog(std::get<IgcLog>(parsed), AirspeedChoice::Wind);
+    ASSERT_TRUE(std::holds_alternative<std::string>(wind));
+    EXPECT_EQ(std::get<std::string>(wind), "has no whole circle to tell the wind by");
 }
 
 }  // namespace

@@ -122,10 +122,15 @@ private:
 };
 
 // A flight of eight glides from near minimum sink to fast cruise, 90 s each,
-// with a speed change and a half turn between them, after a tow to 1800 m.
-inline void flyGlides(FlightLogMaker& log) {
+// with a speed change and a half turn between them, after a tow to 1800 m;
+// with `circles`, that many circles of 20 s at 90 km/h after the tow.
+inline void flyGlides(FlightLogMaker& log, int circles = 0) {
     log.stand(30);
     log.climb(120, 3, 500);
+    if (circles > 0) {
+        log.changeSpeed(90, 10);
+        for (int i = 0; i < circles; ++i) log.turn(360, 20);
+    }
     const double speeds[] = {75, 85, 95, 110, 125, 140, 155, 170};
     double previous = 120;
     for (const double speed : speeds) {
