@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/file_access.h"
-#include "core/text_file.h"
+#include "core/text_file.h"  // withoutBlanksOrTabs
 
 namespace polar {
 namespace {
@@ -155,10 +155,15 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
     std::vector<double> gnss;
     bool pressureSeen = false;
     double day = 0;  // s added for the days passed
-    TextReader reader(bytes, LineEnds::Any);
-    while (!reader.atEnd()) {
-        const std::string text = reader.readLine();
-        const std::string_view line(text);
+    // A fix takes at least its 35 bytes and a line end.
+    log.fixes.reserve(bytes.size() / (kBaseFixLength + 2) + 1);
+    gnss.reserve(log.fixes.capacity());
+    // The lines are read in place: a log holds tens of thousands of them.
+    for (std::size_t next = 0; next < bytes.size();) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", next), bytes.size());
+        const std::string_view line = bytes.substr(next, end - next);
+        next = end + 1;
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
         if (line.empty()) continue;
         if (line.front() == 'H' && line.size() >= 5) {
             // HF or HO (or HP from older recorders), then the three-letter code.
