@@ -44,6 +44,13 @@ void addTableOptions(QCommandLineParser& parser) {
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
 std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, Command& command) {
+    if (command.mode == Mode::LogPolar && parser.isSet(QStringLiteral("chart"))) {
+        command.picture = argumentBytes(parser.value(QStringLiteral("chart")));
+        const auto format = pictureFormatOf(command.picture);
+        if (!format)
+            return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
+        command.pictureFormat = *format;
+    }
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
         command.picture = argumentBytes(
@@ -97,6 +104,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
+    // With --log-polar, --chart names the picture of its fit.
+    if (parser.isSet(QStringLiteral("log-polar")))
+        modes.erase(std::remove(modes.begin(), modes.end(), Mode::Chart), modes.end());
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -204,7 +214,7 @@ std::string usageText() {
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
-           "  glimra --log-polar [--airspeed MODE] [--csv] FLIGHT.igc...\n"
+           "  glimra --log-polar [--airspeed MODE] [--csv] [--chart OUTPUT] FLIGHT.igc...\n"
            "  glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol\n"
            "         FLIGHT.igc...\n"
            "  glimra --export-plr FILE.pol...\n"

@@ -13,6 +13,7 @@
 #include "core/file_access.h"
 #include "core/glide_polar.h"
 #include "core/stop_message.h"
+#include "fit_chart.h"
 #include "fit_mode.h"
 #include "fit_report.h"
 #include "library/igc_track.h"
@@ -219,6 +220,17 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
             failed = true;
         } else {
             report.writtenFile = command.fitOutput->file;
+        }
+    }
+    if (!command.picture.empty()) {
+        FitPicture picture;
+        for (const StraightGlide& glide : glides)
+            picture.points.push_back({glide.speed, glide.sink, glide.duration});
+        picture.fit = fit;
+        picture.title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (const auto reason = writeFitChart(command.picture, command.pictureFormat, picture)) {
+            output.fileProblem(command.picture, *reason);
+            failed = true;
         }
     }
     if (command.csv) {

@@ -114,7 +114,10 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "them when picked in that order, into OUTPUT: .png (as the\n"
          "window saves it), .svg or .pdf (lines and real text);\n"
          "with --wing-loading, --mass, --ballast or --bugs moved,\n"
-         "the legend giving the wing loading drawn"},
+         "the legend giving the wing loading drawn; with\n"
+         "--log-polar the picture of its fit: the glides as dots\n"
+         "sized by their seconds, the curve, its band of one\n"
+         "standard error and the best-glide tangent"},
         {"scale", "", "N", "with --chart: a PNG of 1, 2 or 3 times the pixels"},
         {"speed-card", "", "OUTPUT.pdf",
          "a one-page A6 card for the kneeboard: best glide, minimum\n"

@@ -143,6 +143,7 @@ WeightedFitOutcome fitWeightedPoints(const std::vector<WeightedPoint>& points) {
     if (!std::isfinite(minimumSink)) return refused(Reason::TooLarge, fit.polar);
     if (!(minimumSink > 0)) return refused(Reason::MinimumSinkNotAbove0, fit.polar);
 
+    result.covariance = covariance;
     result.errorA = std::sqrt(covariance[0][0]);
     result.errorB = std::sqrt(covariance[1][1]);
     result.errorC = std::sqrt(covariance[2][2]);
@@ -159,6 +160,10 @@ WeightedFitOutcome fitWeightedPoints(const std::vector<WeightedPoint>& points) {
         !std::isfinite(result.minSink.error) || !(ratio > 0))
         return refused(Reason::TooLarge, fit.polar);
     return result;
+}
+
+double sinkStandardError(const WeightedFit& fit, double speed) {
+    return std::sqrt(std::max(0.0, variance(fit.covariance, {speed * speed, speed, 1})));
 }
 
 }  // namespace polar

@@ -3,6 +3,7 @@
 // coefficients and of the two figures a pilot reads from it.
 #pragma once
 
+#include <array>
 #include <variant>
 #include <vector>
 
@@ -31,7 +32,13 @@ struct WeightedFit {
     double errorC = 0;
     FigureBand bestGlide;  // the glide ratio √(c/a)/3.6 / W = 1 / (3.6·(2√(ac) + b))
     FigureBand minSink;    // m/s, c − b²/(4a)
+    // The covariance of (a, b, c), in the order a, b, c.
+    std::array<std::array<double, 3>, 3> covariance{};
 };
+
+// The standard error of the fitted sink (m/s) at a speed (km/h): the root
+// of gᵀ·C·g with g = (V², V, 1).
+double sinkStandardError(const WeightedFit& fit, double speed);
 
 using WeightedFitOutcome = std::variant<WeightedFit, FitRefusal>;
 

@@ -92,6 +92,34 @@ TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
     EXPECT_NEAR(numberAfter(run.out, "Best glide band   "), kBestGlide, 0.05 * kBestGlide);
 }
 
+TEST(LogPolarCommand, DrawsThePictureOfTheFit) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    for (const char* name : {"fit.png", "fit.svg", "fit.pdf"}) {
+        const auto run = runProgram({"--log-polar", "--chart", name, "still.igc"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.err;
+        EXPECT_NE(run.out.find("Best glide band"), std::string::npos) << name;
+    }
+    const std::string png = readBytes(dir / "fit.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The width and height of the IHDR chunk, big-endian: 800 × 520.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x03\x20\0\0\x02\x08", 8));
+    const std::string svg = readBytes(dir / "fit.svg");
+    for (const char* text : {"Speed (km/h)", "Sink (m/s)", "Club Trainer", "best glide 38."})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_EQ(readBytes(dir / "fit.pdf").substr(0, 5), "%PDF-");
+
+    // No polar, no picture.
+    FlightLogMaker few({});
+    few.stand(30);
+    few.climb(120, 3, 100);
+    writeBytes(dir / "few.igc", few.bytes());
+    const auto none = runProgram({"--log-polar", "--chart", "none.svg", "few.igc"}, dir.path());
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.svg"));
+}
+
 TEST(LogPolarCommand, PrintsCsvOfTheGlidesThenTheFit) {
     TempDir dir;
     writeBytes(dir / "still.igc", flownLog());
@@ -215,6 +243,7 @@ TEST(LogPolarCommand, UsageErrors) {
         {"--log-polar", "--name", "N", "--weight", "0", "--area", "10", "--output", "N.pol",
          "still.igc"},
         {"--log-polar", "--fit", "still.igc"},
+        {"--log-polar", "--chart", "N.jpg", "still.igc"},
     };
     for (const auto& arguments : cases) {
         TempDir dir;
