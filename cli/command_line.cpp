@@ -44,7 +44,8 @@ void addTableOptions(QCommandLineParser& parser) {
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
 std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, Command& command) {
-    if (command.mode == Mode::LogPolar && parser.isSet(QStringLiteral("chart"))) {
+    if ((command.mode == Mode::LogPolar || command.mode == Mode::Fit) &&
+        parser.isSet(QStringLiteral("chart"))) {
         command.picture = argumentBytes(parser.value(QStringLiteral("chart")));
         const auto format = pictureFormatOf(command.picture);
         if (!format)
@@ -104,8 +105,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
-    // With --log-polar, --chart names the picture of its fit.
-    if (parser.isSet(QStringLiteral("log-polar")))
+    // With --log-polar or --fit, --chart names the picture of the fit.
+    if (parser.isSet(QStringLiteral("log-polar")) || parser.isSet(QStringLiteral("fit")))
         modes.erase(std::remove(modes.begin(), modes.end(), Mode::Chart), modes.end());
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
@@ -180,6 +181,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.empty()) return usageError("missing file argument");
             if (command.fitOutput && command.files.size() != 1)
                 return usageError("--fit --output takes exactly one points file");
+            if (!command.picture.empty() && command.files.size() != 1)
+                return usageError("--fit --chart takes exactly one points file");
             break;
         case Mode::LogPolar:
             if (command.files.empty()) return usageError("missing file argument");
@@ -213,6 +216,7 @@ std::string usageText() {
            "         [--airmass V] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
+           "  glimra --fit --chart OUTPUT POINTS\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
            "  glimra --log-polar [--airspeed MODE] [--csv] [--chart OUTPUT] FLIGHT.igc...\n"
            "  glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol\n"

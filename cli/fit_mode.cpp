@@ -12,6 +12,8 @@
 #include "core/number_field.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
+#include "core/weighted_fit.h"
+#include "fit_chart.h"
 #include "fit_report.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
@@ -52,13 +54,18 @@ std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output
 
 namespace {
 
+struct ChartFile {
+    std::string file;
+    PictureFormat format = PictureFormat::Png;
+};
+
 class FitRun {
 public:
     FitRun(BatchOutput& output, char decimalSeparator)
         : output_(output), decimalSeparator_(decimalSeparator) {}
 
     void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
-             const std::string& outputPath) {
+             const std::string& outputPath, const std::optional<ChartFile>& chart) {
         const auto read = readPointsFile(file);
         if (const auto* unread = std::get_if<PointsProblem>(&read)) {
             problem(file, unread->reason);
@@ -77,6 +84,7 @@ public:
 
         FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
         if (output && write(file, fit, *output)) report.writtenFile = outputPath;
+        if (chart) draw(measured.points, report.name, *chart);
         if (csv) {
             output_.write(fitCsvRow(report));
         } else {
@@ -113,6 +121,23 @@ private:
         return true;
     }
 
+    // The picture of the fit, every point counting alike, for its band.
+    void draw(const std::vector<SpeedSink>& points, const std::string& name,
+              const ChartFile& chart) {
+        FitPicture picture;
+        for (const SpeedSink& point : points)
+            picture.points.push_back({point.speed, point.sink, 1});
+        const auto weighted = fitWeightedPoints(picture.points);
+        if (const auto* refusal = std::get_if<FitRefusal>(&weighted)) {
+            problem(chart.file, fitRefusalMessage(*refusal));
+            return;
+        }
+        picture.fit = std::get<WeightedFit>(weighted);
+        picture.title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (const auto reason = writeFitChart(chart.file, chart.format, picture))
+            problem(chart.file, *reason);
+    }
+
     BatchOutput& output_;
     char decimalSeparator_;
     bool printed_ = false;
@@ -134,7 +159,10 @@ int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
     if (command.csv) output.write(fitCsvHeader());
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)
-        run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "");
+        run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "",
+                command.picture.empty()
+                    ? std::nullopt
+                    : std::optional<ChartFile>(ChartFile{command.picture, command.pictureFormat}));
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 

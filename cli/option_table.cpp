@@ -115,9 +115,10 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "window saves it), .svg or .pdf (lines and real text);\n"
          "with --wing-loading, --mass, --ballast or --bugs moved,\n"
          "the legend giving the wing loading drawn; with\n"
-         "--log-polar the picture of its fit: the glides as dots\n"
-         "sized by their seconds, the curve, its band of one\n"
-         "standard error and the best-glide tangent"},
+         "--log-polar (or --fit and one points file) the picture\n"
+         "of the fit: the glides (points) as dots sized by their\n"
+         "seconds, the curve, its band of one standard error and\n"
+         "the best-glide tangent"},
         {"scale", "", "N", "with --chart: a PNG of 1, 2 or 3 times the pixels"},
         {"speed-card", "", "OUTPUT.pdf",
          "a one-page A6 card for the kneeboard: best glide, minimum\n"
