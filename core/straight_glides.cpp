@@ -43,6 +43,8 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource
         const auto [lo, hi] = windowOf(track, i);
         if (lo == i || hi == i) continue;
         const double seconds = track[hi].time - track[lo].time;
+        // Repeated fixes alone tell no motion.
+        if (!(seconds > 0)) continue;
         const Vector way = displacement(track[lo], track[hi]);
         Motion& motion = motions[i];
         motion.velocity = {way.east / seconds, way.north / seconds};

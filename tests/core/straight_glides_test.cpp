@@ -68,6 +68,12 @@ TEST(StraightGlides, EndsAGlideWhereItStopsBeingSteady) {
          },
          0},
         {"too short", [](std::vector<TrackFix>& t) { t.resize(25); }, 0},
+        {"fixes repeated, as recorders do",
+         [](std::vector<TrackFix>& t) {
+             t.insert(t.begin() + 40, 3, t[40]);
+             t.insert(t.begin() + 1, t[0]);
+         },
+         1},
     };
     for (const Case& c : cases) {
         auto track = speedingUp(100, 0, 80);
