@@ -1,4 +1,5 @@
 #include "library/igc_file.h"
+#include "library/igc_track.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,31 @@ TEST(IgcFile, ReadsFilesWithinTheBound) {
     EXPECT_EQ(logOf(readIgcFile(dir / "a.igc")).fixes.size(), 1u);
     EXPECT_EQ(reasonOf(readIgcFile(dir / "missing.igc")), "No such file or directory");
     EXPECT_EQ(reasonOf(readIgcFile(dir.path())), "is not a regular file");
+}
+
+}  // namespace
+}  // namespace polar
+
+namespace polar {
+namespace {
+
+TEST(IgcTrack, TakesTrueAirspeedAndTheEngineFromTheExtensions) {
+    // IAS 100 km/h at a pressure altitude of 3000 m is 116.08 km/h true (ISA
+    // density ratio 0.7421); TAS is taken as logged and before IAS.
+    const IgcLog log =
+        std::get<IgcLog>(parseIgcFile("I033638IAS3941ENL4244TAS\r\n"
+                                      "B1000005206343N00006198WA0300003040100499\r\n"
+                                      "B1000015206343N00006198WA0300003040100500\r\n"
+                                      "B1000025206343N00006198WV0300003040100020095\r\n"));
+    const std::vector<TrackFix> track = trackOf(log);
+    ASSERT_EQ(track.size(), 3u);
+    ASSERT_TRUE(track[0].airspeed);
+    EXPECT_NEAR(*track[0].airspeed, 116.08, 0.01);
+    EXPECT_FALSE(track[0].engineRunning);  // ENL 499
+    EXPECT_TRUE(track[1].engineRunning);   // ENL 500
+    EXPECT_EQ(track[2].airspeed, 95);
+    EXPECT_FALSE(track[2].usable);  // no 3D fix
+    EXPECT_EQ(track[2].altitude, 3000);
 }
 
 }  // namespace
