@@ -17,11 +17,13 @@
 #include "core/version.h"
 #include "export_plr_mode.h"
 #include "fit_mode.h"
+#include "flight_chart_mode.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "speed_card.h"
+#include "speed_ring_mode.h"
 #include "speed_to_fly_text.h"
 #include "summary_table.h"
 
@@ -250,6 +252,8 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::ExportPlr: return runExportPlr(command.files, output);
         case Mode::Chart: return runChart(command, output, decimalSeparator);
         case Mode::SpeedCard: return runSpeedCard(command, output, decimalSeparator);
+        case Mode::SpeedRing: return runSpeedRing(command, output, decimalSeparator);
+        case Mode::FlightChart: return runFlightChart(command, output, decimalSeparator);
     }
     return batch.status();
 }

@@ -44,6 +44,20 @@ void addTableOptions(QCommandLineParser& parser) {
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
 std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, Command& command) {
+    if (command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart) {
+        const bool ring = command.mode == Mode::SpeedRing;
+        command.picture = argumentBytes(
+            parser.value(ring ? QStringLiteral("speed-ring") : QStringLiteral("flight-chart")));
+        const auto format = pictureFormatOf(command.picture);
+        // With --csv the ring's marks are printed and no file is written.
+        if (ring && !parser.isSet(QStringLiteral("csv")) &&
+            (!format || format == PictureFormat::Png))
+            return "the speed ring's file '" + command.picture + "' must end in .pdf or .svg";
+        if (!ring && !format)
+            return "the flight chart's file '" + command.picture +
+                   "' must end in .png, .svg or .pdf";
+        command.pictureFormat = format.value_or(PictureFormat::Pdf);
+    }
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
         command.picture = argumentBytes(
@@ -56,8 +70,9 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, 
         command.pictureFormat = *format;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
-        if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
-            return std::string("--scale belongs to --chart with a .png file");
+        if ((command.mode != Mode::Chart && command.mode != Mode::FlightChart) ||
+            command.pictureFormat != PictureFormat::Png)
+            return std::string("--scale belongs to --chart or --flight-chart with a .png file");
         const QString text = parser.value(QStringLiteral("scale"));
         if (text != "1" && text != "2" && text != "3")
             return "the scale '" + argumentBytes(text) + "' must be 1, 2 or 3";
@@ -82,11 +97,19 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.files.push_back(argumentBytes(file));
 
     // The options that choose a mode; at most one may be given.
-    const std::pair<const char*, Mode> modeOptions[] = {
-        {"help", Mode::Help},   {"version", Mode::Version},      {"export-line", Mode::ExportLine},
-        {"table", Mode::Table}, {"summary", Mode::Summary},      {"import", Mode::Import},
-        {"fit", Mode::Fit},     {"export-plr", Mode::ExportPlr}, {"speed-to-fly", Mode::SpeedToFly},
-        {"chart", Mode::Chart}, {"speed-card", Mode::SpeedCard}};
+    const std::pair<const char*, Mode> modeOptions[] = {{"help", Mode::Help},
+                                                        {"version", Mode::Version},
+                                                        {"export-line", Mode::ExportLine},
+                                                        {"table", Mode::Table},
+                                                        {"summary", Mode::Summary},
+                                                        {"import", Mode::Import},
+                                                        {"fit", Mode::Fit},
+                                                        {"export-plr", Mode::ExportPlr},
+                                                        {"speed-to-fly", Mode::SpeedToFly},
+                                                        {"chart", Mode::Chart},
+                                                        {"speed-card", Mode::SpeedCard},
+                                                        {"speed-ring", Mode::SpeedRing},
+                                                        {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
@@ -100,8 +123,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly)
-            return usageError("--csv belongs to --summary, --speed-to-fly or --fit");
+            command.mode != Mode::SpeedToFly && command.mode != Mode::SpeedRing)
+            return usageError("--csv belongs to --summary, --speed-to-fly, --fit or --speed-ring");
         command.csv = true;
     }
     const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
@@ -120,6 +143,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readDrawingOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -154,6 +178,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.size() != 1)
                 return usageError("--speed-card takes exactly one polar file");
             break;
+        case Mode::SpeedRing:
+            if (command.files.size() != 1)
+                return usageError("--speed-ring takes exactly one polar file");
+            break;
+        case Mode::FlightChart:
+            if (command.files.empty() || command.files.size() > kCurvesOnAChart)
+                return usageError("--flight-chart takes one to five polar files");
+            break;
         case Mode::UsageError: break;
     }
     return command;
@@ -181,6 +213,12 @@ std::string usageText() {
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
            "  glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]\n"
            "         [--units metric|knots] FILE.pol\n"
+           "  glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]\n"
+           "         [--sweep DEG] [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
+           "         [--units metric|knots] [--csv] FILE.pol\n"
+           "  glimra --flight-chart OUTPUT [--mc M] [--mass KG | --ballast LITRES]\n"
+           "         [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]\n"
+           "         FILE.pol...\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
@@ -194,8 +232,9 @@ std::string usageText() {
            optionHelpEntries() +
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
-           "--export-plr, --chart and --speed-card write files; the last two draw off\n"
-           "screen. Messages show control characters escaped. Exit status: 0 when all\n"
+           "--export-plr and the pictures of --chart, --speed-card, --speed-ring and\n"
+           "--flight-chart write files; the pictures are drawn off screen. Messages show control "
+           "characters escaped. Exit status: 0 when all\n"
            "went well, 1 when a file failed or the output could not be written, 2 on a\n"
            "usage error.\n"
            "\n"

@@ -16,6 +16,12 @@
 //          [--bugs PERCENT] [--scale N] FILE.pol...
 //   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
 //          [--units metric|knots] FILE.pol
+//   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
+//          [--sweep DEG] [--mass KG | --ballast LITRES] [--bugs PERCENT]
+//          [--units metric|knots] [--csv] FILE.pol
+//   glimra --flight-chart OUTPUT [--mc M] [--mass KG | --ballast LITRES]
+//          [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]
+//          FILE.pol...
 // --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
@@ -23,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_options.h"
 #include "flight_options.h"
 
 class QString;
@@ -43,6 +50,8 @@ enum class Mode {
     ExportPlr,
     Chart,
     SpeedCard,
+    SpeedRing,
+    FlightChart,
     UsageError
 };
 
@@ -68,6 +77,8 @@ struct Command {
     std::string picture;
     PictureFormat pictureFormat = PictureFormat::Png;
     int scale = 1;
+    SpeedRingOptions ring;                 // with --speed-ring
+    std::optional<double> chartMacCready;  // --flight-chart --mc, in the units chosen
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 

@@ -32,17 +32,23 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     const bool loaded = flying || command.mode == Mode::Summary || command.mode == Mode::Table ||
                         command.mode == Mode::Chart;
     const bool card = command.mode == Mode::SpeedCard;
-    if (parser.isSet(kMass) && !loaded)
-        return std::string("--mass belongs to --speed-to-fly, --summary, --table and --chart");
+    // The speed ring and the flight chart take every option of the glider's flight.
+    const bool drawn = command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart;
+    if (parser.isSet(kMass) && !loaded && !drawn)
+        return std::string(
+            "--mass belongs to --speed-to-fly, --summary, --table, --chart, --speed-ring and "
+            "--flight-chart");
     for (const QString& name : {kBallast, kBugs}) {
-        if (parser.isSet(name) && !loaded && !card)
+        if (parser.isSet(name) && !loaded && !card && !drawn)
             return "--" + name.toStdString() +
-                   " belongs to --speed-to-fly, --summary, --table, --chart and --speed-card";
+                   " belongs to --speed-to-fly, --summary, --table, --chart, --speed-card, "
+                   "--speed-ring and --flight-chart";
     }
-    if (parser.isSet(kAirmass) && !flying)
-        return std::string("--airmass belongs to --speed-to-fly");
-    if (parser.isSet(kUnits) && !flying && !card)
-        return std::string("--units belongs to --speed-to-fly and --speed-card");
+    if (parser.isSet(kAirmass) && !flying && command.mode != Mode::FlightChart)
+        return std::string("--airmass belongs to --speed-to-fly and --flight-chart");
+    if (parser.isSet(kUnits) && !flying && !card && !drawn)
+        return std::string(
+            "--units belongs to --speed-to-fly, --speed-card, --speed-ring and --flight-chart");
     if (parser.isSet(kMass) && parser.isSet(kBallast))
         return std::string("--mass and --ballast exclude each other");
     if (command.wingLoading && (parser.isSet(kMass) || parser.isSet(kBallast)))

@@ -107,6 +107,24 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "a one-page A6 card for the kneeboard: best glide, minimum\n"
          "sink and the speed to fly with its average speed for\n"
          "each MacCready setting, dry and with --ballast beside it"},
+        {"speed-ring", "", "OUTPUT.pdf|svg",
+         "a speed ring to print at 1:1 and cut out, for a variometer\n"
+         "dial of --dial MM (57 by default) reading ±--range R (5 m/s,\n"
+         "10 kt in knots) over --sweep DEG (270 by default); with\n"
+         "--netto for a netto variometer, with --ballast a second ring\n"
+         "for the ballasted glider; with --csv the marks are printed\n"
+         "(speed, offset, angle) and no file is written"},
+        {"netto", "", "", ""},
+        {"dial", "", "MM", ""},
+        {"range", "", "R", ""},
+        {"sweep", "", "DEG", ""},
+        {"flight-chart", "", "OUTPUT",
+         "a chart of the sink of one to five polars over the whole\n"
+         "speed range, minimum sink and best glide marked, into\n"
+         "OUTPUT (.png, .svg or .pdf); with --mc M (m/s, or kt in\n"
+         "knots) the MacCready tangent and its speed to fly, with\n"
+         "--ballast the ballasted curves dashed beside the dry ones"},
+        {"mc", "", "M", ""},
     };
     return options;
 }
