@@ -29,7 +29,9 @@ constexpr double kLongTick = 3.6;
 constexpr double kNumberRadius = 6.3;  // the numbers' centres
 constexpr double kDetailsBaseline = 4.6;
 constexpr double kTitleBaseline = 9.4;
-constexpr double kGapMm = 0.8;  // kept free between a number and its neighbours
+constexpr double kOuterBaseline = 9.2;  // the texts' line when the marks leave no room
+constexpr double kLeastPoints = 5;      // the smallest text the free part of the band takes
+constexpr double kGapMm = 0.8;          // kept free between a number and its neighbours
 
 const QColor kInk(0, 0, 0);
 
@@ -88,9 +90,14 @@ public:
         // from the index: always in the upper half, so they read upright.
         const double from = indexFree;
         const double to = 360 + lowest - degreesOf(kGapMm / numberRadius);
-        if (to > from) {
+        if (fits(ring.title, ringFont(kLeastPoints, true), to - from, kTitleBaseline) &&
+            fits(ring.details, ringFont(kLeastPoints, false), to - from, kDetailsBaseline)) {
             arcText(ring.title, ringFont(7, true), from, to, inner_ + kTitleBaseline);
             arcText(ring.details, ringFont(6, false), from, to, inner_ + kDetailsBaseline);
+        } else {
+            // Marks nearly all round: one line across the top, outside the numbers.
+            arcText(ring.title + QStringLiteral(" \u00b7 ") + ring.details, ringFont(6, false), 10,
+                    170, inner_ + kOuterBaseline);
         }
     }
 
@@ -135,6 +142,12 @@ private:
         const double w = dots(width(text, font)) + dots(2);
         painter_.drawText(QRectF(-w / 2, -dots(2), w, dots(4)), Qt::AlignCenter, text);
         painter_.restore();
+    }
+
+    // Whether `text` in `font` fits `degrees` of the arc at `baseline` mm
+    // outside the cut-out.
+    bool fits(const QString& text, const QFont& font, double degrees, double baseline) const {
+        return degrees > 0 && width(text, font) <= radians(degrees) * (inner_ + baseline);
     }
 
     // `text` along the arc from `from` to `to` degrees (clockwise), its
