@@ -119,9 +119,9 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
     // Dry (or at --mass), and with --ballast the ballasted ring too.
     std::vector<std::pair<std::optional<double>, QString>> ways{{options.mass, QString()}};
     if (options.ballast)
-        ways.push_back(
-            {massAskedFor(options, own.mass),
-             QString::fromStdString(" (" + givenNumber(*options.ballast, '.') + " l water)")});
+        ways.push_back({massAskedFor(options, own.mass),
+                        QString::fromStdString(
+                            " (" + givenNumber(*options.ballast, decimalSeparator) + " l water)")});
     std::vector<Ring> rings;
     for (const auto& way : ways) {
         auto made = ringOf(own, way.first, options.bugs, settings);
@@ -141,21 +141,22 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
                           ? QStringLiteral("netto variometer")
                           : QStringLiteral("ordinary variometer");
     details += QStringLiteral(", \u00b1") +
-               QString::fromStdString(
-                   givenNumber(verticalSpeedIn(settings.units, settings.dial.range), '.')) +
+               QString::fromStdString(givenNumber(
+                   verticalSpeedIn(settings.units, settings.dial.range), decimalSeparator)) +
                (knots ? QStringLiteral(" kt") : QStringLiteral(" m/s")) + QStringLiteral(" over ") +
-               QString::fromStdString(givenNumber(settings.dial.sweep, '.')) +
+               QString::fromStdString(givenNumber(settings.dial.sweep, decimalSeparator)) +
                QStringLiteral("\u00b0, ") + QString::fromLatin1(speedUnitName(settings.units));
     if (options.bugs != 0)
         details += QStringLiteral(", bugs ") +
-                   QString::fromStdString(givenNumber(options.bugs, '.')) + QStringLiteral(" %");
+                   QString::fromStdString(givenNumber(options.bugs, decimalSeparator)) +
+                   QStringLiteral(" %");
 
     RingPage page;
     page.dialMm = command.ring.dialMm;
     for (std::size_t i = 0; i < rings.size(); ++i) {
         RingPicture picture = ringPicture(rings[i], settings);
         picture.title = model + QStringLiteral(", ") +
-                        QString::fromStdString(formatNumber(rings[i].mass, "0", '.')) +
+                        QString::fromStdString(formatNumber(rings[i].mass, "0", decimalSeparator)) +
                         QStringLiteral(" kg") + ways[i].second;
         picture.details = details;
         page.rings.push_back(std::move(picture));
