@@ -84,54 +84,93 @@ void drawAxes(QPainter& painter, const FlightChartAxes& axes) {
     painter.restore();
 }
 
+// The pixels of the chart that lines pass, with a table of sums over them,
+// so whether a box holds any is looked up at once.
+class PixelGrid {
+public:
+    PixelGrid()
+        : counts_(static_cast<std::size_t>(kFlightChartWidth * kFlightChartHeight), 0),
+          sums_(static_cast<std::size_t>((kFlightChartWidth + 1) * (kFlightChartHeight + 1)), 0) {}
+
+    // The pixels of the line from `from` to `to`, one every pixel or so.
+    void addLine(QPointF from, QPointF to) {
+        const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+        const int steps = std::max(1, static_cast<int>(std::ceil(length)));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF pixel = from + (to - from) * (static_cast<double>(i) / steps);
+            const int x = static_cast<int>(std::floor(pixel.x()));
+            const int y = static_cast<int>(std::floor(pixel.y()));
+            if (x >= 0 && y >= 0 && x < kFlightChartWidth && y < kFlightChartHeight)
+                counts_[index(x, y, kFlightChartWidth)] = 1;
+        }
+    }
+
+    // Makes the sums again after lines were added: each the count of the
+    // pixels above and left of it.
+    void update() {
+        for (int y = 0; y < kFlightChartHeight; ++y) {
+            int row = 0;
+            for (int x = 0; x < kFlightChartWidth; ++x) {
+                row += counts_[index(x, y, kFlightChartWidth)];
+                sums_[index(x + 1, y + 1, kFlightChartWidth + 1)] =
+                    sums_[index(x + 1, y, kFlightChartWidth + 1)] + row;
+            }
+        }
+    }
+
+    // Whether a line passes a pixel of `box`, as of the last update.
+    bool any(const QRectF& box) const {
+        const int left = std::clamp(static_cast<int>(std::floor(box.left())), 0, kFlightChartWidth);
+        const int top = std::clamp(static_cast<int>(std::floor(box.top())), 0, kFlightChartHeight);
+        const int right =
+            std::clamp(static_cast<int>(std::ceil(box.right())), 0, kFlightChartWidth);
+        const int bottom =
+            std::clamp(static_cast<int>(std::ceil(box.bottom())), 0, kFlightChartHeight);
+        const int w = kFlightChartWidth + 1;
+        return sums_[index(right, bottom, w)] - sums_[index(left, bottom, w)] -
+                   sums_[index(right, top, w)] + sums_[index(left, top, w)] >
+               0;
+    }
+
+private:
+    static std::size_t index(int x, int y, int width) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x);
+    }
+
+    std::vector<int> counts_;
+    std::vector<int> sums_;
+};
+
 // What the labels keep clear of: marks, labels, the legend, and the pixels
-// the curves and tangents pass.
+// the curves, tangents and lines to labels pass.
 struct Taken {
     std::vector<QRectF> boxes;
-    std::vector<QPointF> linePixels;
-    std::vector<QPointF> leaderPixels;  // the lines from marks to their labels
+    PixelGrid lines;
+    PixelGrid leaders;  // the lines from marks to their labels
 
     // Clear of marks, labels and the lines that tie labels to their marks.
     bool clearOfBoxes(const QRectF& box) const {
         return std::none_of(boxes.begin(), boxes.end(),
                             [&](const QRectF& other) { return other.intersects(box); }) &&
-               std::none_of(leaderPixels.begin(), leaderPixels.end(),
-                            [&](const QPointF& pixel) { return box.contains(pixel); });
+               !leaders.any(box);
     }
     // The line from a mark at `at` to its label at `end`, past the mark
     // itself, crosses no mark or label, nor another such line when `leaders`.
-    bool clearPath(QPointF at, QPointF end, bool leaders) const {
+    bool clearPath(QPointF at, QPointF end, bool crossingLeaders) const {
         const double length = std::hypot(end.x() - at.x(), end.y() - at.y());
         for (double along = kMarkRadius + 3; along < length; along += 2) {
             const QPointF point = at + (end - at) * (along / length);
             if (std::any_of(boxes.begin(), boxes.end(),
                             [&](const QRectF& box) { return box.contains(point); }))
                 return false;
-            if (leaders &&
-                std::any_of(leaderPixels.begin(), leaderPixels.end(), [&](const QPointF& pixel) {
-                    return std::abs(pixel.x() - point.x()) < 1.5 &&
-                           std::abs(pixel.y() - point.y()) < 1.5;
-                }))
+            if (crossingLeaders && leaders.any(QRectF(point - QPointF(1.5, 1.5), QSizeF(3, 3))))
                 return false;
         }
         return true;
     }
-    bool clearOfLines(const QRectF& box) const {
-        const QRectF wider = box.adjusted(-2, -2, 2, 2);
-        return std::none_of(linePixels.begin(), linePixels.end(),
-                            [&](const QPointF& pixel) { return wider.contains(pixel); });
-    }
+    bool clearOfLines(const QRectF& box) const { return !lines.any(box.adjusted(-2, -2, 2, 2)); }
 };
-
-// The pixels of the line from `from` to `to`, one every pixel or so.
-void addLinePixels(std::vector<QPointF>& pixels, QPointF from, QPointF to) {
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    const int steps = std::max(1, static_cast<int>(std::ceil(length)));
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        pixels.push_back(from + (to - from) * t);
-    }
-}
 
 // Where the tangent enters the plot: the point of its line at the left edge
 // when it starts left of it.
@@ -271,7 +310,7 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
     for (const FlightChartCurve& curve : chart.curves) {
         QPolygonF line;
         for (const QPointF& point : curve.points) line << pixel(point);
-        for (int i = 1; i < line.size(); ++i) addLinePixels(taken.linePixels, line[i - 1], line[i]);
+        for (int i = 1; i < line.size(); ++i) taken.lines.addLine(line[i - 1], line[i]);
         QPen pen(colourOf(curve.colour), 1.6);
         if (curve.dashed) pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
@@ -279,12 +318,13 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
         if (curve.tangentFrom) {
             const QPointF from = pixel(tangentStart(axes, *curve.tangentFrom, curve.tangentTo));
             const QPointF to = pixel(curve.tangentTo);
-            addLinePixels(taken.linePixels, from, to);
+            taken.lines.addLine(from, to);
             painter.setPen(QPen(colourOf(curve.colour), 1, Qt::DotLine));
             painter.drawLine(from, to);
         }
     }
     painter.restore();
+    taken.lines.update();
 
     for (const FlightChartCurve& curve : chart.curves) {
         for (const FlightChartMark& mark : curve.marks) {
@@ -319,8 +359,10 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
         if (std::hypot(nearest.x() - at.x(), nearest.y() - at.y()) > kMarkRadius + 2) {
             painter.setPen(QPen(ink, 0.6));
             painter.drawLine(at, nearest);
-            addLinePixels(taken.linePixels, at, nearest);
-            addLinePixels(taken.leaderPixels, at, nearest);
+            taken.lines.addLine(at, nearest);
+            taken.leaders.addLine(at, nearest);
+            taken.lines.update();
+            taken.leaders.update();
         }
         painter.setPen(ink);
         painter.drawText(box, Qt::AlignCenter, mark->label);
