@@ -97,21 +97,17 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.files.push_back(argumentBytes(file));
 
     // The options that choose a mode; at most one may be given.
-    const std::pair<const char*, Mode> modeOptions[] = {{"help", Mode::Help},
-                                                        {"version", Mode::Version},
-                                                        {"export-line", Mode::ExportLine},
-                                                        {"table", Mode::Table},
-                                                        {"summary", Mode::Summary},
-                                                        {"import", Mode::Import},
-                                                        {"fit", Mode::Fit},
-                                                        {"export-plr", Mode::ExportPlr},
-                                                        {"speed-to-fly", Mode::SpeedToFly},
-                                                        {"chart", Mode::Chart},
-                                                        {"speed-card", Mode::SpeedCard},
-                                                        {"speed-ring", Mode::SpeedRing},
-                                                        {"flight-chart", Mode::FlightChart}};
+    const std::pair<const char*, Mode> modeOptions[] = {
+        {"help", Mode::Help},   {"version", Mode::Version},      {"export-line", Mode::ExportLine},
+        {"table", Mode::Table}, {"summary", Mode::Summary},      {"import", Mode::Import},
+        {"fit", Mode::Fit},     {"export-plr", Mode::ExportPlr}, {"speed-to-fly", Mode::SpeedToFly},
+        {"chart", Mode::Chart}, {"speed-card", Mode::SpeedCard}};
+    const std::pair<const char*, Mode> drawingModes[] = {{"speed-ring", Mode::SpeedRing},
+                                                         {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
+        if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
+    for (const auto& [word, mode] : drawingModes)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
@@ -233,10 +229,9 @@ std::string usageText() {
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
            "--export-plr and the pictures of --chart, --speed-card, --speed-ring and\n"
-           "--flight-chart write files; the pictures are drawn off screen. Messages show control "
-           "characters escaped. Exit status: 0 when all\n"
-           "went well, 1 when a file failed or the output could not be written, 2 on a\n"
-           "usage error.\n"
+           "--flight-chart write files; the pictures are drawn off screen. Messages show\n"
+           "control characters escaped. Exit status: 0 when all went well, 1 when a file\n"
+           "failed or the output could not be written, 2 on a usage error.\n"
            "\n"
            "Report problems on the project's home page: " +
            std::string(kHomePage) + "\n";
