@@ -97,11 +97,18 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         command.files.push_back(argumentBytes(file));
 
     // The options that choose a mode; at most one may be given.
-    const std::pair<const char*, Mode> modeOptions[] = {
-        {"help", Mode::Help},   {"version", Mode::Version},      {"export-line", Mode::ExportLine},
-        {"table", Mode::Table}, {"summary", Mode::Summary},      {"import", Mode::Import},
-        {"fit", Mode::Fit},     {"export-plr", Mode::ExportPlr}, {"speed-to-fly", Mode::SpeedToFly},
-        {"chart", Mode::Chart}, {"speed-card", Mode::SpeedCard}};
+    const std::pair<const char*, Mode> modeOptions[] = {{"help", Mode::Help},
+                                                        {"version", Mode::Version},
+                                                        {"export-line", Mode::ExportLine},
+                                                        {"table", Mode::Table},
+                                                        {"summary", Mode::Summary},
+                                                        {"import", Mode::Import},
+                                                        {"fit", Mode::Fit},
+                                                        {"export-plr", Mode::ExportPlr},
+                                                        {"speed-to-fly", Mode::SpeedToFly},
+                                                        {"final-glide", Mode::FinalGlide},
+                                                        {"chart", Mode::Chart},
+                                                        {"speed-card", Mode::SpeedCard}};
     const std::pair<const char*, Mode> drawingModes[] = {{"speed-ring", Mode::SpeedRing},
                                                          {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
@@ -119,8 +126,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly && command.mode != Mode::SpeedRing)
-            return usageError("--csv belongs to --summary, --speed-to-fly, --fit or --speed-ring");
+            command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide &&
+            command.mode != Mode::SpeedRing)
+            return usageError(
+                "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit or --speed-ring");
         command.csv = true;
     }
     const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
@@ -129,6 +138,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                     [&](const QString& option) { return parser.isSet(option); })) {
         if (command.mode != Mode::Fit)
             return usageError("--output, --name, --weight and --area belong to --fit");
+        // Said from what was given: the options of the polar file without
+        // the file, or the file without all of them.
+        if (!parser.isSet(fitOutputOptions[0]))
+            return usageError("--name, --weight and --area need --output");
         for (const QString& option : fitOutputOptions)
             if (!parser.isSet(option))
                 return usageError("--fit --output needs --name, --weight and --area");
@@ -136,6 +149,15 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                                       argumentBytes(parser.value(fitOutputOptions[1])),
                                       argumentBytes(parser.value(fitOutputOptions[2])),
                                       argumentBytes(parser.value(fitOutputOptions[3]))};
+    }
+    if (command.mode == Mode::FinalGlide) {
+        const QString text = parser.value(QStringLiteral("final-glide"));
+        const auto distance = distanceNamed(text);
+        if (!distance) {
+            return usageError("the distance '" + argumentBytes(text) +
+                              "' must be a number of km above 0");
+        }
+        command.glide.distance = *distance;
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
@@ -158,6 +180,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::Summary:
         case Mode::Import:
         case Mode::SpeedToFly:
+        case Mode::FinalGlide:
         case Mode::ExportPlr:
             if (command.files.empty()) return usageError("missing file argument");
             break;
@@ -195,19 +218,24 @@ std::string usageText() {
            "  glimra -h | --help\n"
            "  glimra -v | --version\n"
            "  glimra --export-line FILE.pol...\n"
-           "  glimra --table [--wing-loading X | --mass KG | --ballast LITRES]\n"
+           "  glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] FILE.pol\n"
-           "  glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]\n"
+           "  glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]\n"
            "         FILE.pol...\n"
-           "  glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
-           "         [--airmass V] [--units metric|knots] [--csv] FILE.pol...\n"
+           "  glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--mc M[:M...]]... [--altitude M]\n"
+           "         [--units metric|knots] [--csv] FILE.pol...\n"
+           "  glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]\n"
+           "         [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]\n"
+           "         [--altitude M] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
            "  glimra --export-plr FILE.pol...\n"
-           "  glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]\n"
+           "  glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
            "  glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--mc M[:M...]]... [--altitude M]\n"
            "         [--units metric|knots] FILE.pol\n"
            "  glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]\n"
            "         [--sweep DEG] [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"

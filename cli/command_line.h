@@ -4,22 +4,29 @@
 //   glimra -h | --help
 //   glimra -v | --version
 //   glimra --export-line FILE.pol...
-//   glimra --table [--wing-loading X] FILE.pol
-//   glimra --summary [--csv] FILE.pol...
+//   glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]
+//          [--bugs PERCENT] FILE.pol
+//   glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]
+//          FILE.pol...
 //   glimra --import FILE.plr...
-//   glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]
-//          [--airmass V] [--units metric|knots] [--csv] FILE.pol...
+//   glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]
+//          [--airmass V] [--mc M[:M...]]... [--altitude M]
+//          [--units metric|knots] [--csv] FILE.pol...
+//   glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]
+//          [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]
+//          [--altitude M] [--units metric|knots] [--csv] FILE.pol...
 //   glimra --fit [--csv] POINTS...
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
 //   glimra --export-plr FILE.pol...
-//   glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]
+//   glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]
 //          [--bugs PERCENT] [--scale N] FILE.pol...
 //   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
+//          [--airmass V] [--mc M[:M...]]... [--altitude M]
 //          [--units metric|knots] FILE.pol
 //   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
-//          [--sweep DEG] [--mass KG | --ballast LITRES] [--bugs PERCENT]
+//          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
 //          [--units metric|knots] [--csv] FILE.pol
-//   glimra --flight-chart OUTPUT [--mc M] [--mass KG | --ballast LITRES]
+//   glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]
 //          [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]
 //          FILE.pol...
 // --mass, --ballast and --bugs also go with --summary and --table.
@@ -46,6 +53,7 @@ enum class Mode {
     Summary,
     Import,
     SpeedToFly,
+    FinalGlide,
     Fit,
     ExportPlr,
     Chart,
@@ -69,7 +77,8 @@ struct Command {
     std::vector<std::string> files;          // the bytes given
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
-    FlightOptions flight;                // --mass, --ballast, --bugs, --airmass, --units
+    FlightOptions flight;  // --mass, --ballast, --bugs, --airmass, --units, --mc, --altitude
+    GlideOptions glide;    // with --final-glide: its distance, --height, --wind, --safety
     std::optional<FitOutput> fitOutput;  // with --fit --output
     // With --chart and --speed-card: the file to write (the bytes given), in
     // the format its name ends in, and for a PNG chart its pixels per pixel

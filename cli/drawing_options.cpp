@@ -35,8 +35,6 @@ std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, 
         if (parser.isSet(QString::fromLatin1(word)) && !ring)
             return "--" + std::string(word) + " belongs to --speed-ring";
     }
-    if (parser.isSet(QStringLiteral("mc")) && command.mode != Mode::FlightChart)
-        return std::string("--mc belongs to --flight-chart");
 
     SpeedRingOptions& options = command.ring;
     options.netto = parser.isSet(QStringLiteral("netto"));
@@ -57,7 +55,10 @@ std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, 
                                      "must be from 90 to 340 degrees", options.sweep))
             return wrong;
     }
-    if (parser.isSet(QStringLiteral("mc"))) {
+    // Checked as every MacCready setting is; the chart draws one tangent.
+    if (command.mode == Mode::FlightChart && parser.isSet(QStringLiteral("mc"))) {
+        if (command.flight.macCready.size() > 1)
+            return std::string("--flight-chart takes one MacCready setting");
         double macCready = 0;
         if (auto wrong = readBounded(parser, QStringLiteral("mc"), 0, 20, "MacCready setting",
                                      "must be from 0 to 20", macCready))

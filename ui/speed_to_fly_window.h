@@ -52,6 +52,10 @@ private:
     QDoubleSpinBox* ballast_ = nullptr;
     QDoubleSpinBox* bugs_ = nullptr;
     QDoubleSpinBox* airmass_ = nullptr;
+    // The air between thermals as typed, in m/s (rising positive): the field
+    // shows it rounded to its unit, and a switch of units converts this
+    // value, not the rounded one, so switching back shows what was typed.
+    double airmassMs_ = 0;
     QLabel* airmassLabel_ = nullptr;  // names the unit of the air mass
     QComboBox* units_ = nullptr;
     QWidget* sections_ = nullptr;
