@@ -7,22 +7,30 @@
 #include <vector>
 
 #include "chart_mode.h"
+#include "core/air_density.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
+#include "core/held_text.h"
+#include "core/interruption.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
+#include "core/speed_table.h"
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "core/version.h"
 #include "export_plr_mode.h"
+#include "final_glide_text.h"
 #include "fit_mode.h"
+#include "flight_chart_mode.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "log_polar_mode.h"
 #include "speed_card.h"
+#include "speed_ring_mode.h"
 #include "speed_to_fly_text.h"
 #include "summary_table.h"
 
@@ -31,23 +39,6 @@ namespace {
 
 // A bound far above any real glide-computer polar file.
 constexpr std::size_t kPlrFileLimit = 1 << 20;
-
-// The UTF-8 of a Latin-1 text: each byte from 0x80 on becomes two.
-std::string utf8OfLatin1(const std::string& latin1) {
-    std::string utf8;
-    utf8.reserve(latin1.size() + static_cast<std::size_t>(std::count_if(
-                                     latin1.begin(), latin1.end(), [](char c) { return c < 0; })));
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 class Batch {
 public:
@@ -92,25 +83,40 @@ public:
         }
     }
 
-    void table(const std::string& file, std::optional<std::string> wingLoading,
+    void table(const std::string& file, const std::optional<std::string>& wingLoading,
                const FlightOptions& options) {
-        auto record = polar(file);
+        const auto record = polar(file);
         if (!record) return;
-        if (const auto mass = massAskedFor(options, polarWeight(*record))) {
-            // The window's road for a mass: its wing loading, once the
-            // polar is known to have one.
-            if (!result(file, pickPolar(*record, decimalSeparator_))) return;
-            wingLoading = wingLoadingTextFor(*mass, *record);
-        }
-        if (options.bugs != 0) record = withBuggedSinks(*record, options.bugs);
-        if (!wingLoading) {
-            const auto outcome = pickPolar(*record, decimalSeparator_);
-            if (const FitResult* fit = result(file, outcome)) output_.write(fit->table.tableBytes);
-        } else {
+        if (wingLoading) {
+            // "Set Wing Loading" after the pick, as the window moves it.
             const auto outcome = rescalePickedPolar(*record, *wingLoading, decimalSeparator_);
             if (const EntryResult* entry = result(file, outcome))
                 output_.write(entry->table.tableBytes);
+            return;
         }
+        const auto outcome = pickPolar(*record, decimalSeparator_);
+        const FitResult* fit = result(file, outcome);
+        if (!fit) return;
+        const auto mass = massAskedFor(options, polarWeight(*record));
+        if (!mass && options.bugs == 0) {
+            output_.write(fit->table.tableBytes);
+            return;
+        }
+        // The flown polar on the picked polar's road: its coefficients at
+        // full precision, tabulated from 60 to 300 km/h, so that at the
+        // file's own weight the table is the plain one, byte for byte.
+        const FlownPolar own{fit->polar, polarWeight(*record), fit->speeds};
+        const auto moved = flownAt(own, mass, options.bugs);
+        if (const auto* refused = std::get_if<NoMassMove>(&moved)) {
+            problem(file, noMassMoveText(*refused));
+            return;
+        }
+        const auto rows = fittedSpeedTable(std::get<FlownPolar>(moved).polar, 1, decimalSeparator_);
+        if (const auto* stop = std::get_if<TableStop>(&rows)) {
+            problem(file, stopMessage(noResultOf(*stop)));
+            return;
+        }
+        output_.write(tableFileBytes(std::get<std::vector<SpeedRow>>(rows)));
     }
 
     // The polar of `file` as flown with `options`, or nothing after saying why.
@@ -138,17 +144,18 @@ public:
             if (!fit) continue;
             const auto flying = flown(*file, *record, *fit, options);
             if (!flying) continue;
-            const auto table = speedToFlyTable(*flying, options.units,
-                                               verticalSpeedFrom(options.units, options.airmass));
+            const auto table = speedToFlyTable(
+                *flying, tableSettings(options),
+                {verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)});
             if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
-            const SpeedToFlyReport report{utf8OfLatin1(record->modelText), flying->mass,
+            const SpeedToFlyReport report{utf8OfHeldText(record->modelText), flying->mass,
                                           flying->mass / numberValue(record->areaText),
                                           std::get<std::vector<SpeedToFlyRow>>(table)};
             if (csv) {
-                output_.write(speedToFlyCsv(report, options.units));
+                output_.write(speedToFlyCsv(report, options));
             } else {
                 if (!first) output_.write("\n");
                 output_.write(speedToFlyText(report, options, decimalSeparator_));
@@ -157,8 +164,51 @@ public:
         }
     }
 
+    void finalGlides(const std::vector<std::string>& files, const FlightOptions& options,
+                     const GlideOptions& task, bool csv) {
+        if (csv) output_.write(finalGlideCsvHeader());
+        const Units units = options.units;
+        const double sigma = densityRatioOf(options);
+        const double macCready = options.macCready.empty() ? 0 : options.macCready.front();
+        const FinalGlideTask glideTask{task.distance * 1000,
+                                       task.height,
+                                       speedFrom(units, task.wind),
+                                       macCready,
+                                       verticalSpeedFrom(units, options.airmass),
+                                       task.safety};
+        bool first = true;
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
+            const auto record = polar(*file);
+            if (!record) continue;
+            const auto outcome = checkPickedPolar(*record);
+            const CheckedFit* fit = result(*file, outcome);
+            if (!fit) continue;
+            const auto flying = flown(*file, *record, *fit, options);
+            if (!flying) continue;
+            const auto glide = finalGlide(atDensity(flightPolar(flying->polar), sigma), glideTask);
+            if (const auto* none = std::get_if<NoSpeedToFly>(&glide)) {
+                problem(*file, noSpeedToFlyText(*none));
+                continue;
+            }
+            const FinalGlideReport report{utf8OfLatin1(record->modelText),
+                                          flying->mass,
+                                          flying->mass / numberValue(record->areaText),
+                                          macCready,
+                                          sigma,
+                                          std::get<FinalGlide>(glide)};
+            if (csv) {
+                output_.write(finalGlideCsv(report, options, task));
+            } else {
+                if (!first) output_.write("\n");
+                output_.write(finalGlideText(report, options, task, decimalSeparator_));
+                first = false;
+            }
+        }
+    }
+
     void summary(const std::vector<std::string>& files, bool csv, const FlightOptions& options) {
         std::vector<SummaryRow> rows;
+        bool ownMass = true;  // every polar at its file's weight
         for (const std::string& file : files) {
             const auto record = polar(file);
             if (!record) continue;
@@ -167,55 +217,63 @@ public:
             if (!fit) continue;
             const auto flying = flown(file, *record, *fit, options);
             if (!flying) continue;
+            ownMass = ownMass && flying->mass == polarWeight(*record);
             // pickPolar has checked that the wing loading is a number.
             const bool massGiven = options.mass || options.ballast;
             const double loading =
                 massGiven ? flying->mass / numberValue(record->areaText)
                           : wingLoading(record->weightText, record->areaText).value_or(0);
             const ShownCoefficients shown = shownCoefficients(flying->polar);
-            rows.push_back({utf8OfLatin1(record->modelText), loading, trimBlanks(shown.texts[0]),
+            rows.push_back({utf8OfHeldText(record->modelText), loading, trimBlanks(shown.texts[0]),
                             trimBlanks(shown.texts[1]), trimBlanks(shown.texts[2]),
                             polarFigures(flying->polar)});
         }
-        output_.write(csv ? summaryCsv(rows) : summaryText(rows, decimalSeparator_));
+        output_.write(csv ? summaryCsv(rows)
+                          : summaryText(rows, decimalSeparator_,
+                                        appliedText(options, ownMass, decimalSeparator_)));
     }
 
     void import(const std::vector<std::string>& files) {
         // A file made but not named on the output is reported as the write
         // error; no further file is made.
-        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            if (const auto made = importPlr(*file)) {
-                output_.write(*made + "\n");
-                output_.flush();
-            }
-        }
+        for (auto file = files.begin(); file != files.end() && output_.ok(); ++file)
+            importPlr(*file);
     }
 
 private:
-    // Makes NAME.pol beside the .plr file `file`: its path, or nothing after
-    // saying why not.
-    std::optional<std::string> importPlr(const std::string& file) {
+    // Makes NAME.pol beside the .plr file `file` and names it on the output
+    // at once, or says why not.
+    void importPlr(const std::string& file) {
         const std::filesystem::path path(file);
         const auto read = readRegularFile(path, kPlrFileLimit);
         if (const auto* unread = std::get_if<ReadFailure>(&read)) {
             problem(file, readFailureText(*unread));
-            return std::nullopt;
+            return;
         }
         const auto parsed = parsePlrFile(std::get<std::string>(read));
         if (const auto* refused = std::get_if<PlrProblem>(&parsed)) {
             problem(file, refused->reason);
-            return std::nullopt;
+            return;
         }
         const std::string stem = path.stem().string();
         const std::string name = stem + ".pol";
         const std::filesystem::path folder =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        const PolarRecord record = polarRecordOf(std::get<PlrPolar>(parsed), modelNameOf(stem));
-        if (const auto failure = createNewFile(folder, name, polarFileBytes(record))) {
-            problem(file, newFileFailureMessage(*failure));
-            return std::nullopt;
+        const PlrPolar& plr = std::get<PlrPolar>(parsed);
+        // The name --export-plr wrote into the file, else the file's own.
+        const PolarRecord record =
+            polarRecordOf(plr, modelNameOf(plr.modelName.empty() ? stem : plr.modelName));
+        const auto bytes = newPolarFileBytes(record);
+        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+            problem(file, refusedPolarFileMessage(name, *refused));
+            return;
         }
-        return (path.parent_path() / name).string();
+        const auto named = [&] {
+            output_.write((path.parent_path() / name).string() + "\n");
+            output_.flush();
+        };
+        if (const auto failure = createNewFile(folder, name, std::get<std::string>(bytes), named))
+            problem(file, newFileFailureMessage(*failure, folder));
     }
 
     BatchOutput& output_;
@@ -223,8 +281,22 @@ private:
     ReadBuffer buffer_;  // every polar file is read into it in turn
 };
 
+// True for the modes that make files.
+bool makesFiles(const Command& command) {
+    switch (command.mode) {
+        case Mode::Import:
+        case Mode::ExportPlr:
+        case Mode::Chart:
+        case Mode::SpeedCard: return true;
+        case Mode::Fit: return command.fitOutput.has_value();
+        default: return false;
+    }
+}
+
 // Runs the command's mode without ending the output.
 int runMode(const Command& command, BatchOutput& output, char decimalSeparator) {
+    // Ctrl+C or SIGTERM leave no temporary file, and no new file unnamed.
+    if (makesFiles(command)) removeUnfinishedFileOnInterruption();
     Batch batch(output, decimalSeparator);
     // The window's rule for a new wing loading, checked before any file is read.
     if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
@@ -246,12 +318,17 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
             break;
         case Mode::Summary: batch.summary(command.files, command.csv, command.flight); break;
         case Mode::SpeedToFly: batch.speedToFly(command.files, command.flight, command.csv); break;
+        case Mode::FinalGlide:
+            batch.finalGlides(command.files, command.flight, command.glide, command.csv);
+            break;
         case Mode::Import: batch.import(command.files); break;
         case Mode::Fit: return runFit(command, output, decimalSeparator);
         case Mode::LogPolar: return runLogPolar(command, output, decimalSeparator);
         case Mode::ExportPlr: return runExportPlr(command.files, output);
         case Mode::Chart: return runChart(command, output, decimalSeparator);
         case Mode::SpeedCard: return runSpeedCard(command, output, decimalSeparator);
+        case Mode::SpeedRing: return runSpeedRing(command, output, decimalSeparator);
+        case Mode::FlightChart: return runFlightChart(command, output, decimalSeparator);
     }
     return batch.status();
 }

@@ -20,10 +20,12 @@
 #include "diagram/curves.h"
 #include "diagram/drawing_surface.h"
 #include "diagram/latin1_text.h"
+#include "diagram/picture_text.h"
 #include "library/catalogue.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
 #include "picture_file.h"
+#include "svg_text.h"
 
 namespace polar {
 namespace {
@@ -33,7 +35,7 @@ constexpr int kDotsPerMeter = 3780;
 
 struct Curve {
     std::vector<SpeedSink> pairs;
-    std::string legend;  // Latin-1
+    std::string legend;  // a held text (core/held_text.h)
 };
 
 using CurveOrReason = std::variant<Curve, std::string>;
@@ -107,12 +109,14 @@ QByteArray svgBytes(const DrawingSurface& surface, const QString& description) {
     generator.setViewBox(QRect(QPoint(0, 0), chartSize()));
     generator.setResolution(96);
     generator.setTitle(QStringLiteral("Polar chart"));
-    generator.setDescription(description);
+    // The toolkit writes the description as given, unescaped: the program
+    // puts in its own.
+    generator.setDescription(QString::fromLatin1(kDescriptionMark));
     QPainter painter;
     if (!painter.begin(&generator)) return QByteArray();
     surface.paintShapes(painter);
     painter.end();
-    return bytes;
+    return withDescription(bytes, description);
 }
 
 QByteArray pdfBytes(const DrawingSurface& surface, const QString& description) {
@@ -139,6 +143,7 @@ QByteArray pdfBytes(const DrawingSurface& surface, const QString& description) {
 int runChart(const Command& command, BatchOutput& output, char decimalSeparator) {
     std::vector<Curve> curves;
     QStringList names;
+    bool ownMass = true;  // every curve drawn at its file's weight
     for (const std::string& file : command.files) {
         const auto read = readPolarFile(file, NumberLines::Checked);
         if (const auto* unread = std::get_if<PolarFileFailure>(&read)) {
@@ -153,7 +158,10 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
             continue;
         }
         curves.push_back(std::get<Curve>(std::move(curve)));
-        names << fromLatin1(name);
+        names << pictureText(fromHeldText(name));
+        const double weight = polarWeight(std::get<PolarRecord>(read));
+        const auto mass = massAskedFor(command.flight, weight);
+        ownMass = ownMass && (!mass || *mass == weight);
     }
     if (curves.empty()) {
         output.fileProblem(command.picture, "not written: no polar gives a curve");
@@ -168,6 +176,9 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     // again with each curve.
     int curveNumber = 0;
     for (const Curve& curve : curves) graph(surface, curve.pairs, ++curveNumber, curve.legend);
+    // Without options the picture is the window's; with them it says so.
+    const std::string applied = appliedText(command.flight, ownMass, '.');
+    if (!applied.empty()) appliedNote(surface, "Flown: " + applied);  // ASCII
 
     const QString description = QStringLiteral("sink rate over airspeed of ") + names.join(", ");
     const QByteArray bytes = png ? pngBytes(surface, command.scale)
@@ -181,7 +192,9 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     if (const auto failure = writePictureFile(
             command.picture,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        output.fileProblem(command.picture, failure->reason);
+        output.fileProblem(
+            command.picture,
+            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
         return kSomeFileFailed;
     }
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;

@@ -52,6 +52,20 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, 
             return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
         command.pictureFormat = *format;
     }
+    if (command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart) {
+        const bool ring = command.mode == Mode::SpeedRing;
+        command.picture = argumentBytes(
+            parser.value(ring ? QStringLiteral("speed-ring") : QStringLiteral("flight-chart")));
+        const auto format = pictureFormatOf(command.picture);
+        // With --csv the ring's marks are printed and no file is written.
+        if (ring && !parser.isSet(QStringLiteral("csv")) &&
+            (!format || format == PictureFormat::Png))
+            return "the speed ring's file '" + command.picture + "' must end in .pdf or .svg";
+        if (!ring && !format)
+            return "the flight chart's file '" + command.picture +
+                   "' must end in .png, .svg or .pdf";
+        command.pictureFormat = format.value_or(PictureFormat::Pdf);
+    }
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
         command.picture = argumentBytes(
@@ -64,8 +78,9 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, 
         command.pictureFormat = *format;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
-        if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
-            return std::string("--scale belongs to --chart with a .png file");
+        if ((command.mode != Mode::Chart && command.mode != Mode::FlightChart) ||
+            command.pictureFormat != PictureFormat::Png)
+            return std::string("--scale belongs to --chart or --flight-chart with a .png file");
         const QString text = parser.value(QStringLiteral("scale"));
         if (text != "1" && text != "2" && text != "3")
             return "the scale '" + argumentBytes(text) + "' must be 1, 2 or 3";
@@ -99,11 +114,16 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                                                         {"fit", Mode::Fit},
                                                         {"export-plr", Mode::ExportPlr},
                                                         {"speed-to-fly", Mode::SpeedToFly},
+                                                        {"final-glide", Mode::FinalGlide},
                                                         {"log-polar", Mode::LogPolar},
                                                         {"chart", Mode::Chart},
                                                         {"speed-card", Mode::SpeedCard}};
+    const std::pair<const char*, Mode> drawingModes[] = {{"speed-ring", Mode::SpeedRing},
+                                                         {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
+        if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
+    for (const auto& [word, mode] : drawingModes)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
     // With --log-polar or --fit, --chart names the picture of the fit.
     if (parser.isSet(QStringLiteral("log-polar")) || parser.isSet(QStringLiteral("fit")))
@@ -118,8 +138,11 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
-            command.mode != Mode::SpeedToFly && command.mode != Mode::LogPolar)
-            return usageError("--csv belongs to --summary, --speed-to-fly, --fit or --log-polar");
+            command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide &&
+            command.mode != Mode::SpeedRing && command.mode != Mode::LogPolar)
+            return usageError(
+                "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --speed-ring "
+                "or --log-polar");
         command.csv = true;
     }
     const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
@@ -129,6 +152,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         if (command.mode != Mode::Fit && command.mode != Mode::LogPolar)
             return usageError(
                 "--output, --name, --weight and --area belong to --fit or --log-polar");
+        // Said from what was given: the options of the polar file without
+        // the file, or the file without all of them.
+        if (!parser.isSet(fitOutputOptions[0]))
+            return usageError("--name, --weight and --area need --output");
         for (const QString& option : fitOutputOptions)
             if (!parser.isSet(option))
                 return usageError(command.mode == Mode::Fit
@@ -154,8 +181,18 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             return usageError("the airspeed '" + argumentBytes(text) +
                               "' must be auto, tas, ground or wind");
     }
+    if (command.mode == Mode::FinalGlide) {
+        const QString text = parser.value(QStringLiteral("final-glide"));
+        const auto distance = distanceNamed(text);
+        if (!distance) {
+            return usageError("the distance '" + argumentBytes(text) +
+                              "' must be a number of km above 0");
+        }
+        command.glide.distance = *distance;
+    }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readDrawingOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -174,6 +211,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         case Mode::Summary:
         case Mode::Import:
         case Mode::SpeedToFly:
+        case Mode::FinalGlide:
         case Mode::ExportPlr:
             if (command.files.empty()) return usageError("missing file argument");
             break;
@@ -195,6 +233,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.size() != 1)
                 return usageError("--speed-card takes exactly one polar file");
             break;
+        case Mode::SpeedRing:
+            if (command.files.size() != 1)
+                return usageError("--speed-ring takes exactly one polar file");
+            break;
+        case Mode::FlightChart:
+            if (command.files.empty() || command.files.size() > kCurvesOnAChart)
+                return usageError("--flight-chart takes one to five polar files");
+            break;
         case Mode::UsageError: break;
     }
     return command;
@@ -208,12 +254,16 @@ std::string usageText() {
            "  glimra -h | --help\n"
            "  glimra -v | --version\n"
            "  glimra --export-line FILE.pol...\n"
-           "  glimra --table [--wing-loading X | --mass KG | --ballast LITRES]\n"
+           "  glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] FILE.pol\n"
-           "  glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]\n"
+           "  glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]\n"
            "         FILE.pol...\n"
-           "  glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
-           "         [--airmass V] [--units metric|knots] [--csv] FILE.pol...\n"
+           "  glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--mc M[:M...]]... [--altitude M]\n"
+           "         [--units metric|knots] [--csv] FILE.pol...\n"
+           "  glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]\n"
+           "         [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]\n"
+           "         [--altitude M] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
            "  glimra --fit --chart OUTPUT POINTS\n"
@@ -222,10 +272,17 @@ std::string usageText() {
            "  glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol\n"
            "         FLIGHT.igc...\n"
            "  glimra --export-plr FILE.pol...\n"
-           "  glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]\n"
+           "  glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
            "  glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--airmass V] [--mc M[:M...]]... [--altitude M]\n"
            "         [--units metric|knots] FILE.pol\n"
+           "  glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]\n"
+           "         [--sweep DEG] [--mass KG | --ballast LITRES] [--bugs PERCENT]\n"
+           "         [--units metric|knots] [--csv] FILE.pol\n"
+           "  glimra --flight-chart OUTPUT [--mc M] [--mass KG | --ballast LITRES]\n"
+           "         [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]\n"
+           "         FILE.pol...\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
@@ -239,11 +296,10 @@ std::string usageText() {
            optionHelpEntries() +
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
-           "--log-polar --output, --export-plr, --chart and --speed-card write files; the last two "
-           "draw off\n"
-           "screen. Messages show control characters escaped. Exit status: 0 when all\n"
-           "went well, 1 when a file failed or the output could not be written, 2 on a\n"
-           "usage error.\n"
+           "--export-plr, --log-polar --output and the pictures of --chart, --speed-card,\n"
+           "--speed-ring and --flight-chart write files; the pictures are drawn off screen.\n"
+           "Messages show control characters escaped. Exit status: 0 when all went well,\n"
+           "1 when a file failed or the output could not be written, 2 on a usage error.\n"
            "\n"
            "Report problems on the project's home page: " +
            std::string(kHomePage) + "\n";

@@ -4,11 +4,17 @@
 //   glimra -h | --help
 //   glimra -v | --version
 //   glimra --export-line FILE.pol...
-//   glimra --table [--wing-loading X] FILE.pol
-//   glimra --summary [--csv] FILE.pol...
+//   glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]
+//          [--bugs PERCENT] FILE.pol
+//   glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]
+//          FILE.pol...
 //   glimra --import FILE.plr...
-//   glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]
-//          [--airmass V] [--units metric|knots] [--csv] FILE.pol...
+//   glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]
+//          [--airmass V] [--mc M[:M...]]... [--altitude M]
+//          [--units metric|knots] [--csv] FILE.pol...
+//   glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]
+//          [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]
+//          [--altitude M] [--units metric|knots] [--csv] FILE.pol...
 //   glimra --fit [--csv] POINTS...
 //   glimra --fit --chart OUTPUT POINTS
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
@@ -16,10 +22,17 @@
 //   glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol
 //          FLIGHT.igc...
 //   glimra --export-plr FILE.pol...
-//   glimra --chart OUTPUT [--mass KG | --ballast LITRES | --wing-loading X]
+//   glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]
 //          [--bugs PERCENT] [--scale N] FILE.pol...
 //   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
+//          [--airmass V] [--mc M[:M...]]... [--altitude M]
 //          [--units metric|knots] FILE.pol
+//   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
+//          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
+//          [--units metric|knots] [--csv] FILE.pol
+//   glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]
+//          [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]
+//          FILE.pol...
 // --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
@@ -27,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_options.h"
 #include "flight_options.h"
 #include "library/igc_track.h"
 
@@ -44,11 +58,14 @@ enum class Mode {
     Summary,
     Import,
     SpeedToFly,
+    FinalGlide,
     Fit,
     LogPolar,
     ExportPlr,
     Chart,
     SpeedCard,
+    SpeedRing,
+    FlightChart,
     UsageError
 };
 
@@ -66,15 +83,19 @@ struct Command {
     std::vector<std::string> files;          // the bytes given
     std::optional<std::string> wingLoading;  // the text after --wing-loading
     bool csv = false;
-    FlightOptions flight;                // --mass, --ballast, --bugs, --airmass, --units
-    std::optional<FitOutput> fitOutput;  // with --fit --output or --log-polar --output
+    FlightOptions flight;  // --mass, --ballast, --bugs, --airmass, --units, --mc, --altitude
+    GlideOptions glide;    // with --final-glide: its distance, --height, --wind, --safety
+    std::optional<FitOutput> fitOutput;              // with --fit --output or --log-polar --output
     AirspeedChoice airspeed = AirspeedChoice::Auto;  // with --log-polar: --airspeed
-    // With --chart, --speed-card and --log-polar --chart: the file to write (the bytes given), in
+    // With --chart, --speed-card, --speed-ring, --flight-chart and --log-polar --chart: the
+    // file to write (the bytes given), in
     // the format its name ends in, and for a PNG chart its pixels per pixel
     // of the window's chart (--scale, 1 to 3).
     std::string picture;
     PictureFormat pictureFormat = PictureFormat::Png;
     int scale = 1;
+    SpeedRingOptions ring;                 // with --speed-ring
+    std::optional<double> chartMacCready;  // --flight-chart --mc, in the units chosen
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 

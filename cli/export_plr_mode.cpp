@@ -32,12 +32,13 @@ int runExportPlr(const std::vector<std::string>& files, BatchOutput& output) {
         const std::filesystem::path folder =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         const std::string bytes = plrFileBytes(record.modelText, std::get<PlrValues>(values));
-        if (const auto failure = createNewFile(folder, name, bytes)) {
-            output.fileProblem(file, newFileFailureMessage(*failure));
-            continue;
-        }
-        output.write((path.parent_path() / name).string() + "\n");
-        output.flush();
+        // Named at once, while an interruption would still remove the file.
+        const auto named = [&] {
+            output.write((path.parent_path() / name).string() + "\n");
+            output.flush();
+        };
+        if (const auto failure = createNewFile(folder, name, bytes, named))
+            output.fileProblem(file, newFileFailureMessage(*failure, folder));
     }
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }

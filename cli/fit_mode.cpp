@@ -17,6 +17,7 @@
 #include "fit_report.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/points_file.h"
 #include "library/polar_file.h"
@@ -24,12 +25,12 @@
 namespace polar {
 namespace {
 
-// The typed number with "," turned into "."; nothing unless it is one number above 0.
+// The typed number as the polar file keeps it ("3.3e2" and "330,0" give
+// "330"); nothing unless it is one number above 0.
 std::optional<std::string> positiveNumberText(const std::string& typed) {
-    const std::string text = commaToDot(trimBlanks(typed));
-    const auto value = parseNumberField(text);
+    const auto value = parseNumberField(commaToDot(trimBlanks(typed)));
     if (!value || !(*value > 0)) return std::nullopt;
-    return text;
+    return shortestNumberText(*value);
 }
 
 }  // namespace
@@ -83,42 +84,57 @@ public:
         if (minimumSinkExtrapolated(fit)) say(file, "warning: " + extrapolationWarning(fit));
 
         FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
-        if (output && write(file, fit, *output)) report.writtenFile = outputPath;
+        bool printed = false;
+        // The report names the polar file made, at once, while an
+        // interruption would still remove the file.
+        const auto named = [&] {
+            report.writtenFile = outputPath;
+            print(report, csv);
+            printed = true;
+        };
+        if (output) write(file, fit, *output, named);
+        if (!printed) print(report, csv);
         if (chart) draw(measured.points, report.name, *chart);
+    }
+
+private:
+    void print(const FitReport& report, bool csv) {
         if (csv) {
             output_.write(fitCsvRow(report));
         } else {
             if (printed_) output_.write("\n");
             output_.write(fitReportText(report, decimalSeparator_));
         }
-        // A polar file it made is named before the next fit makes another.
         output_.flush();
         printed_ = true;
     }
 
-private:
     void say(const std::string& file, const std::string& text) { output_.fileNote(file, text); }
     void problem(const std::string& file, const std::string& reason) {
         output_.fileProblem(file, reason);
     }
 
-    // The new polar file of the fit; false after saying why there is none.
-    bool write(const std::string& file, const MeasuredFit& fit, const PolarFileTexts& output) {
+    // Makes the new polar file of the fit and calls `named` once it is
+    // there, or says why there is none.
+    void write(const std::string& file, const MeasuredFit& fit, const PolarFileTexts& output,
+               const NewFileMade& named) {
         const auto points = fitPoints(fit);
         if (const auto* refusal = std::get_if<FitPointsRefusal>(&points)) {
             problem(file, fitPointsRefusalMessage(*refusal));
-            return false;
+            return;
         }
         const FitPoints& texts = std::get<FitPoints>(points);
         const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
                                  texts.speedTexts[2], texts.sinkTexts[0],  texts.sinkTexts[1],
                                  texts.sinkTexts[2],  output.weight,       output.area};
-        if (const auto failure =
-                createNewFile(output.folder, output.fileName, polarFileBytes(record))) {
-            problem(file, newFileFailureMessage(*failure));
-            return false;
+        const auto bytes = newPolarFileBytes(record);
+        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+            problem(file, refusedPolarFileMessage(output.fileName, *refused));
+            return;
         }
-        return true;
+        if (const auto failure =
+                createNewFile(output.folder, output.fileName, std::get<std::string>(bytes), named))
+            problem(file, newFileFailureMessage(*failure, output.folder));
     }
 
     // The picture of the fit, every point counting alike, for its band.

@@ -17,8 +17,8 @@ struct PolarFileTexts {
     std::filesystem::path folder;
     std::string fileName;
     std::string name;    // Latin-1 where it fits, one line
-    std::string weight;  // "." as the point
-    std::string area;    // "." as the point
+    std::string weight;  // shortestNumberText
+    std::string area;    // shortestNumberText
 };
 
 // The texts of --output, --name, --weight and --area, or what is wrong with them.

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include <QCommandLineParser>
+#include <QStringList>
 
 #include "command_line.h"
+#include "core/air_density.h"
 #include "core/flown_polar.h"
 #include "core/number_field.h"
 #include "core/number_text.h"
+#include "speed_card_page.h"
 
 namespace polar {
 namespace {
@@ -17,6 +20,11 @@ const QString kBallast = QStringLiteral("ballast");
 const QString kBugs = QStringLiteral("bugs");
 const QString kAirmass = QStringLiteral("airmass");
 const QString kUnits = QStringLiteral("units");
+const QString kMacCready = QStringLiteral("mc");
+const QString kAltitude = QStringLiteral("altitude");
+const QString kHeight = QStringLiteral("height");
+const QString kWind = QStringLiteral("wind");
+const QString kSafety = QStringLiteral("safety");
 
 // The whole text as a finite number, "." or "," as its decimal point.
 std::optional<double> wholeNumber(const QString& text) {
@@ -25,26 +33,71 @@ std::optional<double> wholeNumber(const QString& text) {
 
 std::string quoted(const QString& text) { return "'" + argumentBytes(text) + "'"; }
 
+// A percentage as pilots write it: "10", "10%" or "10 %".
+std::optional<double> percentage(const QString& text) {
+    std::string bytes = trimBlanks(argumentBytes(text));
+    if (!bytes.empty() && bytes.back() == '%') bytes.pop_back();
+    return parseNumberField(commaToDot(trimBlanks(bytes)));
+}
+
+// The MacCready settings of every --mc, each a colon-separated list, in
+// m/s; the usage error for a setting that is no number from 0 to the
+// highest of `units`.
+std::optional<std::string> readMacCready(const QStringList& texts, Units units,
+                                         std::vector<double>& settings) {
+    const double highest = units == Units::Knots ? kHighestMacCreadyKnots : kHighestMacCready;
+    for (const QString& text : texts) {
+        for (const QString& part : text.split(QLatin1Char(':'))) {
+            const auto value = wholeNumber(part);
+            if (!value || *value < 0 || *value > highest) {
+                return "the MacCready setting " + quoted(part) + " must be a number from 0 to " +
+                       (units == Units::Knots ? "20 kt" : "10 m/s");
+            }
+            settings.push_back(verticalSpeedFrom(units, *value));
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, Command& command) {
-    const bool flying = command.mode == Mode::SpeedToFly;
+    const bool gliding = command.mode == Mode::FinalGlide;
+    const bool flying = command.mode == Mode::SpeedToFly || gliding;
     const bool loaded = flying || command.mode == Mode::Summary || command.mode == Mode::Table ||
                         command.mode == Mode::Chart;
     const bool card = command.mode == Mode::SpeedCard;
-    if (parser.isSet(kMass) && !loaded)
-        return std::string("--mass belongs to --speed-to-fly, --summary, --table and --chart");
-    for (const QString& name : {kBallast, kBugs}) {
-        if (parser.isSet(name) && !loaded && !card)
-            return "--" + name.toStdString() +
-                   " belongs to --speed-to-fly, --summary, --table, --chart and --speed-card";
+    // The speed ring and the flight chart take every option of the glider's flight.
+    const bool drawn = command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart;
+    const bool charted = command.mode == Mode::FlightChart;
+    if (parser.isSet(kMass) && !loaded && !drawn) {
+        return std::string(
+            "--mass belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
+            "--speed-ring and --flight-chart");
     }
-    if (parser.isSet(kAirmass) && !flying)
-        return std::string("--airmass belongs to --speed-to-fly");
-    if (parser.isSet(kUnits) && !flying && !card)
-        return std::string("--units belongs to --speed-to-fly and --speed-card");
-    if (parser.isSet(kMass) && parser.isSet(kBallast))
-        return std::string("--mass and --ballast exclude each other");
+    for (const QString& name : {kBallast, kBugs}) {
+        if (parser.isSet(name) && !loaded && !card && !drawn)
+            return "--" + name.toStdString() +
+                   " belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
+                   "--speed-card, --speed-ring and --flight-chart";
+    }
+    for (const QString& name : {kAirmass, kMacCready}) {
+        if (parser.isSet(name) && !flying && !card && !charted)
+            return "--" + name.toStdString() +
+                   " belongs to --speed-to-fly, --final-glide, --speed-card and --flight-chart";
+    }
+    if (parser.isSet(kAltitude) && !flying && !card)
+        return std::string("--altitude belongs to --speed-to-fly, --final-glide and --speed-card");
+    if (parser.isSet(kUnits) && !flying && !card && !drawn) {
+        return std::string(
+            "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+            "--flight-chart");
+    }
+    for (const QString& name : {kHeight, kWind, kSafety}) {
+        if (parser.isSet(name) && !gliding)
+            return "--" + name.toStdString() + " belongs to --final-glide";
+    }
+    if (gliding && !parser.isSet(kHeight)) return std::string("--final-glide needs --height");
     if (command.wingLoading && (parser.isSet(kMass) || parser.isSet(kBallast)))
         return std::string("--wing-loading and --mass or --ballast exclude each other");
 
@@ -63,7 +116,7 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     }
     if (parser.isSet(kBugs)) {
         const QString text = parser.value(kBugs);
-        const auto bugs = wholeNumber(text);
+        const auto bugs = percentage(text);
         if (!bugs || !usableBugs(*bugs))
             return "the bugs " + quoted(text) + " must be a percentage from 0 to below 100";
         options.bugs = *bugs;
@@ -77,23 +130,94 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     if (parser.isSet(kUnits)) {
         const QString text = parser.value(kUnits);
         const auto units = unitsNamed(argumentBytes(text));
-        if (!units) return "the units " + quoted(text) + " must be metric or knots";
+        if (!units) return "the units " + quoted(text) + " must be metric, knots, kt or kts";
         options.units = *units;
+    }
+    if (auto wrong = readMacCready(parser.values(kMacCready), options.units, options.macCready))
+        return wrong;
+    if (gliding && options.macCready.size() > 1)
+        return std::string("--final-glide takes one MacCready setting");
+    if (card && options.macCready.size() > kCardRowsAtMost)
+        return "--speed-card has room for " + std::to_string(kCardRowsAtMost) +
+               " MacCready settings at most";
+    if (parser.isSet(kAltitude)) {
+        const QString text = parser.value(kAltitude);
+        options.altitude = wholeNumber(text);
+        if (!options.altitude || !usableAltitude(*options.altitude))
+            return "the altitude " + quoted(text) + " must be a number of m from -1000 to 20000";
+    }
+    GlideOptions& glide = command.glide;
+    if (parser.isSet(kHeight)) {
+        const QString text = parser.value(kHeight);
+        const auto height = wholeNumber(text);
+        if (!height || *height < 0)
+            return "the height " + quoted(text) + " must be a number of m, 0 or more";
+        glide.height = *height;
+    }
+    if (parser.isSet(kWind)) {
+        const QString text = parser.value(kWind);
+        const auto wind = wholeNumber(text);
+        if (!wind) return "the wind " + quoted(text) + " must be a number";
+        glide.wind = *wind;
+    }
+    if (parser.isSet(kSafety)) {
+        const QString text = parser.value(kSafety);
+        const auto safety = wholeNumber(text);
+        if (!safety || *safety < 0)
+            return "the safety height " + quoted(text) + " must be a number of m, 0 or more";
+        glide.safety = *safety;
     }
     return std::nullopt;
 }
 
+std::optional<double> distanceNamed(const QString& text) {
+    const auto distance = wholeNumber(text);
+    if (!distance || !(*distance > 0)) return std::nullopt;
+    return distance;
+}
+
 std::optional<double> massAskedFor(const FlightOptions& options, double weight) {
+    if (options.mass && options.ballast) return withBallast(*options.mass, *options.ballast);
     if (options.mass) return options.mass;
     if (options.ballast) return withBallast(weight, *options.ballast);
     return std::nullopt;
 }
 
-double polarWeight(const PolarTexts& polar) { return numberValue(polar.weightText); }
-
-std::string wingLoadingTextFor(double mass, const PolarTexts& polar) {
-    return trimBlanks(numberText(mass / numberValue(polar.areaText)));
+std::vector<double> tableSettings(const FlightOptions& options) {
+    return options.macCready.empty() ? macCreadySettings(options.units) : options.macCready;
 }
+
+double densityRatioOf(const FlightOptions& options) {
+    return options.altitude ? densityRatio(*options.altitude) : 1;
+}
+
+std::string appliedText(const FlightOptions& options, bool ownMass, char decimalSeparator) {
+    const auto given = [decimalSeparator](double value) {
+        const std::string text = formatNumber(value, "0.###", decimalSeparator);
+        return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
+    };
+    std::vector<std::string> parts;
+    if (ownMass) {
+        // Nothing to say about the mass.
+    } else if (options.mass && options.ballast) {
+        parts.push_back(given(*options.mass) + " kg dry + " + given(*options.ballast) + " l water");
+    } else if (options.mass) {
+        parts.push_back(given(*options.mass) + " kg");
+    } else if (options.ballast) {
+        parts.push_back(given(*options.ballast) + " l water");
+    }
+    if (options.bugs != 0) parts.push_back("bugs " + given(options.bugs) + " %");
+    if (options.airmass != 0) {
+        parts.push_back("air mass " + given(options.airmass) + " " +
+                        verticalSpeedUnitName(options.units));
+    }
+    if (options.altitude) parts.push_back("altitude " + given(*options.altitude) + " m");
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+double polarWeight(const PolarTexts& polar) { return numberValue(polar.weightText); }
 
 PolarTexts withBuggedSinks(const PolarTexts& polar, double bugs) {
     PolarTexts bugged = polar;

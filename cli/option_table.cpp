@@ -58,26 +58,48 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"csv", "", "", ""},
         {"speed-to-fly", "", "",
          "print the MacCready speed to fly of each polar, with its\n"
-         "sink, glide ratio and average cross-country speed, for\n"
-         "MacCready 0 to 5 m/s by 0.5 (0 to 10 kt by 1 in knots);\n"
-         "with --csv as CSV"},
+         "sink, glide ratio through the air and over the ground,\n"
+         "and average cross-country speed, for MacCready 0 to\n"
+         "5 m/s by 0.5 (0 to 10 kt by 1 in knots) or those of\n"
+         "--mc; where the air rises as fast as the glider sinks,\n"
+         "the average is the speed itself; with --csv as CSV"},
+        {"final-glide", "", "KM",
+         "print each polar's final glide over KM km: the speed\n"
+         "for the wind, sink, ground speed, glide ratio over the\n"
+         "ground, height needed, arrival height, glide ratio\n"
+         "required and minutes to go; with --csv as CSV"},
+        {"height", "", "M", "with --final-glide: the height above the goal, in m"},
+        {"wind", "", "W",
+         "with --final-glide: the headwind (a tailwind below 0),\n"
+         "in km/h, or in kt with --units knots"},
+        {"safety", "", "M", "with --final-glide: the height to arrive with, in m"},
+        {"mc", "", "M[:M...]",
+         "the MacCready settings instead of the eleven steps, in\n"
+         "m/s or kt, each 0 to 10 m/s (20 kt); repeatable, a\n"
+         "colon between several; one for --final-glide (default 0)\n"
+         "or for the tangent of --flight-chart"},
+        {"altitude", "", "M",
+         "fly at M metres of the standard atmosphere: speeds shown\n"
+         "as indicated, with the true airspeed beside them"},
         {"mass", "", "KG",
          "the polar flown at this all-up mass instead of the\n"
-         "file's weight (for --table: its wing loading)"},
+         "file's weight (also for --table, tabulated as the plain\n"
+         "table is); with --ballast the dry mass the water is\n"
+         "added to"},
         {"ballast", "", "LITRES",
          "the polar flown with this much water (1 kg a litre)\n"
-         "on top of the file's weight (for --speed-card: shown\n"
-         "beside the polar without it)"},
+         "on top of the file's weight or --mass (for\n"
+         "--speed-card: shown beside the polar without it)"},
         {"bugs", "", "PERCENT",
          "the polar flown with bugs: every sink divided by\n"
-         "(1 - PERCENT/100), so 25 gives 4/3 of the sink"},
+         "(1 - PERCENT/100), so 25 gives 4/3 of the sink; \"10%\"\n"
+         "is 10"},
         {"airmass", "", "V",
          "the air between thermals rises at V (sinks when V is\n"
          "negative), in m/s, or in kt with --units knots"},
         {"units", "", "metric|knots",
          "speeds in km/h and vertical speeds in m/s (metric, the\n"
-         "default), or both in knots (--speed-to-fly,\n"
-         "--speed-card)"},
+         "default), or both in knots (also kt or kts)"},
         {"import", "", "",
          "make NAME.pol beside each glide computer polar NAME.plr\n"
          "(an existing NAME.pol is never overwritten)"},
@@ -114,16 +136,33 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "them when picked in that order, into OUTPUT: .png (as the\n"
          "window saves it), .svg or .pdf (lines and real text);\n"
          "with --wing-loading, --mass, --ballast or --bugs moved,\n"
-         "the legend giving the wing loading drawn; with\n"
-         "--log-polar (or --fit and one points file) the picture\n"
-         "of the fit: the glides (points) as dots sized by their\n"
-         "seconds, the curve, its band of one standard error and\n"
-         "the best-glide tangent"},
+         "the legend giving the wing loading drawn and a line\n"
+         "what was applied; with --log-polar (or --fit and one\n"
+         "points file) the picture of the fit: the glides (points)\n"
+         "as dots sized by their seconds, the curve, its band of\n"
+         "one standard error and the best-glide tangent"},
         {"scale", "", "N", "with --chart: a PNG of 1, 2 or 3 times the pixels"},
         {"speed-card", "", "OUTPUT.pdf",
          "a one-page A6 card for the kneeboard: best glide, minimum\n"
          "sink and the speed to fly with its average speed for\n"
          "each MacCready setting, dry and with --ballast beside it"},
+        {"speed-ring", "", "OUTPUT.pdf|svg",
+         "a speed ring to print at 1:1 and cut out, for a variometer\n"
+         "dial of --dial MM (57 by default) reading ±--range R (5 m/s,\n"
+         "10 kt in knots) over --sweep DEG (270 by default); with\n"
+         "--netto for a netto variometer, with --ballast a second ring\n"
+         "for the ballasted glider; with --csv the marks are printed\n"
+         "(speed, offset, angle) and no file is written"},
+        {"netto", "", "", ""},
+        {"dial", "", "MM", ""},
+        {"range", "", "R", ""},
+        {"sweep", "", "DEG", ""},
+        {"flight-chart", "", "OUTPUT",
+         "a chart of the sink of one to five polars over the whole\n"
+         "speed range, minimum sink and best glide marked, into\n"
+         "OUTPUT (.png, .svg or .pdf); with --mc M (m/s, or kt in\n"
+         "knots) the MacCready tangent and its speed to fly, with\n"
+         "--ballast the ballasted curves dashed beside the dry ones"},
     };
     return options;
 }

@@ -1,5 +1,6 @@
 #include "speed_card.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/speed_to_fly_table.h"
 #include "core/stop_message.h"
 #include "core/version.h"
+#include "diagram/latin1_text.h"
+#include "diagram/picture_text.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
 #include "picture_file.h"
@@ -24,23 +27,31 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// A speed (km/h) in the units of the card, as the table shows speeds.
-std::string speedText(double kmh, Units units, char decimalSeparator) {
-    return formatNumber(speedIn(units, kmh / kKmhPerMs), "0.0", decimalSeparator);
+// A speed (m/s) in the units of the card, in whole km/h or kt: what an
+// airspeed indicator can be read to.
+std::string wholeSpeed(double speed, Units units, char decimalSeparator) {
+    return formatNumber(speedIn(units, speed), "0", decimalSeparator);
 }
 
-// "38.2 at 96.1" and "0.62 at 75.0"; "-" where the polar has no such point.
+// A speed of the polar's figures (km/h) as the card shows speeds.
+std::string speedText(double kmh, Units units, char decimalSeparator) {
+    return wholeSpeed(kmh / kKmhPerMs, units, decimalSeparator);
+}
+
+// "38.2 at 96" and "0.62 at 75"; "-" where the polar has no such point. The
+// speeds are indicated ones, the same at any altitude; the sink is the true
+// one at density ratio `sigma`.
 QString bestGlideText(const PolarFigures& figures, Units units, char decimalSeparator) {
     if (!figures.bestGlide) return QStringLiteral("-");
     return fromUtf8(formatNumber(figures.bestGlide->value, "0.0", decimalSeparator) + " at " +
                     speedText(figures.bestGlide->speed, units, decimalSeparator));
 }
 
-QString minSinkText(const PolarFigures& figures, Units units, char decimalSeparator) {
+QString minSinkText(const PolarFigures& figures, Units units, double sigma, char decimalSeparator) {
     if (!figures.minSink) return QStringLiteral("-");
-    return fromUtf8(
-        formatNumber(verticalSpeedIn(units, figures.minSink->value), "0.00", decimalSeparator) +
-        " at " + speedText(figures.minSink->speed, units, decimalSeparator));
+    const double sink = figures.minSink->value / std::sqrt(sigma);
+    return fromUtf8(formatNumber(verticalSpeedIn(units, sink), "0.00", decimalSeparator) + " at " +
+                    speedText(figures.minSink->speed, units, decimalSeparator));
 }
 
 // A number as given on the command line, up to three decimals.
@@ -67,8 +78,10 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     const auto moved = flownAt(input.own, mass, options.bugs);
     if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
     const FlownPolar& flying = std::get<FlownPolar>(moved);
-    // In still air, as --speed-to-fly without --airmass.
-    const auto table = speedToFlyTable(flying, options.units, 0);
+    // As --speed-to-fly with the same options: still air without --airmass.
+    const auto table = speedToFlyTable(
+        flying, tableSettings(options),
+        {verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)});
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) return noSpeedToFlyText(*none);
 
     SpeedCardColumn column;
@@ -77,11 +90,15 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
         flying.mass, flying.mass / numberValue(input.record.areaText), separator));
     const PolarFigures figures = polarFigures(flying.polar);
     column.bestGlide = bestGlideText(figures, options.units, separator);
-    column.minSink = minSinkText(figures, options.units, separator);
+    column.minSink = minSinkText(figures, options.units, densityRatioOf(options), separator);
     for (const SpeedToFlyRow& row : std::get<std::vector<SpeedToFlyRow>>(table)) {
         const auto numbers = speedToFlyNumbers(row, options.units, separator);
-        column.rows.push_back(
-            {fromUtf8(numbers[0]), fromUtf8(numbers[1]), fromUtf8(numbers[4]), row.extrapolated});
+        const auto& average = row.flight.averageSpeed;
+        column.rows.push_back({fromUtf8(numbers[0]),
+                               fromUtf8(wholeSpeed(row.indicatedSpeed, options.units, separator)),
+                               average ? fromUtf8(wholeSpeed(*average, options.units, separator))
+                                       : QStringLiteral("-"),
+                               row.extrapolated});
     }
     return column;
 }
@@ -92,7 +109,7 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     const char separator = input.decimalSeparator;
     const std::string& model = input.record.modelText;
     SpeedCardTexts card;
-    card.model = QString::fromLatin1(model.data(), static_cast<qsizetype>(model.size()));
+    card.model = pictureText(fromHeldText(model));
     card.speedUnit = QString::fromLatin1(speedUnitName(options.units));
     card.macCreadyUnit = QString::fromLatin1(verticalSpeedUnitName(options.units));
     card.units = options.units == Units::Knots
@@ -100,6 +117,19 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
                      : QStringLiteral("Speeds in km/h, MacCready and sink in m/s");
     if (options.bugs != 0)
         card.bugs = fromUtf8("Bugs " + givenNumber(options.bugs, separator) + " %");
+    std::string air = options.airmass == 0
+                          ? std::string("Still air")
+                          : "Air between thermals " +
+                                std::string(options.airmass > 0 ? "rising " : "sinking ") +
+                                givenNumber(std::fabs(options.airmass), separator) + " " +
+                                verticalSpeedUnitName(options.units);
+    air += "; climbs at the MacCready setting";
+    card.conditions = fromUtf8(air);
+    if (options.altitude) {
+        card.altitude =
+            fromUtf8("Indicated speeds at " + givenNumber(*options.altitude, separator) +
+                     " m; sinks and averages true");
+    }
 
     std::vector<std::pair<QString, std::optional<double>>> ways{{QStringLiteral("Dry"), {}}};
     if (options.ballast) {
@@ -113,7 +143,8 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     }
     const QString program = QStringLiteral("glimra ") + QString::fromLatin1(kVersion);
     const std::string fileName = std::filesystem::path(input.file).filename().string();
-    card.footer = program + QStringLiteral(" \u00b7 ") + QString::fromLocal8Bit(fileName.c_str());
+    card.footer = program + QStringLiteral(" \u00b7 ") +
+                  pictureText(QString::fromLocal8Bit(fileName.c_str()));
     card.title = QStringLiteral("Speed card: ") + card.model;
     card.creator = program;
     return card;
@@ -145,7 +176,9 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
     if (const auto failure = writePictureFile(
             command.picture,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return problem(command.picture, failure->reason);
+        return problem(
+            command.picture,
+            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
     return kAllWell;
 }
 

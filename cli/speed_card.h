@@ -5,7 +5,9 @@
 // the minimum sink with their speeds, and for each MacCready setting the
 // speed to fly and the average speed it gives: dry and, with --ballast,
 // with that water beside it; with --bugs for both. The numbers are those of
-// --speed-to-fly in still air, in the units chosen.
+// --speed-to-fly with the same options (still air without --airmass; the
+// settings of --mc; indicated speeds with --altitude), in the units chosen,
+// the speeds in whole km/h or kt; a line says the air flown in.
 #pragma once
 
 #include "batch_output.h"

@@ -21,7 +21,9 @@ constexpr double kDotsPerMm = kDotsPerInch / 25.4;
 // The page: A6, 105 × 148 mm, with 7 mm of margin at the sides.
 constexpr double kLeft = 7;
 constexpr double kWidth = 91;
-constexpr double kRowHeight = 6;
+constexpr double kRowHeight = 6;        // at most; less when many rows need the room
+constexpr double kFooterTop = 141;      // the footer's line, 4 mm high
+constexpr double kNoteHeight = 4;       // the line under the table
 constexpr double kMacCreadyWidth = 16;  // the first column of the table
 constexpr double kLabelWidth = 24;      // the first column of the figures
 
@@ -96,6 +98,12 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
                   cardFont(9.5));
         y += 4.5;
     }
+    for (const QString& line : {card.conditions, card.altitude}) {
+        if (line.isEmpty()) continue;
+        page.text(kLeft, y, kWidth, 4.5, Qt::AlignLeft | Qt::AlignVCenter, line,
+                  page.fitting(line, kWidth, cardFont(9.5), 7));
+        y += 4.5;
+    }
     page.text(kLeft, y, kWidth, 4.5, Qt::AlignLeft | Qt::AlignVCenter, card.units, cardFont(8.5),
               kGrey);
     y += 7;
@@ -114,11 +122,11 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     const QString at = QStringLiteral(" at ") + card.speedUnit;
     page.text(kLeft, y + 5, kLabelWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
               QStringLiteral("Best glide"), cardFont(10));
-    page.text(kLeft, y + 8.7, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
+    page.text(kLeft, y + 9.2, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
               QStringLiteral("L/D") + at, cardFont(7), kGrey);
     page.text(kLeft, y + 12.5, kLabelWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
               QStringLiteral("Min. sink"), cardFont(10));
-    page.text(kLeft, y + 16.2, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
+    page.text(kLeft, y + 16.7, kLabelWidth, 3, Qt::AlignLeft | Qt::AlignVCenter,
               card.macCreadyUnit + at, cardFont(7), kGrey);
     y += 22.5;
 
@@ -148,20 +156,25 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     const double tableTop = y;
     bool anyExtrapolated = false;
     const auto& firstRows = card.columns.front().rows;
+    // The rows share what the footer and the note under the table leave.
+    const double room = kFooterTop - 0.5 - kNoteHeight - 1.5 - tableTop;
+    const double rowHeight = std::min(
+        kRowHeight, room / static_cast<double>(std::max<std::size_t>(firstRows.size(), 1)));
+    const double shrink = rowHeight / kRowHeight;
     for (std::size_t row = 0; row < firstRows.size(); ++row) {
-        if (row % 2 == 0) page.fill(kLeft, y, kWidth, kRowHeight, kShade);
-        page.text(kLeft, y, kMacCreadyWidth, kRowHeight, Qt::AlignCenter, firstRows[row].macCready,
-                  cardFont(11, true));
+        if (row % 2 == 0) page.fill(kLeft, y, kWidth, rowHeight, kShade);
+        page.text(kLeft, y, kMacCreadyWidth, rowHeight, Qt::AlignCenter, firstRows[row].macCready,
+                  cardFont(11 * shrink, true));
         for (std::size_t i = 0; i < card.columns.size(); ++i) {
             const SpeedCardColumn::Row& cells = card.columns[i].rows[row];
             anyExtrapolated = anyExtrapolated || cells.extrapolated;
             const QString speed = cells.speed + (cells.extrapolated ? QStringLiteral("*") : "");
-            page.text(groupX(i), y, speedWidth, kRowHeight, Qt::AlignCenter, speed,
-                      cardFont(12, true));
-            page.text(groupX(i) + speedWidth, y, speedWidth, kRowHeight, Qt::AlignCenter,
-                      cells.average, cardFont(10.5));
+            page.text(groupX(i), y, speedWidth, rowHeight, Qt::AlignCenter, speed,
+                      cardFont(12 * shrink, true));
+            page.text(groupX(i) + speedWidth, y, speedWidth, rowHeight, Qt::AlignCenter,
+                      cells.average, cardFont(10.5 * shrink));
         }
-        y += kRowHeight;
+        y += rowHeight;
     }
     for (std::size_t i = 0; i < card.columns.size(); ++i)
         page.line(groupX(i), tableTop - 12.5, groupX(i), y, 0.25, kGrey);
@@ -169,12 +182,12 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     page.line(kLeft, y, kLeft + kWidth, y, 0.35, kInk);
     y += 1.5;
     if (anyExtrapolated) {
-        page.text(kLeft, y, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter,
+        page.text(kLeft, y, kWidth, kNoteHeight, Qt::AlignLeft | Qt::AlignVCenter,
                   QStringLiteral("* beyond the polar's three points: fitted, not measured"),
                   cardFont(7.5), kGrey);
     }
-    page.text(kLeft, 141, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter, card.footer, cardFont(7),
-              kGrey);
+    page.text(kLeft, kFooterTop, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter, card.footer,
+              cardFont(7), kGrey);
 }
 
 }  // namespace

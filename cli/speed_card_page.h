@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 namespace polar {
@@ -26,7 +27,11 @@ struct SpeedCardColumn {
 
 struct SpeedCardTexts {
     QString model;
-    QString bugs;                          // "Bugs 10 %", or empty
+    QString bugs;  // "Bugs 10 %", or empty
+    // The air flown in: "Still air; climbs at the MacCready setting", or the
+    // air mass given.
+    QString conditions;
+    QString altitude;                      // "Indicated speeds at 3000 m; ...", or empty
     QString units;                         // "Speeds in km/h, MacCready and sink in m/s"
     QString speedUnit;                     // "km/h" or "kt"
     QString macCreadyUnit;                 // "m/s" or "kt"
@@ -36,8 +41,13 @@ struct SpeedCardTexts {
     QString creator;
 };
 
+// The most MacCready settings a card has room for.
+inline constexpr std::size_t kCardRowsAtMost = 15;
+
 // The page as PDF bytes; empty when it cannot be made. Needs the toolkit's
-// GUI part (fonts).
+// GUI part (fonts). The rows of the table grow smaller to leave room for
+// every text above and below it: no two texts overlap, for up to
+// kCardRowsAtMost rows.
 QByteArray speedCardPdf(const SpeedCardTexts& card);
 
 }  // namespace polar

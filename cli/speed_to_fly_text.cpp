@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/number_text.h"
 #include "text_cells.h"
@@ -9,24 +10,26 @@
 namespace polar {
 namespace {
 
-constexpr std::size_t kNumberColumns = 5;
-using Cells = std::array<std::string, kNumberColumns + 1>;
-
 std::string decimals(double value, int count, char decimalSeparator) {
     return formatNumber(value, count == 2 ? "0.00" : "0.0", decimalSeparator);
 }
 
-// MacCready, speed, sink, glide ratio and average speed as texts; `missing`
-// where a figure has none.
-std::array<std::string, kNumberColumns> numberCells(const SpeedToFlyRow& row, Units units,
-                                                    char decimalSeparator,
-                                                    const std::string& missingRatio,
-                                                    const std::string& missingAverage) {
+std::string ratioText(const std::optional<double>& ratio, char decimalSeparator,
+                      const std::string& missing) {
+    return ratio ? decimals(*ratio, 1, decimalSeparator) : missing;
+}
+
+// MacCready, indicated speed, sink, glide ratio through the air and average
+// speed as texts; `missing...` where a figure has none.
+std::array<std::string, 5> numberCells(const SpeedToFlyRow& row, Units units, char decimalSeparator,
+                                       const std::string& missingRatio,
+                                       const std::string& missingAverage) {
     const SpeedToFly& flight = row.flight;
-    return {decimals(verticalSpeedIn(units, row.macCready), 1, decimalSeparator),
-            decimals(speedIn(units, flight.speed), 1, decimalSeparator),
+    // A setting typed with two decimals (--mc 1.75) keeps them.
+    return {formatNumber(verticalSpeedIn(units, row.macCready), "0.0#", decimalSeparator),
+            decimals(speedIn(units, row.indicatedSpeed), 1, decimalSeparator),
             decimals(verticalSpeedIn(units, flight.sink), 2, decimalSeparator),
-            flight.glideRatio ? decimals(*flight.glideRatio, 1, decimalSeparator) : missingRatio,
+            ratioText(flight.glideRatio, decimalSeparator, missingRatio),
             flight.averageSpeed
                 ? decimals(speedIn(units, *flight.averageSpeed), 1, decimalSeparator)
                 : missingAverage};
@@ -50,35 +53,52 @@ std::string massAndLoadingText(double mass, double wingLoading, char decimalSepa
            decimals(wingLoading, 2, decimalSeparator) + " kg/m²";
 }
 
+std::string conditionsText(const FlightOptions& options, char decimalSeparator) {
+    std::string text;
+    if (options.bugs != 0) text += ", bugs " + plainNumber(options.bugs, decimalSeparator) + " %";
+    if (options.airmass != 0) {
+        text += ", air mass " + plainNumber(options.airmass, decimalSeparator) + " " +
+                verticalSpeedUnitName(options.units);
+    }
+    if (options.altitude)
+        text += ", altitude " + plainNumber(*options.altitude, decimalSeparator) + " m";
+    return text;
+}
+
 std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
                            char decimalSeparator) {
     const Units units = options.units;
     const std::string speedUnit = speedUnitName(units);
     const std::string verticalUnit = verticalSpeedUnitName(units);
-    std::string text =
-        report.name + ", " + massAndLoadingText(report.mass, report.wingLoading, decimalSeparator);
-    if (options.bugs != 0) text += ", bugs " + plainNumber(options.bugs, decimalSeparator) + " %";
-    if (options.airmass != 0) {
-        text += ", air mass " + plainNumber(options.airmass, decimalSeparator) + " " + verticalUnit;
-    }
-    text += "\n";
+    // The true airspeed differs from the indicated one only higher up.
+    const bool high = options.altitude.has_value();
+    std::string text = report.name + ", " +
+                       massAndLoadingText(report.mass, report.wingLoading, decimalSeparator) +
+                       conditionsText(options, decimalSeparator) + "\n";
 
-    std::vector<Cells> table{{"MC " + verticalUnit, "Speed " + speedUnit, "Sink " + verticalUnit,
-                              "L/D", "Average " + speedUnit, "Note"}};
+    using Cells = std::vector<std::string>;
+    Cells header{"MC " + verticalUnit, "Speed " + speedUnit};
+    if (high) header.push_back("True " + speedUnit);
+    header.insert(header.end(), {"Sink " + verticalUnit, "L/D air", "L/D ground",
+                                 "Average " + speedUnit, "Note"});
+    std::vector<Cells> table{header};
     for (const SpeedToFlyRow& row : report.rows) {
         const auto numbers = speedToFlyNumbers(row, units, decimalSeparator);
-        Cells cells;
-        std::copy(numbers.begin(), numbers.end(), cells.begin());
-        cells.back() = rowNote(row);
+        Cells cells{numbers[0], numbers[1]};
+        if (high) cells.push_back(decimals(speedIn(units, row.flight.speed), 1, decimalSeparator));
+        cells.insert(cells.end(), {numbers[2], numbers[3],
+                                   ratioText(row.flight.groundGlideRatio, decimalSeparator, "-"),
+                                   numbers[4], rowNote(row)});
         table.push_back(cells);
     }
-    std::array<std::size_t, kNumberColumns> widths{};
+    const std::size_t numberColumns = header.size() - 1;
+    std::vector<std::size_t> widths(numberColumns, 0);
     for (const Cells& cells : table)
-        for (std::size_t i = 0; i < kNumberColumns; ++i)
+        for (std::size_t i = 0; i < numberColumns; ++i)
             widths[i] = std::max(widths[i], displayWidth(cells[i]));
     for (const Cells& cells : table) {
         std::string line;
-        for (std::size_t i = 0; i < kNumberColumns; ++i) {
+        for (std::size_t i = 0; i < numberColumns; ++i) {
             if (i > 0) line += "  ";
             line += std::string(widths[i] - displayWidth(cells[i]), ' ') + cells[i];
         }
@@ -90,20 +110,31 @@ std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& 
 }
 
 std::string speedToFlyCsvHeader() {
-    return "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated\r\n";
+    return "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated,bugs,air_mass,"
+           "ground_glide_ratio,true_speed\r\n";
 }
 
-std::string speedToFlyCsv(const SpeedToFlyReport& report, Units units) {
+std::string speedToFlyCsv(const SpeedToFlyReport& report, const FlightOptions& options) {
+    const Units units = options.units;
     const std::string start = csvField(report.name) + "," + decimals(report.mass, 1, '.');
+    // Adding 0 makes a typed "-0" plain 0.
+    const std::string conditions =
+        "," + decimals(options.bugs, 1, '.') + "," + decimals(options.airmass + 0.0, 2, '.');
     std::string text;
-    text.reserve(report.rows.size() * (start.size() + 40));
+    text.reserve(report.rows.size() * (start.size() + 60));
     for (const SpeedToFlyRow& row : report.rows) {
         text += start;
         for (const std::string& cell : numberCells(row, units, '.', "-", "")) {
             text += ',';
             text += cell;
         }
-        text += row.extrapolated ? ",1\r\n" : ",0\r\n";
+        text += row.extrapolated ? ",1" : ",0";
+        text += conditions;
+        text += ',';
+        text += ratioText(row.flight.groundGlideRatio, '.', "-");
+        text += ',';
+        text += decimals(speedIn(units, row.flight.speed), 1, '.');
+        text += "\r\n";
     }
     return text;
 }

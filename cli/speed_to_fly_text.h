@@ -19,28 +19,40 @@ struct SpeedToFlyReport {
     std::vector<SpeedToFlyRow> rows;
 };
 
-// A title line (name, mass, wing loading, and bugs and air mass when not 0),
-// a header and a line per row: MacCready, speed, sink, glide ratio, average
-// speed in the units of `options`, and a note where the numbers cannot say
-// it all ("-" where a figure is missing). Numbers use `decimalSeparator`.
+// A title line (name, mass, wing loading, and bugs, air mass and altitude
+// when given), a header and a line per row: MacCready, speed (indicated),
+// the true speed with --altitude, sink, the glide ratio through the air and
+// over the ground, average speed in the units of `options`, and a note where
+// the numbers cannot say it all ("-" where a figure is missing). Numbers use
+// `decimalSeparator`.
 std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
                            char decimalSeparator);
 
-// A row's MacCready setting, speed, sink, glide ratio and average speed in
-// `units` as the table shows them ("-" where a figure is missing).
+// A row's MacCready setting, indicated speed, sink, glide ratio through the
+// air and average speed in `units` as the table shows them ("-" where a
+// figure is missing).
 std::array<std::string, 5> speedToFlyNumbers(const SpeedToFlyRow& row, Units units,
                                              char decimalSeparator);
 
 // The mass and wing loading as the title line shows them: "318.0 kg, 30.29 kg/m²".
 std::string massAndLoadingText(double mass, double wingLoading, char decimalSeparator);
 
-// "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated" and CR LF.
+// What the title line adds to the mass for the options that change the
+// flight: ", bugs 10 %", ", air mass 1 m/s", ", altitude 3000 m" for those
+// given (bugs and air mass when not 0).
+std::string conditionsText(const FlightOptions& options, char decimalSeparator);
+
+// "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated,bugs,
+// air_mass,ground_glide_ratio,true_speed" and CR LF.
 std::string speedToFlyCsvHeader();
 
-// One CSV line per row (RFC 4180, CR LF): mass in kg, mc, speed, sink and
-// average speed in `units`, with one decimal but two for the sink; the
-// glide ratio "-" and the average empty where missing; extrapolated 1 or 0.
-// "." as the decimal point always.
-std::string speedToFlyCsv(const SpeedToFlyReport& report, Units units);
+// One CSV line per row (RFC 4180, CR LF): mass in kg, mc, speed
+// (indicated), sink and average speed in the units of `options`, with one
+// decimal but two for the sink; the glide ratio "-" and the average empty
+// where missing; extrapolated 1 or 0; the bugs in percent with one decimal,
+// the air mass in the vertical unit with two, the glide ratio over the
+// ground with one or "-", the true speed with one. "." as the decimal point
+// always.
+std::string speedToFlyCsv(const SpeedToFlyReport& report, const FlightOptions& options);
 
 }  // namespace polar

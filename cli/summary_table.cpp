@@ -27,7 +27,8 @@ Cells cellsOf(const SummaryRow& row) {
 
 }  // namespace
 
-std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator) {
+std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator,
+                        const std::string& applied) {
     const Cells header{"Name",    "kg/m²",        "A",      "B", "C", "Best L/D",
                        "at km/h", "Min sink m/s", "at km/h"};
     std::vector<Cells> table;
@@ -47,7 +48,8 @@ std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparat
     for (const std::size_t width : widths) lineWidth += width + 2;
 
     std::string text;
-    text.reserve(table.size() * (lineWidth + 8));
+    text.reserve(table.size() * (lineWidth + 8) + applied.size() + 8);
+    if (!applied.empty()) text += "Flown: " + applied + "\n";
     for (const Cells& cells : table) {
         const std::size_t lineStart = text.size();
         for (std::size_t i = 0; i < kColumns; ++i) {

@@ -17,8 +17,10 @@ struct SummaryRow {
 };
 
 // Aligned columns under a header; numbers with `decimalSeparator`, a missing
-// figure as "-".
-std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator);
+// figure as "-". A line "Flown: " and `applied` comes first when `applied`
+// is not empty (appliedText).
+std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator,
+                        const std::string& applied);
 
 // CSV by RFC 4180 (CR LF line ends, fields quoted where needed) with the header
 // name,wing_loading,a,b,c,best_glide,best_glide_speed,min_sink,min_sink_speed;

@@ -6,6 +6,18 @@
 
 namespace polar {
 
+namespace {
+
+// "-0.00" is no number anyone writes: a value that rounds to zero shows none.
+std::string withoutMinusZero(char* text, char* end) {
+    if (text != end && *text == '-' &&
+        std::all_of(text + 1, end, [](char c) { return c == '0' || c == '.'; }))
+        ++text;
+    return std::string(text, end);
+}
+
+}  // namespace
+
 std::string fixed(double value, int decimals) {
     // The whole number however large (the largest double has 309 digits),
     // made in place and then copied once; to_chars follows no locale.
@@ -14,15 +26,14 @@ std::string fixed(double value, int decimals) {
         char text[2 + std::numeric_limits<double>::max_exponent10 + 1 + kMostDecimals];
         const auto result =
             std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-        return std::string(text, result.ptr);
+        return withoutMinusZero(text, result.ptr);
     }
     std::string text(
         2 + std::numeric_limits<double>::max_exponent10 + 1 + static_cast<std::size_t>(decimals),
         '\0');
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
                                       std::chars_format::fixed, decimals);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-    return text;
+    return withoutMinusZero(text.data(), result.ptr);
 }
 
 std::string csvField(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "file_access.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <exception>
 #include <random>
 #include <system_error>
+
+#include "interruption.h"
 
 namespace polar {
 namespace {
@@ -182,12 +185,23 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
 
 namespace {
 
+// Opens `path` as a new file, exclusively, and marks it unfinished once it
+// is there: the descriptor, or -1 with errno set.
+int createMarked(const std::filesystem::path& path, UnfinishedFile& unfinished) {
+    const InterruptionsHeld held;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int error = errno;
+    if (fd >= 0) unfinished.mark(path);
+    errno = error;
+    return fd;
+}
+
 // A temporary file of the program's own beside `name` in `directory` that
-// holds `bytes` on the disk, closed; with `mode`, it has those permission
-// bits. Nothing is left behind when it fails.
+// holds `bytes` on the disk, closed, and marked unfinished; with `mode`, it
+// has those permission bits. Nothing is left behind when it fails.
 std::variant<std::filesystem::path, FileFailure> writeTemporary(
     const std::filesystem::path& directory, const std::string& name, std::string_view bytes,
-    std::optional<mode_t> mode) {
+    std::optional<mode_t> mode, UnfinishedFile& unfinished) {
     // A name with a random part: leftovers of earlier runs cannot block it,
     // and one that is taken all the same is passed over.
     std::filesystem::path temporary;
@@ -196,7 +210,7 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
     const std::size_t longest = longestNameIn(directory);
     for (int attempt = 0; attempt < 100 && fd < 0 && openError == EEXIST; ++attempt) {
         temporary = directory / temporaryNameFor(name, longest);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = createMarked(temporary, unfinished);
         if (fd < 0) openError = errno;
     }
     if (fd < 0) return FileFailure{name, systemReason(openError)};
@@ -208,6 +222,7 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
     if (const int closeError = file.close(); error == 0) error = closeError;
     if (error != 0) {
         ::unlink(temporary.c_str());
+        unfinished.end();
         return FileFailure{name, systemReason(error)};
     }
     return temporary;
@@ -227,35 +242,135 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
         errno == EACCES)
         return FileFailure{name, kReadOnlyReason};
 
+    UnfinishedFile unfinished;
     const auto written = writeTemporary(
         directory, name, bytes,
-        replacesRegular ? std::optional<mode_t>(targetStatus.st_mode & 07777) : std::nullopt);
+        replacesRegular ? std::optional<mode_t>(targetStatus.st_mode & 07777) : std::nullopt,
+        unfinished);
     if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
     const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return FileFailure{name, systemReason(error)};
+    int error = 0;
+    {
+        // The old file is gone once renamed over: the new one is never removed.
+        const InterruptionsHeld held;
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            error = errno;
+            ::unlink(temporary.c_str());
+        }
+        unfinished.end();
     }
+    if (error != 0) return FileFailure{name, systemReason(error)};
     syncFolder(directory);
     return std::nullopt;
 }
 
+namespace {
+
+// True for the error of a call that the folder's file system does not offer:
+// a rename that refuses to replace (most FUSE file systems, older network
+// shares) or a hard link (FAT, exFAT).
+bool notOffered(int error) {
+    // EOPNOTSUPP is ENOTSUP on Linux.
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+// Gives the complete temporary file the name `target` without replacing
+// anything there: renamed where the file system can refuse to replace,
+// else linked. The temporary is gone afterwards. The error number, or 0;
+// one of notOffered where the file system offers neither.
+int placeNewFile(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    int error = errno;
+    // link() too puts the complete file in place and never replaces one.
+    if (notOffered(error)) error = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+    ::unlink(temporary.c_str());
+    return error;
+}
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// True when `path` is the file `made` and holds exactly `bytes`.
+bool readsBack(const std::filesystem::path& path, const struct stat& made, std::string_view bytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !sameFile(status, made)) return false;
+    // One byte more than written, so that a longer file shows.
+    std::string back(bytes.size() + 1, '\0');
+    std::size_t got = 0;
+    while (got < back.size()) {
+        const ssize_t piece = ::read(file.get(), back.data() + got, back.size() - got);
+        if (piece < 0 && errno == EINTR) continue;
+        if (piece <= 0) break;
+        got += static_cast<std::size_t>(piece);
+    }
+    return std::string_view(back.data(), got) == bytes;
+}
+
+// Creates `name` in `directory` exclusively and writes the bytes there: for a
+// file system that can neither refuse to replace on a rename nor link, where
+// the file has its name before it is complete. What the name then gives is
+// read back and compared; a file this made that is not complete is removed,
+// and only that file.
+std::optional<FileFailure> createInPlace(const std::filesystem::path& directory,
+                                         const std::string& name, std::string_view bytes,
+                                         UnfinishedFile& unfinished, const NewFileMade& whenMade) {
+    const std::filesystem::path target = directory / name;
+    Descriptor file(createMarked(target, unfinished));
+    if (!file.valid())
+        return FileFailure{name, errno == EEXIST ? kExistsReason : systemReason(errno)};
+    struct stat made {};
+    if (::fstat(file.get(), &made) != 0) {
+        const int error = errno;
+        ::unlink(target.c_str());
+        return FileFailure{name, systemReason(error)};
+    }
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+    if (const int closeError = file.close(); error == 0) error = closeError;
+    std::string reason = error != 0 ? systemReason(error) : std::string();
+    if (error == 0 && !readsBack(target, made, bytes))
+        reason = "what was written does not read back the same";
+    if (!reason.empty()) {
+        struct stat now {};
+        if (::lstat(target.c_str(), &now) == 0 && sameFile(now, made)) ::unlink(target.c_str());
+        unfinished.end();
+        return FileFailure{name, reason};
+    }
+    syncFolder(directory);
+    if (whenMade) whenMade();
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
-                                         const std::string& name, std::string_view bytes) {
+                                         const std::string& name, std::string_view bytes,
+                                         const NewFileMade& whenMade) {
     const std::filesystem::path target = directory / name;
     if (::access(target.c_str(), F_OK) == 0) return FileFailure{name, kExistsReason};
 
-    const auto written = writeTemporary(directory, name, bytes, std::nullopt);
+    UnfinishedFile unfinished;
+    const auto written = writeTemporary(directory, name, bytes, std::nullopt, unfinished);
     if (const auto* failure = std::get_if<FileFailure>(&written)) return *failure;
-    const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
-    // link() puts the complete file in place and, unlike rename(), never
-    // replaces a file that appeared meanwhile.
-    const int error = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
-    ::unlink(temporary.c_str());
+    int error = 0;
+    {
+        // The file is unfinished under its new name until whenMade is done.
+        const InterruptionsHeld held;
+        error = placeNewFile(std::get<std::filesystem::path>(written), target);
+        if (error == 0) {
+            unfinished.mark(target);
+        } else {
+            unfinished.end();
+        }
+    }
     if (error == EEXIST) return FileFailure{name, kExistsReason};
+    if (notOffered(error)) return createInPlace(directory, name, bytes, unfinished, whenMade);
     if (error != 0) return FileFailure{name, systemReason(error)};
     syncFolder(directory);
+    if (whenMade) whenMade();
     return std::nullopt;
 }
 
@@ -277,12 +392,25 @@ bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>
     return false;
 }
 
+bool isOwnTemporaryName(std::string_view fileName) {
+    const std::string_view mark(kTemporaryMark);
+    const std::string_view end(kTemporaryEnd);
+    const std::size_t marks = mark.size() + kRandomDigits + end.size();
+    if (fileName.size() < 1 + marks || fileName.front() != '.') return false;
+    const std::string_view rest = fileName.substr(fileName.size() - marks);
+    return rest.substr(0, mark.size()) == mark && rest.substr(rest.size() - end.size()) == end &&
+           allOf(rest.substr(mark.size(), kRandomDigits), isLowerHex);
+}
+
 void removeLeftoverTemporaries(const std::filesystem::path& directory,
                                const std::vector<std::string>& names,
-                               const std::vector<std::string>& targets, std::chrono::seconds age) {
-    const auto latest = std::filesystem::file_time_type::clock::now() - age;
+                               const std::vector<std::string>& targets, std::chrono::seconds age,
+                               std::chrono::seconds othersAge) {
+    const auto now = std::filesystem::file_time_type::clock::now();
     for (const std::string& name : names) {
-        if (!isTemporaryNameOf(name, targets)) continue;
+        const bool ofTarget = isTemporaryNameOf(name, targets);
+        if (!ofTarget && !isOwnTemporaryName(name)) continue;
+        const auto latest = now - (ofTarget ? age : othersAge);
         const std::filesystem::path path = directory / name;
         std::error_code entryError;
         if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, entryError)))

@@ -101,7 +101,8 @@ inline constexpr const char* kReadOnlyReason = "it is read-only";
 // Writes the bytes to the file `name` in `directory`, replacing it whole.
 // An existing file keeps its permission bits; one the running user may not
 // write to (root may) is left alone and reported, and so is any failure, with
-// the earlier file left as it was. A symbolic link under the name is
+// the earlier file left as it was. An interruption removes the temporary
+// file, and leaves the old file or, once renamed, the new one. A symbolic link under the name is
 // replaced by a regular file; what it points to is never written.
 std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
                                        const std::string& name, std::string_view bytes);
@@ -109,11 +110,24 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
 // The reason given for a new file whose name is taken.
 inline constexpr const char* kExistsReason = "exists already";
 
-// Writes the bytes to a new file `name` in `directory`, the same way. The file
-// appears complete or not at all, and an existing file of that name (or one
-// made meanwhile) is never replaced: that gives the failure kExistsReason.
+// Called by createNewFile once the new file is complete under its name, while
+// it still counts as unfinished (interruption.h): should SIGINT or SIGTERM end
+// the program meanwhile, the file is removed. A caller that names the file on
+// its output here never leaves a file behind that it has not named.
+using NewFileMade = std::function<void()>;
+
+// Writes the bytes to a new file `name` in `directory`, the same way, and an
+// existing file of that name (or one made meanwhile) is never replaced: that
+// gives the failure kExistsReason. An interruption removes the temporary file
+// and the new file until `whenMade` is done. The file appears complete or not at all
+// where the file system can rename without replacing or make a hard link.
+// Where it can do neither (FAT, exFAT, some network shares) the file is
+// created under its name, written, synced and read back; one that does not
+// read back as written is removed and reported, and so is one left
+// incomplete by a failure. Only a crash in between can leave it incomplete.
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
-                                         const std::string& name, std::string_view bytes);
+                                         const std::string& name, std::string_view bytes,
+                                         const NewFileMade& whenMade = {});
 
 // Makes the folder's entries durable (a new or renamed file in it, for
 // instance); a folder that cannot be synced is left to the system.
@@ -125,13 +139,20 @@ void syncFolder(const std::filesystem::path& directory);
 // its temporary named after its start; result files are never that long.)
 bool isTemporaryNameOf(std::string_view fileName, const std::vector<std::string>& targets);
 
-// Removes the regular files among the entries `names` of `directory` whose
-// names are temporary names of `targets` and that were last changed longer
-// than `age` ago: what a crash left behind. A younger one may belong to a
-// write under way. The caller lists the folder, which it reads anyway.
+// True for the name of any temporary file of the program's own:
+// ".NAME.glimra-<16 hex digits>.tmp", whatever NAME.
+bool isOwnTemporaryName(std::string_view fileName);
+
+// Removes the regular files among the entries `names` of `directory` that
+// are what a crash or an interruption left behind: the temporary names of
+// `targets` last changed longer than `age` ago, and every other temporary
+// name of the program's own (of a command-line run, say) last changed longer
+// than `othersAge` ago. A younger one may belong to a write under way. The
+// caller lists the folder, which it reads anyway.
 void removeLeftoverTemporaries(const std::filesystem::path& directory,
                                const std::vector<std::string>& names,
                                const std::vector<std::string>& targets,
-                               std::chrono::seconds age = std::chrono::minutes(1));
+                               std::chrono::seconds age = std::chrono::minutes(1),
+                               std::chrono::seconds othersAge = std::chrono::hours(1));
 
 }  // namespace polar

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "number_text.h"
+#include "polar_figures.h"
 
 namespace polar {
 namespace {
@@ -31,29 +32,37 @@ double largestDifference(const PolarCoefficients& p, const PolarCoefficients& q,
 }  // namespace
 
 std::variant<FitPoints, FitPointsRefusal> fitPoints(const MeasuredFit& fit) {
-    const double middle = fit.lowestSpeed + (fit.highestSpeed - fit.lowestSpeed) / 2;
-    FitPoints points;
+    const auto best = polarFigures(fit.polar).bestGlide;
+    const auto rounded = [](double speed) {
+        return numberValue(formatNumber(roundToDecimals(speed, 0), "0", '.'));
+    };
     std::array<double, 3> speeds{};
-    std::array<double, 3> sinks{};
-    const double measured[] = {fit.lowestSpeed, middle, fit.highestSpeed};
-    for (std::size_t i = 0; i < 3; ++i) {
-        // The text is what the file holds; the number is read back from it.
-        points.speedTexts[i] = formatNumber(roundToDecimals(measured[i], 0), "0", '.');
-        speeds[i] = numberValue(points.speedTexts[i]);
-    }
-    if (speeds[0] == speeds[1] || speeds[1] == speeds[2])
-        return FitPointsRefusal{FitPointsRefusal::Reason::SpeedsRoundAlike, speeds, 0};
-    // Measured speeds are above 0, but one below 0.5 km/h rounds to 0.
+    speeds[2] = rounded(fit.highestSpeed);
+    if (!best || !(rounded(best->speed) < speeds[2]))
+        return FitPointsRefusal{FitPointsRefusal::Reason::NoBestGlide,
+                                {best ? best->speed : 0, 0, fit.highestSpeed},
+                                0};
+    speeds[0] = rounded(best->speed);
+    speeds[1] = rounded(speeds[0] + (speeds[2] - speeds[0]) / 2);
+    // A best glide below 0.5 km/h rounds to 0.
     if (!(speeds[0] > 0))
         return FitPointsRefusal{FitPointsRefusal::Reason::LowestRoundsToZero, speeds, 0};
+    if (speeds[0] == speeds[1] || speeds[1] == speeds[2])
+        return FitPointsRefusal{FitPointsRefusal::Reason::SpeedsRoundAlike, speeds, 0};
+    FitPoints points;
+    std::array<double, 3> sinks{};
     for (std::size_t i = 0; i < 3; ++i) {
+        // The texts are what the file holds; the numbers are read back from them.
+        points.speedTexts[i] = formatNumber(speeds[i], "0", '.');
         points.sinkTexts[i] = formatNumber(Vsink(fit.polar, speeds[i], 1), "0.0000", '.');
         sinks[i] = numberValue(points.sinkTexts[i]);
     }
 
-    // The polar that the texts give, as the window fits it.
+    // The polar that the texts give, as the window fits it, over the
+    // measured speeds below V1 too.
     const auto written = fitPolar(speeds[0], speeds[1], speeds[2], sinks[0], sinks[1], sinks[2]);
-    const double difference = written ? largestDifference(*written, fit.polar, speeds)
+    const std::array<double, 3> range{std::min(fit.lowestSpeed, speeds[0]), speeds[1], speeds[2]};
+    const double difference = written ? largestDifference(*written, fit.polar, range)
                                       : std::numeric_limits<double>::infinity();
     if (!(difference <= kFitPointsTolerance))
         return FitPointsRefusal{FitPointsRefusal::Reason::TooFarFromFit, speeds, difference};
@@ -64,11 +73,17 @@ std::string fitPointsRefusalMessage(const FitPointsRefusal& refusal) {
     auto speed = [&](std::size_t i) { return formatNumber(refusal.speeds[i], "0", '.'); };
     switch (refusal.reason) {
         case FitPointsRefusal::Reason::SpeedsRoundAlike:
-            return "the measured speeds round to " + speed(0) + ", " + speed(1) + " and " +
-                   speed(2) + " km/h: a polar file needs three different speeds";
+            return "the points at the best glide, halfway and the highest measured speed round "
+                   "to " +
+                   speed(0) + ", " + speed(1) + " and " + speed(2) +
+                   " km/h: a polar file needs three different speeds";
         case FitPointsRefusal::Reason::LowestRoundsToZero:
-            return "the lowest measured speed rounds to " + speed(0) +
+            return "the best-glide speed rounds to " + speed(0) +
                    " km/h: a polar file needs speeds above 0";
+        case FitPointsRefusal::Reason::NoBestGlide:
+            return "the fit's best glide does not lie below the highest measured speed (" +
+                   formatNumber(refusal.speeds[2], "0.0", '.') +
+                   " km/h): a polar file's points start at the best glide";
         case FitPointsRefusal::Reason::TooFarFromFit: break;
     }
     return "the polar through the points at " + speed(0) + ", " + speed(1) + " and " + speed(2) +

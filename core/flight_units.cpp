@@ -6,6 +6,10 @@ double speedIn(Units units, double speed) {
     return units == Units::Knots ? speed / kMsPerKnot : speed * kKmhPerMs;
 }
 
+double speedFrom(Units units, double value) {
+    return units == Units::Knots ? value * kMsPerKnot : value / kKmhPerMs;
+}
+
 double verticalSpeedIn(Units units, double verticalSpeed) {
     return units == Units::Knots ? verticalSpeed / kMsPerKnot : verticalSpeed;
 }
@@ -29,7 +33,7 @@ std::vector<double> macCreadySettings(Units units) {
 
 std::optional<Units> unitsNamed(std::string_view name) {
     if (name == "metric") return Units::Metric;
-    if (name == "knots") return Units::Knots;
+    if (name == "knots" || name == "kt" || name == "kts") return Units::Knots;
     return std::nullopt;
 }
 

@@ -16,6 +16,8 @@ inline constexpr double kMsPerKnot = 1852.0 / 3600.0;  // one nautical mile per 
 
 // A speed (m/s) in the unit of `units`: km/h or kt.
 double speedIn(Units units, double speed);
+// A speed given in the unit of `units` (km/h or kt), in m/s.
+double speedFrom(Units units, double value);
 // A vertical speed (m/s) in the unit of `units`: m/s or kt.
 double verticalSpeedIn(Units units, double verticalSpeed);
 // A vertical speed given in the unit of `units`, in m/s.
@@ -29,7 +31,8 @@ const char* verticalSpeedUnitName(Units units);
 // 10 kt by 1; eleven either way.
 std::vector<double> macCreadySettings(Units units);
 
-// "metric" or "knots", as the command line names them; nothing for another word.
+// "metric", or "knots" (also "kt" and "kts", as pilots write them), as the
+// command line names them; nothing for another word.
 std::optional<Units> unitsNamed(std::string_view name);
 
 }  // namespace polar

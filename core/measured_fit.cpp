@@ -1,7 +1,10 @@
 #include "measured_fit.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 
 #include "number_text.h"
 
@@ -181,15 +184,36 @@ std::string fitRefusalMessage(const FitRefusal& refusal) {
     return "the points give no polar";
 }
 
+namespace {
+
+// A speed as the fit's report prints it: tenths of km/h rounded from the
+// double's exact value (std::to_chars), so the warning and the report agree.
+std::string reportedSpeed(double speed) {
+    char text[2 + std::numeric_limits<double>::max_exponent10 + 3];
+    const auto made = std::to_chars(text, text + sizeof text, speed, std::chars_format::fixed, 1);
+    return std::string(text, made.ptr);
+}
+
+double reportedValue(double speed) {
+    const std::string text = reportedSpeed(speed);
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() ? value : speed;
+}
+
+}  // namespace
+
 bool minimumSinkExtrapolated(const MeasuredFit& fit) {
-    const double speed = -fit.polar.b / (2 * fit.polar.a);
-    return speed < fit.lowestSpeed || speed > fit.highestSpeed;
+    // Judged on the speeds as printed: a minimum that reads as the lowest
+    // or highest measured speed is no extrapolation to the reader.
+    const double speed = reportedValue(-fit.polar.b / (2 * fit.polar.a));
+    return speed < reportedValue(fit.lowestSpeed) || speed > reportedValue(fit.highestSpeed);
 }
 
 std::string extrapolationWarning(const MeasuredFit& fit) {
-    return "the minimum sink lies at " + speedText(-fit.polar.b / (2 * fit.polar.a)) +
-           ", outside the measured speeds (" + formatNumber(fit.lowestSpeed, "0.0", '.') + " to " +
-           speedText(fit.highestSpeed) + "): it is extrapolated";
+    return "the minimum sink lies at " + reportedSpeed(-fit.polar.b / (2 * fit.polar.a)) +
+           " km/h, outside the measured speeds (" + reportedSpeed(fit.lowestSpeed) + " to " +
+           reportedSpeed(fit.highestSpeed) + " km/h): it is extrapolated";
 }
 
 }  // namespace polar

@@ -65,11 +65,14 @@ MeasuredFitOutcome fitMeasuredPoints(const std::vector<SpeedSink>& points);
 std::string fitRefusalMessage(const FitRefusal& refusal);
 
 // True when the speed of minimum sink, −b/(2a), lies outside the measured
-// speeds: the minimum is then extrapolated.
+// speeds: the minimum is then extrapolated. Judged on the speeds rounded to
+// tenths of km/h as the fit's report prints them (from the double's exact
+// value), so a minimum that reads as a measured speed draws no warning.
 bool minimumSinkExtrapolated(const MeasuredFit& fit);
 
 // The warning for such a fit, e.g. "the minimum sink lies at 52.3 km/h,
-// outside the measured speeds (70.0 to 180.0 km/h): it is extrapolated".
+// outside the measured speeds (70.0 to 180.0 km/h): it is extrapolated",
+// with the speeds as the report prints them.
 std::string extrapolationWarning(const MeasuredFit& fit);
 
 }  // namespace polar

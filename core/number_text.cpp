@@ -260,6 +260,16 @@ std::string commaToDot(std::string_view text) {
     return result;
 }
 
+std::string shortestNumberText(double value) {
+    char text[64];
+    const double size = std::fabs(value);
+    const auto result =
+        size >= 1e-4 && size < 1e15
+            ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+            : std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 std::string numberText(double value) {
     const DecimalForm form = decimalForm(value);
     if (form.zero) return " 0";

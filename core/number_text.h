@@ -35,6 +35,12 @@ std::string commaToDot(std::string_view text);
 std::string numberText(double value);
 std::string numberText(std::int16_t value);
 
+// The shortest text that reads back as the same double, for a number a file
+// keeps: "." as the point, plain from 1E-04 to below 1E15 as numberText has
+// it, otherwise with an exponent: "330" (of 3.3e2), "10.5", "0.0001",
+// "1e+15", "1e-320". A value that is not finite gives "inf" or "nan".
+std::string shortestNumberText(double value);
+
 // A pattern text read back as a number with the locale's separator, then
 // written as a plain number text.
 std::string numberTextOfPattern(std::string_view patternText, char decimalSeparator);

@@ -15,26 +15,36 @@ namespace polar {
 // Why a polar has no speed to fly: it has no minimum sink, or its figures
 // lie beyond the range of a double.
 enum class NoSpeedToFly {
-    NotCurvedUp,        // a ≤ 0: the sink never turns to grow with speed
-    MinimumSinkAtRest,  // -b / (2a) ≤ 0: the least sink lies at no forward speed
-    TooLarge,           // a speed, sink, glide ratio or average overflows
+    NotCurvedUp,           // a ≤ 0: the sink never turns to grow with speed
+    MinimumSinkAtRest,     // -b / (2a) ≤ 0: the least sink lies at no forward speed
+    MinimumSinkNotAbove0,  // the least sink is 0 or a climb: no glider flies so
+    TooLarge,              // a speed, sink, glide ratio or average overflows
 };
 
 // What a user reads, e.g. "no speed to fly: the polar has no minimum sink, its
 // curve does not bend upwards".
 std::string noSpeedToFlyText(NoSpeedToFly reason);
 
-// The speed of minimum sink, -b / (2a), or why there is none.
+// The speed of minimum sink, -b / (2a), or why there is none (also when the
+// sink there is not above 0, which the fit of measured points refuses too).
 std::variant<double, NoSpeedToFly> minimumSinkSpeed(const FlightPolar& polar);
 
 struct SpeedToFly {
     double speed = 0;  // m/s
     double sink = 0;   // m/s through the air at `speed`
-    // speed / sink; none where the sink is not above 0 (isZeroSink included).
+    // speed / sink, the glide through the air; none where the sink is not
+    // above 0 (isZeroSink included).
     std::optional<double> glideRatio;
-    // speed · m / (m + sink - u), m/s; none at MacCready 0 and where the
-    // divisor is not above 0 (the air lifts the glider as fast as a thermal).
+    // speed / (sink - u), the glide over the ground in the moving air; none
+    // where the glider does not descend (climbsInCruise).
+    std::optional<double> groundGlideRatio;
+    // The cross-country speed, m/s: `speed` itself where the glider does not
+    // descend (it never needs a thermal), else speed · m / (m + sink - u);
+    // none at MacCready 0 when it descends.
     std::optional<double> averageSpeed;
+    // sink - u ≤ 0 (or within isZeroSink of it): the air rises at least as
+    // fast as the glider sinks.
+    bool climbsInCruise = false;
     // The tangent speed would lie below minimum sink, or there is none: the
     // speed given is the minimum-sink speed, as no slower speed pays.
     bool atMinimumSink = false;

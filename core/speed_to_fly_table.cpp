@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "air_density.h"
+
 namespace polar {
 namespace {
 
@@ -16,20 +18,21 @@ bool outsidePoints(double kmh, double lowest, double highest) {
 
 }  // namespace
 
-SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double airmass) {
-    const FlightPolar flight = flightPolar(polar.polar);
-    const std::vector<double> settings = macCreadySettings(units);
+SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<double>& settings,
+                                FlightAir air) {
+    const FlightPolar flight = atDensity(flightPolar(polar.polar), air.densityRatio);
     std::vector<SpeedToFlyRow> rows;
     rows.reserve(settings.size());
     for (const double macCready : settings) {
-        const auto figures = speedToFly(flight, macCready, airmass);
+        const auto figures = speedToFly(flight, macCready, air.airmass);
         if (const auto* none = std::get_if<NoSpeedToFly>(&figures)) return *none;
-        SpeedToFlyRow row{macCready, std::get<SpeedToFly>(figures), false};
+        const SpeedToFly& found = std::get<SpeedToFly>(figures);
+        SpeedToFlyRow row{macCready, found, indicatedSpeed(found.speed, air.densityRatio), false};
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(
                 {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
             row.extrapolated =
-                outsidePoints(speedIn(Units::Metric, row.flight.speed), lowest, highest);
+                outsidePoints(speedIn(Units::Metric, row.indicatedSpeed), lowest, highest);
         }
         rows.push_back(row);
     }
@@ -43,8 +46,8 @@ std::string rowNote(const SpeedToFlyRow& row) {
         note += text;
     };
     if (row.flight.atMinimumSink) add("at minimum sink");
-    if (!row.flight.averageSpeed)
-        add(row.macCready == 0 ? "no climb: no average" : "rising air: no average");
+    if (row.flight.climbsInCruise) add("rising air: climbs in the cruise");
+    if (!row.flight.averageSpeed) add("no climb: no average");
     if (!row.flight.glideRatio) add("no sink: no glide ratio");
     if (row.extrapolated) add("beyond the points");
     return note;

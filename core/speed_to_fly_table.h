@@ -15,7 +15,10 @@ namespace polar {
 
 struct SpeedToFlyRow {
     double macCready = 0;  // m/s
-    SpeedToFly flight;
+    SpeedToFly flight;     // in true speeds and sinks
+    // The speed the airspeed indicator shows at flight.speed: the same at
+    // sea-level density.
+    double indicatedSpeed = 0;  // m/s
     // The speed lies outside the polar's lowest to highest point speed at
     // its mass: the quadratic is a fit there, not a measurement. False for a
     // polar without points.
@@ -24,15 +27,25 @@ struct SpeedToFlyRow {
 
 using SpeedToFlyTable = std::variant<std::vector<SpeedToFlyRow>, NoSpeedToFly>;
 
-// The eleven rows of macCreadySettings(units), in air moving vertically at
-// `airmass` m/s (positive up) between thermals.
-SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, Units units, double airmass);
+// Where a table is flown: in air moving vertically at `airmass` m/s
+// (positive up) between thermals, at density ratio `densityRatio` (σ, 1 at
+// sea level; see air_density.h).
+struct FlightAir {
+    double airmass = 0;       // m/s
+    double densityRatio = 1;  // σ
+};
+
+// A row for each MacCready setting of `settings` (m/s, in their order), of
+// `polar` as flown at sea-level density, in `air`. The extrapolated mark
+// compares the indicated speed with the points.
+SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<double>& settings,
+                                FlightAir air);
 
 // What a row's numbers leave unsaid, for a note beside them; empty when
 // nothing: "at minimum sink" (the tangent lies below it), "no climb: no
-// average" (MacCready 0), "rising air: no average" (the divisor of the
-// average is not above 0), "no sink: no glide ratio", "beyond the points"
-// (extrapolated), joined by "; ".
+// average" (MacCready 0, descending), "rising air: climbs in the cruise"
+// (the glider does not descend, so its average is its speed), "no sink: no
+// glide ratio", "beyond the points" (extrapolated), joined by "; ".
 std::string rowNote(const SpeedToFlyRow& row);
 
 }  // namespace polar

@@ -58,9 +58,13 @@ std::string writeFailureMessage(const FileFailure& failure) {
     return "The file '" + failure.fileName + "' could not be written: " + failure.reason;
 }
 
-std::string newFileFailureMessage(const FileFailure& failure) {
+std::string newFileFailureMessage(const FileFailure& failure, const std::filesystem::path& folder) {
     if (failure.reason == kExistsReason) return failure.fileName + " " + failure.reason;
-    return writeFailureMessage(failure);
+    const std::string where = folder.empty() || folder == "."
+                                  ? "the current folder"
+                                  : "the folder '" + folder.string() + "'";
+    return "The file '" + failure.fileName + "' could not be written in " + where + ": " +
+           failure.reason;
 }
 
 }  // namespace polar

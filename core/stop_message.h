@@ -3,6 +3,7 @@
 // line's standard error.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "calculation.h"
@@ -20,9 +21,13 @@ std::string stopMessage(const NoResult& stop);
 // "The file 'pol.lst' could not be written: " and the reason.
 std::string writeFailureMessage(const FileFailure& failure);
 
-// Why a new file (of --import, --fit --output, --export-plr) was not made,
-// as a phrase to follow the name of the file it was made from: "Taken.pol
-// exists already", else the words of writeFailureMessage.
-std::string newFileFailureMessage(const FileFailure& failure);
+// Why a new file (of --import, --fit --output, --export-plr) or a picture
+// (--chart, --speed-card) was not made
+// in `folder` (as given; "." or empty for the current folder), as a phrase
+// to follow the name of the file it was made from: "Taken.pol exists
+// already", else the file and the folder named before the reason: "The file
+// 'N.pol' could not be written in the folder 'sub': Permission denied", so a
+// folder that is missing or read-only is told as such.
+std::string newFileFailureMessage(const FileFailure& failure, const std::filesystem::path& folder);
 
 }  // namespace polar

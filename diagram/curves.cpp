@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart_frame.h"
+#include "core/held_text.h"
 
 namespace polar {
 namespace {
@@ -41,7 +42,20 @@ std::vector<std::optional<ChartPoint>> curvePoints(const std::vector<SpeedSink>&
 }
 
 std::string curveLegend(const std::string& wingLoadingText, const std::string& polarName) {
-    return wingLoadingText + " kg/m\xB2   " + polarName;
+    const std::string before = wingLoadingText + " kg/m\xB2   ";
+    // A name in another script keeps the whole legend UTF-8.
+    return isWideUtf8(polarName) ? utf8OfLatin1(before) + polarName : before + polarName;
+}
+
+void appliedNote(DrawingSurface& surface, const std::string& note) {
+    // Where a sixth legend entry would stand, smaller, as it fits the chart
+    // area's last few millimetres.
+    surface.setFontName("Arial");
+    surface.setFontSize(7);
+    surface.setForeground({0, 0, 0});
+    surface.setTextPosition(165, legendY(6) - 2);
+    surface.printText(note);
+    surface.setFontSize(9);
 }
 
 void graph(DrawingSurface& surface, const std::vector<SpeedSink>& pairs, int curveNumber,

@@ -30,7 +30,12 @@ std::optional<std::vector<SpeedSink>> chartPairs(std::string_view listBytes);
 // the point before it; before the first point below 5.5 there is none.
 std::vector<std::optional<ChartPoint>> curvePoints(const std::vector<SpeedSink>& pairs);
 
-// The legend of a curve: the wing loading text, its unit and the polar's name.
+// A line under the legend entries, in small black letters, saying what every
+// curve was flown with ("Flown: 100 l water, bugs 20 %"). Latin-1.
+void appliedNote(DrawingSurface& surface, const std::string& note);
+
+// The legend of a curve: the wing loading text, its unit and the polar's
+// name; all UTF-8 where the name is a wide one (core/held_text.h).
 std::string curveLegend(const std::string& wingLoadingText, const std::string& polarName);
 
 // Draws the frame again over the chart, then, for curve number 1 to 5, the

@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include "latin1_text.h"
+#include "picture_text.h"
 
 namespace polar {
 namespace {
@@ -169,7 +170,7 @@ void DrawingSurface::printText(std::string_view text) {
     shape.corner = QPointF(textX_ * kPixelsPerMm, textY_ * kPixelsPerMm);
     shape.fontFamily = screenFontFamily(fontName_);
     shape.points = fontSize_;
-    shape.text = fromLatin1(text);
+    shape.text = pictureText(fromHeldText(text));
     draw(std::move(shape));
 }
 

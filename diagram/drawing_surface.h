@@ -82,7 +82,8 @@ public:
         textX_ = x;
         textY_ = y;
     }
-    // Latin-1 text with the top-left corner of its first character at the text position.
+    // A held text (Latin-1, or UTF-8 for a wide name: core/held_text.h) with
+    // the top-left corner of its first character at the text position.
     void printText(std::string_view text);
 
     // While discarding, drawing changes only the drawing state and no pixel:

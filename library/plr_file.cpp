@@ -29,6 +29,21 @@ std::optional<std::string> numberLine(std::string_view bytes) {
     return std::nullopt;
 }
 
+// The name of a first line "* NAME" that the line of numbers follows.
+std::string writtenModelName(std::string_view bytes) {
+    TextReader reader(bytes, LineEnds::Any);
+    const std::string first = reader.readLine();
+    if (first.compare(0, 2, "* ") != 0 || reader.atEnd()) return {};
+    const std::string second = reader.readLine();
+    const std::string_view next = withoutBlanksOrTabs(second);
+    if (next.empty() || next.front() == '*') return {};
+    std::string name = first.substr(2);
+    // plrFileBytes makes every comma a semicolon: a comma says the line is
+    // some other comment, a description of the columns, say.
+    if (name.find(',') != std::string::npos || withoutBlanksOrTabs(name).empty()) return {};
+    return name;
+}
+
 std::vector<std::string> fieldsOf(std::string_view line) {
     std::vector<std::string> fields;
     std::size_t start = 0;
@@ -93,7 +108,8 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
                  fields[1],
                  {fields[2], fields[4], fields[6]},
                  {fields[3], fields[5], fields[7]},
-                 fields[8]};
+                 fields[8],
+                 writtenModelName(bytes)};
     if (!(values[0] > 0)) return PlrProblem{"mass " + plr.massText + " is not above 0"};
     for (int i = 0; i < 3; ++i) {
         if (!(values[static_cast<std::size_t>(2 + 2 * i)] > 0))
@@ -108,19 +124,18 @@ std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes) {
 }
 
 PolarRecord polarRecordOf(const PlrPolar& plr, const std::string& modelName) {
-    // The sink is negative, so its text starts with the "-" that goes.
-    auto positive = [](const std::string& sink) {
-        return sink.empty() || sink.front() != '-' ? sink : sink.substr(1);
-    };
+    // parsePlrFile has read each text as one number; a sink is negative.
+    auto normal = [](const std::string& text) { return shortestNumberText(numberValue(text)); };
+    auto positive = [](const std::string& sink) { return shortestNumberText(-numberValue(sink)); };
     return PolarRecord{modelName,
-                       plr.speedText[0],
-                       plr.speedText[1],
-                       plr.speedText[2],
+                       normal(plr.speedText[0]),
+                       normal(plr.speedText[1]),
+                       normal(plr.speedText[2]),
                        positive(plr.sinkText[0]),
                        positive(plr.sinkText[1]),
                        positive(plr.sinkText[2]),
-                       plr.massText,
-                       plr.areaText};
+                       normal(plr.massText),
+                       normal(plr.areaText)};
 }
 
 std::string polarFileBytes(const PolarRecord& record) {

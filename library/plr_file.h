@@ -24,6 +24,11 @@ struct PlrPolar {
     std::string speedText[3];
     std::string sinkText[3];  // with their "-"
     std::string areaText;
+    // The model name of a file as plrFileBytes writes it: its first line is
+    // "* " and the name (no comma in it, not only blanks), and the line of
+    // numbers comes right after it. Empty for any other file, whose comments
+    // may say anything.
+    std::string modelName;
 };
 
 // Why a ".plr" text gives no polar, in the user's words.
@@ -37,8 +42,9 @@ struct PlrProblem {
 std::variant<PlrPolar, PlrProblem> parsePlrFile(std::string_view bytes);
 
 // The nine lines of the polar file made from a ".plr" polar named `modelName`:
-// the speeds, the sinks without their "-", the mass and the area, each as
-// the text that stood in the ".plr" file.
+// the speeds, the sinks without their "-", the mass and the area, each the
+// shortest text that reads back as the value the ".plr" file gave ("3.3e2"
+// and "330.0" become "330").
 PolarRecord polarRecordOf(const PlrPolar& plr, const std::string& modelName);
 
 // The bytes of a polar file: the nine lines, each followed by CR LF.

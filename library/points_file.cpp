@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/file_access.h"
 #include "core/number_field.h"
@@ -20,8 +22,54 @@ std::optional<SpeedSink> numberPair(std::string_view speed, std::string_view sin
     return SpeedSink{*V, *W};
 }
 
+// The cells of a line that holds quotes, as spreadsheets write them
+// ("100","0.7" or "100,5";"0,7"): separated by a comma, a semicolon or a tab
+// outside quotes, each trimmed of blanks, a quoted one without its quotes and
+// with a doubled quote made one. Nothing when a quote is left open or a
+// quoted cell has more than blanks after it.
+std::optional<std::vector<std::string>> quotedCells(std::string_view line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;  // inside quotes
+    bool closed = false;  // the cell's quotes are closed: only blanks may follow
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        std::string& cell = cells.back();
+        if (quoted) {
+            if (c != '"') {
+                cell.push_back(c);
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                cell.push_back('"');
+                ++i;
+            } else {
+                quoted = false;
+                closed = true;
+            }
+        } else if (c == ',' || c == ';' || c == '\t') {
+            cells.emplace_back();
+            closed = false;
+        } else if (isBlankOrTab(c)) {
+            if (!closed) cell.push_back(c);
+        } else if (closed) {
+            return std::nullopt;
+        } else if (c == '"' && withoutBlanksOrTabs(cell).empty()) {
+            cell.clear();
+            quoted = true;
+        } else {
+            cell.push_back(c);
+        }
+    }
+    if (quoted) return std::nullopt;
+    return cells;
+}
+
 // The pair of a line without blanks at its ends.
 std::optional<SpeedSink> pairOf(std::string_view line) {
+    if (line.find('"') != std::string_view::npos) {
+        // Each cell one number, so a comma in it is a decimal comma.
+        const auto cells = quotedCells(line);
+        if (!cells || cells->size() != 2) return std::nullopt;
+        return numberPair(commaToDot((*cells)[0]), commaToDot((*cells)[1]));
+    }
     // A comma between the numbers, "." in them.
     const std::size_t comma = line.find(',');
     if (comma != std::string_view::npos && line.find(',', comma + 1) == std::string_view::npos) {

@@ -3,8 +3,11 @@
 // One pair per line, the speed (km/h) and then the sink (m/s, positive
 // down), separated by a comma, a semicolon, a tab or blanks. Where the pair
 // is not separated by a comma, a decimal comma may stand for the point.
-// Blank lines and lines whose first character other than a blank is "#" are
-// skipped, and so is the first other line when it holds no digit (a header).
+// Cells in double quotes, as spreadsheets write them ("100","0.7" or
+// "100,5";"0,7"), are read as the numbers they hold, a comma in one a
+// decimal comma. Blank lines and lines whose first character other than a
+// blank is "#" are skipped, and so is the first other line when it holds no
+// digit (a header).
 // Lines end in CR LF, LF or CR; a UTF-8 byte-order mark at the start is
 // skipped.
 #pragma once

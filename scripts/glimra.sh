@@ -23,7 +23,7 @@ packages=(
   clang clang-format libclang-rt-14-dev dpkg-dev libx11-dev libxdamage-dev desktop-file-utils
   dbus-daemon valgrind strace
   librsvg2-bin poppler-utils lintian appstream shared-mime-info
-  adwaita-qt6 x11-utils bash-completion
+  adwaita-qt6 x11-utils bash-completion dosfstools fusefat
 )
 missing=()
 for package in "${packages[@]}"; do

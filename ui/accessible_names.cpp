@@ -39,7 +39,7 @@ QString ShownCurves::toolTip() const {
     for (const Curve& curve : curves_) {
         // The colour alone does not tell five curves apart for everyone.
         QString line = curveColourName(curve.count) + QStringLiteral(", ") +
-                       fromLatin1(curve.polarName) + QStringLiteral(": ");
+                       fromHeldText(curve.polarName) + QStringLiteral(": ");
         // Drawn from a list that this run of the program did not write.
         if (!curve.figures) {
             lines.append(line + QStringLiteral("figures not known"));
@@ -68,7 +68,7 @@ QString ShownCurves::description() const {
     QStringList parts;
     for (const Curve& curve : curves_) {
         parts.append(QStringLiteral("%1, %2, %3 kg/m\u00B2")
-                         .arg(curveColourName(curve.count), fromLatin1(curve.polarName),
+                         .arg(curveColourName(curve.count), fromHeldText(curve.polarName),
                               fromLatin1(curve.wingLoading).trimmed()));
     }
     return QStringLiteral("Curves shown: ") + parts.join(QStringLiteral("; ")) +

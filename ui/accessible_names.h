@@ -19,7 +19,7 @@ class ShownCurves {
 public:
     struct Curve {
         int count;
-        std::string polarName;  // Latin-1
+        std::string polarName;  // a held text (core/held_text.h)
         std::string wingLoading;
         std::optional<PolarFigures> figures;
         std::optional<CurveFlight> flight;  // for the speed to fly

@@ -32,7 +32,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
         const std::function<void()> awaitOrder = awaitOrder_;
         awaitOrder();
     }
-    return fromLatin1((*entries_)[static_cast<std::size_t>(index.row())].name);
+    return fromHeldText((*entries_)[static_cast<std::size_t>(index.row())].name);
 }
 
 }  // namespace polar

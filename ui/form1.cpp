@@ -466,7 +466,7 @@ void Form1::pullFields() {
         if (id == FieldId::Text5) continue;
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(i)];
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            start_->procedures.fields().load(id, toLatin1(edit->text()));
+            start_->procedures.fields().load(id, heldTextOf(edit->text()));
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
             start_->procedures.fields().load(id, multiLineFromWidget(text->toPlainText()));
         }
@@ -478,7 +478,7 @@ void Form1::pushFields() {
         QWidget* widget = fieldWidgets_[static_cast<std::size_t>(id)];
         const std::string& text = start_->procedures.fields().text(id);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            edit->setText(fromLatin1(text));
+            edit->setText(fromHeldText(text));
             edit->setCursorPosition(0);
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
             plain->setPlainText(multiLineToWidget(text));
@@ -532,9 +532,11 @@ void Form1::showMessage(const std::string& latin1Text) {
     // The message comes up as a procedure ends: let the window show its outcome first.
     pushFields();
     showState();
-    // Names and texts from files are in messages: their control characters are shown, not used.
+    // Names and texts from files are in messages: their control characters
+    // are shown, not used. A name in another script makes the message UTF-8.
+    const TextBytes bytes = isWideUtf8(latin1Text) ? TextBytes::Utf8 : TextBytes::Latin1;
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kWindowCaption),
-                    fromLatin1(printableText(latin1Text, TextBytes::Latin1)), QMessageBox::Ok,
+                    fromHeldText(printableText(latin1Text, bytes)), QMessageBox::Ok,
                     isVisible() ? this : nullptr);
     box.exec();
 }

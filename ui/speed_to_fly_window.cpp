@@ -1,19 +1,26 @@
 #include "speed_to_fly_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "chart_widget.h"
+#include "cli/flight_chart_picture.h"
+#include "cli/picture_file.h"
 #include "core/number_text.h"
 #include "core/speed_to_fly_table.h"
 #include "diagram/curves.h"
@@ -63,6 +70,24 @@ Units unitsOf(const QComboBox* box) { return static_cast<Units>(box->currentData
 
 QString text(const std::string& latin1) { return fromLatin1(latin1); }
 
+// `shown` for a label with a buddy, which takes "&" as the mark of a
+// shortcut key: each "&" doubled, so that it shows as typed and a polar's
+// name can take none of the window's keys.
+QString withoutMnemonics(QString shown) {
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// `name` between the marks of a first-strong isolate (U+2068, U+2069) where
+// it holds right-to-left letters, so that the figures after it keep their
+// place instead of joining its run: "red: דאון 2, 318.0 kg" reads so, not
+// "red: 318.0 ,2 דאון kg".
+QString isolated(const QString& name) {
+    const bool rightToLeft = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    return rightToLeft ? QChar(0x2068) + name + QChar(0x2069) : name;
+}
+
 }  // namespace
 
 void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open) {
@@ -101,6 +126,12 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     fields->addRow(airmassLabel_, airmass_);
     fields->addRow(QStringLiteral("U&nits:"), units_);
     layout->addLayout(fields);
+    auto* save = new QPushButton(QStringLiteral("Save &Flight Chart\u2026"), this);
+    save->setToolTip(
+        QStringLiteral("The sink of these curves over airspeed, with minimum sink and best "
+                       "glide marked, as a PNG, SVG or PDF picture"));
+    connect(save, &QPushButton::clicked, this, [this] { askAndSaveFlightChart(); });
+    layout->addWidget(save, 0, Qt::AlignLeft);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -113,7 +144,10 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     const auto changed = [this] { showTables(); };
     connect(ballast_, &QDoubleSpinBox::valueChanged, this, changed);
     connect(bugs_, &QDoubleSpinBox::valueChanged, this, changed);
-    connect(airmass_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(airmass_, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
+        airmassMs_ = verticalSpeedFrom(unitsOf(units_), typed);
+        showTables();
+    });
     connect(units_, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -126,12 +160,54 @@ void SpeedToFlyWindow::showCurves(std::vector<ShownCurves::Curve> curves) {
     showTables();
 }
 
+std::optional<QString> SpeedToFlyWindow::saveFlightChart(const QString& file) const {
+    const std::string name = file.toLocal8Bit().toStdString();
+    const auto format = pictureFormatOf(name);
+    if (!format) return QStringLiteral("The file's name must end in .png, .svg or .pdf.");
+    ChartSettings settings;
+    if (ballast_->value() > 0) settings.ballast = ballast_->value();
+    settings.bugs = bugs_->value();
+    settings.units = unitsOf(units_);
+    settings.airmass = airmass_->value();
+    settings.decimalSeparator = decimalSeparator_;
+    std::vector<ChartFlight> flights;
+    QStringList names;
+    for (const ShownCurves::Curve& curve : curves_) {
+        // A curve whose polar is not known has no flight to draw.
+        if (!curve.flight) continue;
+        const ChartPolar polar{text(curve.polarName), curve.flight->flown,
+                               curve.flight->wingLoading};
+        const auto made = chartFlights(polar, settings, curve.count);
+        if (const auto* flown = std::get_if<std::vector<ChartFlight>>(&made)) {
+            flights.insert(flights.end(), flown->begin(), flown->end());
+            names << polar.model;
+        }
+    }
+    if (flights.empty()) return QStringLiteral("No curve on the chart can be drawn.");
+    const QByteArray bytes = flightChartBytes(
+        flightChartOf(flights, settings), *format, 1,
+        QStringLiteral("sink over airspeed of ") + names.join(QStringLiteral(", ")));
+    if (bytes.isEmpty()) return QStringLiteral("The picture could not be made.");
+    if (const auto failure = writePictureFile(
+            name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return QStringLiteral("Could not save the flight chart: ") +
+               QString::fromLocal8Bit(failure->reason.c_str());
+    return std::nullopt;
+}
+
+void SpeedToFlyWindow::askAndSaveFlightChart() {
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Flight Chart"), QStringLiteral("flight-chart.png"),
+        QStringLiteral("Pictures (*.png *.svg *.pdf)"));
+    if (file.isEmpty()) return;
+    if (const auto problem = saveFlightChart(file))
+        QMessageBox::warning(this, QStringLiteral("Save Flight Chart"), *problem);
+}
+
 void SpeedToFlyWindow::unitsChanged() {
-    // The same air in the other unit.
+    // The same air in the other unit, from the value typed.
     const Units units = unitsOf(units_);
-    const double airmass = verticalSpeedIn(
-        units,
-        verticalSpeedFrom(units == Units::Knots ? Units::Metric : Units::Knots, airmass_->value()));
+    const double airmass = verticalSpeedIn(units, airmassMs_);
     const QString unit = QString::fromLatin1(verticalSpeedUnitName(units));
     airmass_->setAccessibleName(
         QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
@@ -173,15 +249,19 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         heading->addWidget(line);
     }
     auto* title = new QLabel(section);
-    // The polar's name as written, even where it looks like markup.
+    // The polar's name as written, even where it looks like markup or holds
+    // an "&" (see withoutMnemonics).
     title->setTextFormat(Qt::PlainText);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     heading->addWidget(title, 1);
+    QString titleText;
     const auto say = [&](const QString& words) {
-        title->setText(colour + QStringLiteral(": ") + text(curve.polarName) +
-                       QStringLiteral(", ") + words);
+        const QString name = fromHeldText(curve.polarName);
+        titleText = colour + QStringLiteral(": ") + name + QStringLiteral(", ") + words;
+        title->setText(withoutMnemonics(colour + QStringLiteral(": ") + isolated(name) +
+                                        QStringLiteral(", ") + words));
         title->setWordWrap(true);
         return section;
     };
@@ -202,7 +282,7 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                    QStringLiteral("."));
     const FlownPolar& polar = std::get<FlownPolar>(flown);
     const Units units = unitsOf(units_);
-    const auto table = speedToFlyTable(polar, units, verticalSpeedFrom(units, airmass_->value()));
+    const auto table = speedToFlyTable(polar, macCreadySettings(units), {airmassMs_, 1});
     const double loading =
         ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
     const auto number = [this](double value, const char* pattern) {
@@ -224,26 +304,30 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
     const QString speedUnit = QString::fromLatin1(speedUnitName(units));
     const QString verticalUnit = QString::fromLatin1(verticalSpeedUnitName(units));
-    auto* grid = new QTableWidget(static_cast<int>(rows.size()), 6, section);
+    constexpr int kColumns = 7;
+    auto* grid = new QTableWidget(static_cast<int>(rows.size()), kColumns, section);
     grid->setHorizontalHeaderLabels(
         {QStringLiteral("MC ") + verticalUnit, QStringLiteral("Speed ") + speedUnit,
-         QStringLiteral("Sink ") + verticalUnit, QStringLiteral("L/D"),
-         QStringLiteral("Average ") + speedUnit, QStringLiteral("Note")});
+         QStringLiteral("Sink ") + verticalUnit, QStringLiteral("L/D air"),
+         QStringLiteral("L/D ground"), QStringLiteral("Average ") + speedUnit,
+         QStringLiteral("Note")});
     for (int row = 0; row < grid->rowCount(); ++row) {
         const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
         const SpeedToFly& figures = line.flight;
         const QString cells[] = {
             number(verticalSpeedIn(units, line.macCready), "0.0"),
-            number(speedIn(units, figures.speed), "0.0"),
+            number(speedIn(units, line.indicatedSpeed), "0.0"),
             number(verticalSpeedIn(units, figures.sink), "0.00"),
             figures.glideRatio ? number(*figures.glideRatio, "0.0") : QStringLiteral("-"),
+            figures.groundGlideRatio ? number(*figures.groundGlideRatio, "0.0")
+                                     : QStringLiteral("-"),
             figures.averageSpeed ? number(speedIn(units, *figures.averageSpeed), "0.0")
                                  : QStringLiteral("-"),
             text(rowNote(line))};
-        for (int column = 0; column < 6; ++column) {
+        for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (column < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column < kColumns - 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->setItem(row, column, item);
         }
     }
@@ -256,10 +340,10 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() +
                          grid->verticalHeader()->length() + 2 * grid->frameWidth());
-    grid->setAccessibleName(QStringLiteral("Speed to fly, ") + title->text());
+    grid->setAccessibleName(QStringLiteral("Speed to fly, ") + titleText);
     grid->setAccessibleDescription(
-        QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio, average "
-                       "cross-country speed, note"));
+        QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio through the "
+                       "air, glide ratio over the ground, average cross-country speed, note"));
     title->setBuddy(grid);
     layout->addWidget(grid);
     return section;

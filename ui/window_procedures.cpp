@@ -48,8 +48,8 @@ void WindowProcedures::Form_Load() {
 
 void WindowProcedures::Einlesen() {
     FolderListing listing = listFolder(directory_);
-    // What a crash left of earlier writes of the program's own files; the
-    // folder, which may be large, is read once for both.
+    // What a crash or a killed command left of earlier writes of the
+    // program's own; the folder, which may be large, is read once for both.
     removeLeftoverTemporaries(
         directory_, listing.hiddenNames,
         {kTableFile, kSpeedSinkListFile, kExportLineFile, kRememberedIndexFile});

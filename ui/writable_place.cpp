@@ -34,9 +34,12 @@ std::string copyNote(const fs::path& source, const fs::path& folder,
     if (!polarFile) return "";
     const fs::path name = source.filename();
     const auto copied = copyPolarInto(source, folder);
-    if (const auto* why = std::get_if<std::string>(&copied)) {
+    if (const auto* why = std::get_if<CopyFailure>(&copied)) {
         polarFile.reset();
-        return "; " + inQuotes(name) + " could not be copied there (" + *why + ")";
+        // The polar that cannot be read is told so, not blamed on the folder.
+        return "; " + inQuotes(name) +
+               (why->sourceUnread ? " could not be read (" : " could not be copied there (") +
+               why->reason + ")";
     }
     polarFile = std::get<fs::path>(copied);
     if (*polarFile != name)
@@ -46,12 +49,13 @@ std::string copyNote(const fs::path& source, const fs::path& folder,
 
 }  // namespace
 
-std::variant<fs::path, std::string> copyPolarInto(const fs::path& source, const fs::path& folder) {
+std::variant<fs::path, CopyFailure> copyPolarInto(const fs::path& source, const fs::path& folder) {
     // One byte past the bound tells a file that is too long from one that fits.
     const auto read = readRegularFile(source, kPolarFileLimit + 1);
-    if (const auto* failure = std::get_if<ReadFailure>(&read)) return readFailureText(*failure);
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        return CopyFailure{readFailureText(*failure), true};
     const std::string& bytes = std::get<std::string>(read);
-    if (bytes.size() > kPolarFileLimit) return std::string("it is larger than any polar file");
+    if (bytes.size() > kPolarFileLimit) return CopyFailure{"it is larger than any polar file"};
 
     const std::string name = source.filename().string();
     for (int n = 1; n <= kMostCopies; ++n) {
@@ -59,11 +63,11 @@ std::variant<fs::path, std::string> copyPolarInto(const fs::path& source, const 
         if (holds(folder, candidate, bytes)) return fs::path(candidate);
         const auto failure = createNewFile(folder, candidate, bytes);
         if (!failure) return fs::path(candidate);
-        if (failure->reason != kExistsReason) return failure->reason;
+        if (failure->reason != kExistsReason) return CopyFailure{failure->reason};
         // Taken, perhaps just now by the same copy from another start.
         if (holds(folder, candidate, bytes)) return fs::path(candidate);
     }
-    return "every name up to " + inQuotes(copyName(name, kMostCopies)) + " is taken";
+    return CopyFailure{"every name up to " + inQuotes(copyName(name, kMostCopies)) + " is taken"};
 }
 
 WorkPlace writablePlace(const WindowPlace& where, const fs::path& documents,

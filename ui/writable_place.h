@@ -37,7 +37,11 @@ WorkPlace writablePlace(const WindowPlace& where, const std::filesystem::path& d
 // its name, and the copy is called "NAME (2).pol", "NAME (3).pol", ... after
 // the first name that is free or holds the same bytes. Gives the name in
 // `folder`, or why the copy cannot be made.
-std::variant<std::filesystem::path, std::string> copyPolarInto(const std::filesystem::path& source,
+struct CopyFailure {
+    std::string reason;         // the system's words, or the program's
+    bool sourceUnread = false;  // the polar itself could not be read
+};
+std::variant<std::filesystem::path, CopyFailure> copyPolarInto(const std::filesystem::path& source,
                                                                const std::filesystem::path& folder);
 
 }  // namespace polar

@@ -228,11 +228,12 @@ TEST_F(CommandLine, HelpAndVersion) {
     for (const char* usage :
          {"glimra [FOLDER | FILE.pol]", "glimra -h | --help", "glimra -v | --version",
           "glimra --export-line FILE.pol...",
-          "glimra --table [--wing-loading X | --mass KG | --ballast LITRES]",
-          "glimra --summary [--mass KG | --ballast LITRES] [--bugs PERCENT] [--csv]",
-          "glimra --speed-to-fly [--mass KG | --ballast LITRES] [--bugs PERCENT]",
-          "[--airmass V] [--units metric|knots] [--csv] FILE.pol...", "glimra --import FILE.plr...",
-          "glimra --fit [--csv] POINTS...",
+          "glimra --table [--wing-loading X | [--mass KG] [--ballast LITRES]]",
+          "glimra --summary [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--csv]",
+          "glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]",
+          "[--airmass V] [--mc M[:M...]]... [--altitude M]",
+          "glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]",
+          "glimra --import FILE.plr...", "glimra --fit [--csv] POINTS...",
           "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
           "glimra --export-plr FILE.pol..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
@@ -266,7 +267,8 @@ TEST(CommandLineImport, WritesAPolarFileBesideEachPlr) {
         std::string plr;
         std::string pol;  // empty: refused
     };
-    const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n";
+    // Each number in its shortest form: "2.1" of "-2.10".
+    const std::string polar = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n325\r\n10.5\r\n";
     const Case cases[] = {
         {"comments and LF", "* comment\n\n325, 100, 90, -0.62, 130, -1.05, 180, -2.10, 10.5\n",
          "Glider" + polar},

@@ -73,8 +73,9 @@ TEST(ExportPlrCommand, GoesOnPastFilesThatGiveNoPlrFile) {
 }
 
 // --export-plr, then --import of the ".plr" in another folder: the polar
-// file made holds the same nine values, the model named by the file.
-void expectRoundTrip(const std::string& stem, const std::string& bytes) {
+// file made holds the same nine values, the model named `name` as the
+// comment line of the ".plr" file keeps it.
+void expectRoundTrip(const std::string& stem, const std::string& bytes, const std::string& name) {
     SCOPED_TRACE(stem.substr(0, 40));
     TempDir out;
     TempDir in;
@@ -89,7 +90,7 @@ void expectRoundTrip(const std::string& stem, const std::string& bytes) {
     const std::vector<std::string> after = linesOf(readBytes(in / (stem + ".pol")));
     ASSERT_EQ(before.size(), 9u);
     ASSERT_EQ(after.size(), 9u);
-    EXPECT_EQ(after[0], stem);
+    EXPECT_EQ(after[0], name);
     for (std::size_t i = 1; i < 9; ++i)
         EXPECT_EQ(valueOf(after[i]), valueOf(before[i]))
             << "line " << i + 1 << ": '" << before[i] << "' came back as '" << after[i] << "'";
@@ -100,7 +101,8 @@ TEST(ExportPlrCommand, ImportGivesBackEveryExample) {
     for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
         if (entry.path().extension() != ".pol") continue;
         ++examples;
-        expectRoundTrip(entry.path().stem().string(), readBytes(entry.path()));
+        const std::string bytes = readBytes(entry.path());
+        expectRoundTrip(entry.path().stem().string(), bytes, linesOf(bytes).front());
     }
     EXPECT_GE(examples, 5);
 }
@@ -109,19 +111,25 @@ TEST(ExportPlrCommand, ImportGivesBackTheEdgeCases) {
     struct Case {
         std::string stem;
         std::string bytes;
+        std::string name;  // as imported
     };
     const Case cases[] = {
-        {"Decimal commas",
-         "D\r\n90,5\r\n130,25\r\n180\r\n0,62\r\n1,05\r\n2,1\r\n350,5\r\n10,5\r\n"},
-        {"Sinks without a 0", "S\r\n90\r\n130\r\n180\r\n.6\r\n.95\r\n2\r\n350\r\n10.5\r\n"},
-        {"Sinks with one", "S\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n"},
-        {"Line ends of LF", "L\n90\n130\n180\n0.6\n0.95\n2\n350\n10.5\n"},
+        {"Decimal commas", "D\r\n90,5\r\n130,25\r\n180\r\n0,62\r\n1,05\r\n2,1\r\n350,5\r\n10,5\r\n",
+         "D"},
+        {"Sinks without a 0", "S\r\n90\r\n130\r\n180\r\n.6\r\n.95\r\n2\r\n350\r\n10.5\r\n", "S"},
+        {"Sinks with one", "S\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n", "S"},
+        {"Line ends of LF", "L\n90\n130\n180\n0.6\n0.95\n2\n350\n10.5\n", "L"},
         {std::string(200, 'L'),
-         std::string(1000, 'M') + "\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n"},
+         std::string(1000, 'M') + "\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n",
+         std::string(1000, 'M')},
         {"Comma, and \"quotes\"",
-         "C, \"q\"\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n"},
+         "C, \"q\"\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n", "C; \"q\""},
+        {"Latin-1", "S\xE4gler 15m\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n",
+         "S\xE4gler 15m"},
+        {"A tab", "Tab\there\r\n90\r\n130\r\n180\r\n0.6\r\n0.95\r\n2\r\n350\r\n10.5\r\n",
+         "Tab here"},
     };
-    for (const Case& c : cases) expectRoundTrip(c.stem, c.bytes);
+    for (const Case& c : cases) expectRoundTrip(c.stem, c.bytes, c.name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "program_run.h"
+#include "support/read_only_folder.h"
 
 namespace polar {
 namespace {
@@ -143,18 +144,22 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     const auto run = runProgram(arguments, dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // V: 70, (70 + 180) / 2 = 125 and 180 km/h; W: the fit there, worked
-    // out in fractions: 0.643929, 1.064196, 2.457390 m/s.
+    // V: the fit's best glide, 97.098 → 97, (97 + 180) / 2 = 138.5 → 139
+    // and 180 km/h; W: the fit there, worked out in fractions: 0.728666,
+    // 1.326520, 2.457390 m/s.
     const std::string written =
-        "Club 15m\r\n70\r\n125\r\n180\r\n0.6439\r\n1.0642\r\n2.4574\r\n330\r\n10.5\r\n";
+        "Club 15m\r\n97\r\n139\r\n180\r\n0.7287\r\n1.3265\r\n2.4574\r\n330\r\n10.5\r\n";
     EXPECT_EQ(readBytes(dir / "Club 15m.pol"), written);
     EXPECT_NE(run.out.find("\n  Polar file        Club 15m.pol\n"), std::string::npos) << run.out;
 
-    // The polar in the file has the figures of the fit.
+    // The polar in the file has the figures of the fit, but for the speed of
+    // minimum sink, which the rounded sinks move from 73.74 to 73.76 km/h:
+    // the parabola through (97, 0.7287), (139, 1.3265), (180, 2.4574) has
+    // its vertex at -b / (2a) = 0.02372455 / 0.00032168 = 73.75 km/h.
     const auto fit = runProgram({"--fit", "--csv", points}, dir.path());
     const auto summary = runProgram({"--summary", "--csv", "Club 15m.pol"}, dir.path());
     EXPECT_NE(fit.out.find(",0.642,73.7,37.0,97.1\r\n"), std::string::npos) << fit.out;
-    EXPECT_NE(summary.out.find(",37.0,97.1,0.642,73.7\r\n"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find(",37.0,97.1,0.642,73.8\r\n"), std::string::npos) << summary.out;
 
     // Never over an existing file.
     const auto again = runProgram(arguments, dir.path());
@@ -165,9 +170,41 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     EXPECT_EQ(entryCount(dir.path()), 2u);
 }
 
+TEST(FitCommand, AResidualThatRoundsToZeroHasNoSign) {
+    // W = 0.000125·V² − 0.02·V + 1.5 through three points: 0.8 − 1.6 + 1.5 =
+    // 0.7, 1.8 − 2.4 + 1.5 = 0.9, 3.2 − 3.2 + 1.5 = 1.5. The minimum, 0.7 m/s,
+    // lies at 0.02 / 0.00025 = 80 km/h, the lowest point: no warning. Best
+    // glide at √(1.5 / 0.000125) = 109.54 km/h, W = 0.80911: 30.429 / 0.80911
+    // = 37.6. The residuals are a few 1e-16, some of them below 0.
+    TempDir dir;
+    writeBytes(dir / "exact.csv", "80,0.7\n120,0.9\n160,1.5\n");
+    const auto run = runProgram({"--fit", "exact.csv"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "exact\n"
+              "  Points            3\n"
+              "  A                 -.000125\n"
+              "  B                 .02\n"
+              "  C                 -1.5\n"
+              "  RMS residual      0.0000 m/s\n"
+              "  R²                1.000000\n"
+              "  Largest residual  0.0000 m/s at 160.0 km/h\n"
+              "  Minimum sink      0.700 m/s at 80.0 km/h\n"
+              "  Best glide        37.6 at 109.5 km/h\n"
+              "\n"
+              "  Speed km/h  Sink m/s  Fitted m/s  Residual m/s\n"
+              "        80.0    0.7000      0.7000        0.0000\n"
+              "       120.0    0.9000      0.9000        0.0000\n"
+              "       160.0    1.5000      1.5000        0.0000\n");
+    const auto csv = runProgram({"--fit", "--csv", "exact.csv"}, dir.path());
+    EXPECT_EQ(linesOf(csv.out, "\r\n").at(1),
+              "exact,3,-.000125,.02,-1.5,0.0000,1.000000,0.0000,160.0,0.700,80.0,37.6,109.5");
+}
+
 TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
     // Not "Club 15m.pol No such file or directory": the reason reads as the
-    // window words a file it could not write.
+    // window words a file it could not write, and names the folder.
     TempDir dir;
     const std::string points = "Club 15m measured.csv";
     std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / points, dir / points);
@@ -176,9 +213,48 @@ TEST(FitCommand, AFileThatCannotBeMadeIsToldInASentence) {
                                 dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "glimra: " + points +
-                           ": The file 'Club 15m.pol' could not be written: No such file or "
-                           "directory\n");
+                           ": The file 'Club 15m.pol' could not be written in the folder 'No "
+                           "folder': No such file or directory\n");
     EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+TEST(FitCommand, AReadOnlyFolderIsNamed) {
+    // The polar file of --fit, of --import and the .plr of --export-plr, each
+    // into a folder it cannot be written in.
+    TempDir dir;
+    std::filesystem::create_directory(dir / "locked");
+    writeBytes(dir / "locked" / "noisy.csv", kNoisy);
+    std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / "Racer 15m.pol",
+                               dir / "locked" / "Racer.pol");
+    writeBytes(dir / "locked" / "Glider.plr",
+               "* Glider\r\n500,100,80,-0.6,120,-0.99,160,-1.9,10.5\r\n");
+    const ReadOnlyFolder locked(dir / "locked");
+    if (!locked.made()) GTEST_SKIP() << locked.skipReason();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string reason = ReadOnlyFolder::reason();
+    const Case cases[] = {
+        {{"--fit", "--name", "N", "--weight", "300", "--area", "10", "--output", "locked/N.pol",
+          "locked/noisy.csv"},
+         "glimra: locked/noisy.csv: The file 'N.pol' could not be written in the folder "
+         "'locked': " +
+             reason},
+        {{"--import", "locked/Glider.plr"},
+         "glimra: locked/Glider.plr: The file 'Glider.pol' could not be written in the folder "
+         "'locked': " +
+             reason},
+        {{"--export-plr", "locked/Racer.pol"},
+         "glimra: locked/Racer.pol: The file 'Racer.plr' could not be written in the folder "
+         "'locked': " +
+             reason},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram(c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1) << c.arguments[0];
+        EXPECT_EQ(run.err, c.message + "\n");
+    }
 }
 
 TEST(FitCommand, PolarFileNamesAndNumbers) {
@@ -188,7 +264,10 @@ TEST(FitCommand, PolarFileNamesAndNumbers) {
         const char* file;                  // the polar file written
         std::string bytes;
     };
-    const std::string points = "\r\n80\r\n120\r\n160\r\n0.7400\r\n0.7800\r\n1.2200\r\n";
+    // W = 0.000125·V² - 0.024·V + 1.86: best glide at sqrt(1.86 / 0.000125)
+    // = 121.98 → 122 km/h, halfway to 160: 141; W(122) = 0.7925,
+    // W(141) = 0.961125, W(160) = 1.22.
+    const std::string points = "\r\n122\r\n141\r\n160\r\n0.7925\r\n0.9611\r\n1.2200\r\n";
     const Case cases[] = {
         {"a Latin-1 name, a weight with a comma",
          {"--name", "S\xC3\xA4gler", "--weight", "330,5", "--area", "10.5", "--output", "S.pol"},
@@ -198,7 +277,7 @@ TEST(FitCommand, PolarFileNamesAndNumbers) {
          {"--name", "Two\nlines\r", "--weight", "3.3e2", "--area", " 10.5 ", "--output",
           "sub/Two.POL"},
          "sub/Two.POL",
-         "Two lines " + points + "3.3e2\r\n10.5\r\n"},
+         "Two lines " + points + "330\r\n10.5\r\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -221,8 +300,8 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
     };
     const Case cases[] = {
         {"100.2,1.0\n100.4,0.99\n100.6,1.0\n",
-         "glimra: p.csv: the measured speeds round to 100, 100 and 101 km/h: a polar file needs "
-         "three different speeds\n",
+         "glimra: p.csv: the points at the best glide, halfway and the highest measured speed "
+         "round to 100, 101 and 101 km/h: a polar file needs three different speeds\n",
          true},
         {"80,1.0\n120,1.2\n160,1.0\n",
          "glimra: p.csv: the fitted polar does not curve upwards, so it has no minimum sink\n",
@@ -240,6 +319,65 @@ TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
         EXPECT_EQ(run.out.rfind("p\n", 0) == 0, c.printed) << run.out;
         EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
         EXPECT_EQ(entryCount(dir.path()), 1u) << c.bytes;
+    }
+}
+
+TEST(FitCommand, WritesNoPolarFileThatTheProgramWouldRefuse) {
+    // The test polar's sinks times 0.00005: W = 0.0000000085·V² - 0.00000122·V
+    // + 0.0000735, best glide at 93 km/h; a polar, but its sinks are 0.0000
+    // or 0.0001 to the four decimals of the file.
+    const std::string tiny = "70,0.00002975\n100,0.0000365\n130,0.00005855\n180,0.0001293\n";
+    struct Case {
+        std::string points;
+        const char* weight;
+        const char* area;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {tiny, "300", "10", "the sink rate at V1 (93 km/h) is 0: no glide ratio"},
+        {kNoisy, "1e308", "1e-300",
+         "the wing loading cannot be computed from its weight and wing area"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TempDir dir;
+        writeBytes(dir / "p.csv", c.points);
+        const auto run = runProgram({"--fit", "--name", "N", "--weight", c.weight, "--area", c.area,
+                                     "--output", "N.pol", "p.csv"},
+                                    dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "glimra: p.csv: N.pol was not written, as the program would refuse it: " +
+                      c.reason + "\n");
+        EXPECT_EQ(run.out.find("Polar file"), std::string::npos) << run.out;
+        EXPECT_EQ(entryCount(dir.path()), 1u);
+    }
+}
+
+TEST(FitCommand, AMissingOptionOfThePolarFileIsNamed) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--name", "N"}, "--name, --weight and --area need --output"},
+        {{"--weight", "300", "--area", "10"}, "--name, --weight and --area need --output"},
+        {{"--name", "N", "--weight", "300", "--area", "10"},
+         "--name, --weight and --area need --output"},
+        {{"--output", "N.pol"}, "--fit --output needs --name, --weight and --area"},
+        {{"--output", "N.pol", "--name", "N", "--weight", "300"},
+         "--fit --output needs --name, --weight and --area"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "noisy.csv", kNoisy);
+        std::vector<std::string> arguments{"--fit"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("noisy.csv");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(linesOf(run.err, "\n").at(0), std::string("glimra: ") + c.message);
+        EXPECT_EQ(entryCount(dir.path()), 1u);
     }
 }
 

@@ -23,8 +23,13 @@ const std::string kTestPolar =
 const std::string kFlat = "Flat\r\n80\r\n120\r\n160\r\n0.6\r\n1.0\r\n1.4\r\n300\r\n10\r\n";
 // a = 0.0000625, b = 0.0175: the vertex lies at -140 km/h.
 const std::string kBackward = "Backward\r\n80\r\n120\r\n160\r\n2.0\r\n3.2\r\n4.6\r\n300\r\n10\r\n";
+// Through 80/0.6, 100/0.01, 110/0.3 (km/h): a = 0.00195, b = -0.3805, c =
+// 18.56; the minimum, 18.56 - 0.3805² / 0.0078 = -0.0017 m/s, is a climb.
+const std::string kDip = "Dip\r\n80\r\n100\r\n110\r\n0.6\r\n0.01\r\n0.3\r\n300\r\n10\r\n";
 
-const char* const kHeader = "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated\r\n";
+const char* const kHeader =
+    "name,mass,mc,speed,sink,glide_ratio,average_speed,extrapolated,bugs,air_mass,"
+    "ground_glide_ratio,true_speed\r\n";
 
 // The examples and their weights as the files give them.
 const std::map<std::string, std::string> kExampleWeights = {
@@ -38,6 +43,7 @@ protected:
         writeBytes(dir / "Test.pol", kTestPolar);
         writeBytes(dir / "Flat.pol", kFlat);
         writeBytes(dir / "Backward.pol", kBackward);
+        writeBytes(dir / "Dip.pol", kDip);
         for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
             if (entry.path().extension() == ".pol")
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
@@ -59,45 +65,74 @@ TEST_F(FlightModes, TheTestPolarByHandAsCsv) {
     };
     const Case cases[] = {
         {{},
-         "Test,318.0,0.0,93.0,0.67,38.5,,0\r\n"
-         "Test,318.0,0.5,107.6,0.81,36.8,41.0,0\r\n"
-         "Test,318.0,1.0,120.5,1.00,33.5,60.3,0\r\n"
-         "Test,318.0,1.5,132.2,1.21,30.2,73.0,0\r\n"
-         "Test,318.0,2.0,142.9,1.45,27.3,82.7,0\r\n"
-         "Test,318.0,2.5,152.8,1.71,24.8,90.7,0\r\n"
-         "Test,318.0,3.0,162.2,1.98,22.7,97.6,1\r\n"
-         "Test,318.0,3.5,171.0,2.27,20.9,103.8,1\r\n"
-         "Test,318.0,4.0,179.4,2.56,19.4,109.3,1\r\n"
-         "Test,318.0,4.5,187.4,2.87,18.2,114.5,1\r\n"
-         "Test,318.0,5.0,195.1,3.18,17.0,119.2,1\r\n"},
+         "Test,318.0,0.0,93.0,0.67,38.5,,0,0.0,0.00,38.5,93.0\r\n"
+         "Test,318.0,0.5,107.6,0.81,36.8,41.0,0,0.0,0.00,36.8,107.6\r\n"
+         "Test,318.0,1.0,120.5,1.00,33.5,60.3,0,0.0,0.00,33.5,120.5\r\n"
+         "Test,318.0,1.5,132.2,1.21,30.2,73.0,0,0.0,0.00,30.2,132.2\r\n"
+         "Test,318.0,2.0,142.9,1.45,27.3,82.7,0,0.0,0.00,27.3,142.9\r\n"
+         "Test,318.0,2.5,152.8,1.71,24.8,90.7,0,0.0,0.00,24.8,152.8\r\n"
+         "Test,318.0,3.0,162.2,1.98,22.7,97.6,1,0.0,0.00,22.7,162.2\r\n"
+         "Test,318.0,3.5,171.0,2.27,20.9,103.8,1,0.0,0.00,20.9,171.0\r\n"
+         "Test,318.0,4.0,179.4,2.56,19.4,109.3,1,0.0,0.00,19.4,179.4\r\n"
+         "Test,318.0,4.5,187.4,2.87,18.2,114.5,1,0.0,0.00,18.2,187.4\r\n"
+         "Test,318.0,5.0,195.1,3.18,17.0,119.2,1,0.0,0.00,17.0,195.1\r\n"},
         // 1 kt = 1852/3600 m/s: MacCready 2 kt = 1.0289 m/s gives
         // 33.678 m/s = 65.46 kt, W = 1.0106 m/s = 1.96 kt.
         {{"--units", "knots"},
-         "Test,318.0,0.0,50.2,1.30,38.5,,0\r\n"
-         "Test,318.0,1.0,58.3,1.59,36.7,22.5,0\r\n"
-         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0\r\n"
-         "Test,318.0,3.0,71.9,2.40,30.0,39.9,0\r\n"
-         "Test,318.0,4.0,77.8,2.88,27.0,45.2,0\r\n"
-         "Test,318.0,5.0,83.3,3.40,24.5,49.6,0\r\n"
-         "Test,318.0,6.0,88.4,3.95,22.4,53.3,1\r\n"
-         "Test,318.0,7.0,93.3,4.52,20.6,56.7,1\r\n"
-         "Test,318.0,8.0,97.9,5.12,19.1,59.7,1\r\n"
-         "Test,318.0,9.0,102.3,5.73,17.8,62.5,1\r\n"
-         "Test,318.0,10.0,106.5,6.36,16.7,65.1,1\r\n"},
+         "Test,318.0,0.0,50.2,1.30,38.5,,0,0.0,0.00,38.5,50.2\r\n"
+         "Test,318.0,1.0,58.3,1.59,36.7,22.5,0,0.0,0.00,36.7,58.3\r\n"
+         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5\r\n"
+         "Test,318.0,3.0,71.9,2.40,30.0,39.9,0,0.0,0.00,30.0,71.9\r\n"
+         "Test,318.0,4.0,77.8,2.88,27.0,45.2,0,0.0,0.00,27.0,77.8\r\n"
+         "Test,318.0,5.0,83.3,3.40,24.5,49.6,0,0.0,0.00,24.5,83.3\r\n"
+         "Test,318.0,6.0,88.4,3.95,22.4,53.3,1,0.0,0.00,22.4,88.4\r\n"
+         "Test,318.0,7.0,93.3,4.52,20.6,56.7,1,0.0,0.00,20.6,93.3\r\n"
+         "Test,318.0,8.0,97.9,5.12,19.1,59.7,1,0.0,0.00,19.1,97.9\r\n"
+         "Test,318.0,9.0,102.3,5.73,17.8,62.5,1,0.0,0.00,17.8,102.3\r\n"
+         "Test,318.0,10.0,106.5,6.36,16.7,65.1,1,0.0,0.00,16.7,106.5\r\n"},
         // k = sqrt(368/318) = 1.07575: a/k/0.75, b/0.75, c·k/0.75; the
-        // points move to 86.06 to 172.12 km/h; air sinking 0.5 m/s.
+        // points move to 86.06 to 172.12 km/h; air sinking 0.5 m/s, so the
+        // glide over the ground is V / (W + 0.5).
         {{"--mass", "368", "--bugs", "25", "--airmass", "-0,5"},
-         "Test,368.0,0.0,111.3,1.10,28.2,,0\r\n"
-         "Test,368.0,0.5,121.5,1.27,26.7,26.8,0\r\n"
-         "Test,368.0,1.0,130.9,1.46,24.9,44.2,0\r\n"
-         "Test,368.0,1.5,139.6,1.67,23.2,57.0,0\r\n"
-         "Test,368.0,2.0,147.9,1.91,21.6,67.1,0\r\n"
-         "Test,368.0,2.5,155.7,2.15,20.1,75.6,0\r\n"
-         "Test,368.0,3.0,163.1,2.41,18.8,82.8,0\r\n"
-         "Test,368.0,3.5,170.3,2.68,17.7,89.2,0\r\n"
-         "Test,368.0,4.0,177.1,2.96,16.6,95.0,1\r\n"
-         "Test,368.0,4.5,183.7,3.24,15.7,100.3,1\r\n"
-         "Test,368.0,5.0,190.0,3.53,14.9,105.2,1\r\n"},
+         "Test,368.0,0.0,111.3,1.10,28.2,,0,25.0,-0.50,19.4,111.3\r\n"
+         "Test,368.0,0.5,121.5,1.27,26.7,26.8,0,25.0,-0.50,19.1,121.5\r\n"
+         "Test,368.0,1.0,130.9,1.46,24.9,44.2,0,25.0,-0.50,18.6,130.9\r\n"
+         "Test,368.0,1.5,139.6,1.67,23.2,57.0,0,25.0,-0.50,17.8,139.6\r\n"
+         "Test,368.0,2.0,147.9,1.91,21.6,67.1,0,25.0,-0.50,17.1,147.9\r\n"
+         "Test,368.0,2.5,155.7,2.15,20.1,75.6,0,25.0,-0.50,16.3,155.7\r\n"
+         "Test,368.0,3.0,163.1,2.41,18.8,82.8,0,25.0,-0.50,15.6,163.1\r\n"
+         "Test,368.0,3.5,170.3,2.68,17.7,89.2,0,25.0,-0.50,14.9,170.3\r\n"
+         "Test,368.0,4.0,177.1,2.96,16.6,95.0,1,25.0,-0.50,14.2,177.1\r\n"
+         "Test,368.0,4.5,183.7,3.24,15.7,100.3,1,25.0,-0.50,13.6,183.7\r\n"
+         "Test,368.0,5.0,190.0,3.53,14.9,105.2,1,25.0,-0.50,13.1,190.0\r\n"},
+        // Air rising 1 m/s: at MacCready 0.5 (75.54 km/h) and 1 (92.99 km/h)
+        // the glider sinks less than the air rises, so it needs no thermal:
+        // its average is its speed and it has no glide over the ground. At
+        // MacCready 2, sqrt(2.47 / a) = 120.54 km/h, it sinks 0.99887 m/s,
+        // just less than 1 m/s: the same.
+        {{"--airmass", "1", "--mc", "0.5:1", "--mc", "2"},
+         "Test,318.0,0.5,75.5,0.60,35.2,75.5,1,0.0,1.00,-,75.5\r\n"
+         "Test,318.0,1.0,93.0,0.67,38.5,93.0,0,0.0,1.00,-,93.0\r\n"
+         "Test,318.0,2.0,120.5,1.00,33.5,120.5,0,0.0,1.00,-,120.5\r\n"},
+        // 3000 m: 1/sqrt(σ) = 1.160799. MacCready 0 flies the sea-level
+        // 92.99 km/h indicated, 107.94 true, sinking 0.671·1.160799 = 0.78;
+        // MacCready 2 (a true climb): 159.08 km/h true, 137.05 indicated,
+        // 1.531 m/s, average 90.11 km/h.
+        {{"--altitude", "3000", "--mc", "0:2"},
+         "Test,318.0,0.0,93.0,0.78,38.5,,0,0.0,0.00,38.5,107.9\r\n"
+         "Test,318.0,2.0,137.0,1.53,28.9,90.1,0,0.0,0.00,28.9,159.1\r\n"},
+        // Bugs 10 % (sinks / 0.9) in knots: MacCready 2 kt = 1.028889 m/s,
+        // V = sqrt((1.47/0.9 + 1.028889) / (0.0022032/0.9)) = 64.10 kt,
+        // W = 2.09 kt, L/D 30.6, average 31.3 kt.
+        {{"--units", "kts", "--bugs", "10%", "--mc", "2"},
+         "Test,318.0,2.0,64.1,2.09,30.6,31.3,0,10.0,0.00,30.6,64.1\r\n"},
+        // A setting typed with two decimals keeps them: 1.75 m/s gives
+        // sqrt(3.22 / a) = 38.2297 m/s = 137.6 km/h, W = 1.3319 m/s, L/D
+        // 28.7, average 38.2297·1.75 / (1.75 + 1.3319) = 21.71 m/s = 78.1 km/h.
+        {{"--mc", "1,75"}, "Test,318.0,1.75,137.6,1.33,28.7,78.1,0,0.0,0.00,28.7,137.6\r\n"},
+        // 300 kg dry with 18 litres of water: the file's 318 kg.
+        {{"--mass", "300", "--ballast", "18", "--units", "kt", "--mc", "2"},
+         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5\r\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--speed-to-fly", "--csv"};
@@ -118,18 +153,21 @@ TEST_F(FlightModes, AlignedTextSaysWhatTheNumbersCannot) {
     const auto lines = linesOf(run.out, "\n");
     ASSERT_EQ(lines.size(), 2 * 13u + 1) << run.out;
     EXPECT_EQ(lines[0], "Test, 318,0 kg, 30,29 kg/m², air mass 2 m/s");
-    EXPECT_EQ(lines[1], "MC m/s  Speed km/h  Sink m/s   L/D  Average km/h  Note");
+    EXPECT_EQ(lines[1], "MC m/s  Speed km/h  Sink m/s  L/D air  L/D ground  Average km/h  Note");
     // Air rising 2 m/s: up to MacCready 1.4 the tangent lies below minimum
-    // sink (71.76 km/h, 0.594 m/s, L/D 33.5), which is flown instead.
+    // sink (71.76 km/h, 0.594 m/s, L/D 33.5), which is flown instead, and
+    // the glider climbs: its average is its speed.
     EXPECT_EQ(lines[2],
-              "   0,0        71,8      0,59  33,5             -  at minimum sink; no climb: no "
-              "average; beyond the points");
+              "   0,0        71,8      0,59     33,5           -          71,8  at minimum sink; "
+              "rising air: climbs in the cruise; beyond the points");
     EXPECT_EQ(lines[3],
-              "   0,5        71,8      0,59  33,5             -  at minimum sink; rising air: no "
-              "average; beyond the points");
-    // MacCready 2: V = sqrt(1.47 / a) = 25.83 m/s, W = 0.671 m/s;
-    // average 25.83·2 / (2 + 0.671 - 2) = 77.0 m/s = 277.1 km/h.
-    EXPECT_EQ(lines[6], "   2,0        93,0      0,67  38,5         277,1");
+              "   0,5        71,8      0,59     33,5           -          71,8  at minimum sink; "
+              "rising air: climbs in the cruise; beyond the points");
+    // MacCready 2: V = sqrt(1.47 / a) = 25.83 m/s, W = 0.671 m/s < 2 m/s:
+    // 93.0 km/h on average (not 25.83·2 / (2 + 0.671 - 2) = 277.1 km/h).
+    EXPECT_EQ(lines[6],
+              "   2,0        93,0      0,67     38,5           -          93,0  rising air: "
+              "climbs in the cruise");
     // Blocks follow each other with a blank line between.
     EXPECT_EQ(lines[13], "");
     EXPECT_EQ(lines[14], lines[0]);
@@ -186,6 +224,8 @@ TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
                     EXPECT_EQ(cells.at("average_speed").empty(), row == 0) << lines[line + 1];
                     EXPECT_TRUE(cells.at("extrapolated") == "0" || cells.at("extrapolated") == "1")
                         << lines[line + 1];
+                    // Without --altitude the true speed is the indicated one.
+                    EXPECT_EQ(cells.at("true_speed"), cells.at("speed")) << lines[line + 1];
                 }
             }
         }
@@ -240,7 +280,7 @@ TEST_F(FlightModes, OptionsMoveTheNumbersAsTheyMust) {
 
 TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
     for (const bool csv : {false, true}) {
-        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol",
+        std::vector<std::string> arguments{"--speed-to-fly", "Flat.pol", "Backward.pol", "Dip.pol",
                                            "Test.pol"};
         if (csv) arguments.insert(arguments.begin() + 1, "--csv");
         const auto run = runProgram(arguments, dir.path());
@@ -249,7 +289,8 @@ TEST_F(FlightModes, APolarWithoutMinimumSinkIsNamedAndTheNextFileStillPrinted) {
                   "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve "
                   "does not bend upwards\n"
                   "glimra: Backward.pol: no speed to fly: the polar's minimum sink lies at no "
-                  "forward speed\n");
+                  "forward speed\n"
+                  "glimra: Dip.pol: no speed to fly: the polar's minimum sink is not above 0\n");
         const auto lines = linesOf(run.out, csv ? "\r\n" : "\n");
         ASSERT_EQ(lines.size(), csv ? 12u : 13u) << run.out;
         EXPECT_EQ(lines[csv ? 1 : 2].substr(0, 10), csv ? "Test,318.0" : "   0.0    ");
@@ -302,8 +343,25 @@ TEST_F(FlightModes, SummaryOfTheMovedPolar) {
         {{}, "Test,30.29,-.00017,.0244,-1.47,38.5,93.0,0.594,71.8"},
         {{"--mass", "368"}, "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
         {{"--ballast", "50"}, "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
+        // A dry mass and water on top of it.
+        {{"--mass", "300", "--ballast", "68"},
+         "Test,35.05,-.00015803,.0244,-1.58134884,38.5,100.0,0.640,77.2"},
         {{"--bugs", "25"}, "Test,30.29,-.00022667,.03253333,-1.96,28.9,93.0,0.793,71.8"},
     };
+    // The text says what the polars were flown with, unless at their own weights.
+    const std::pair<std::vector<std::string>, std::string> said[] = {
+        {{}, "Name  kg/m²"},
+        {{"--mass", "318"}, "Name  kg/m²"},
+        {{"--ballast", "0,5", "--bugs", "10%"}, "Flown: 0,5 l water, bugs 10 %\nName  kg/m²"},
+        {{"--mass", "300", "--ballast", "68"}, "Flown: 300 kg dry + 68 l water\nName  kg/m²"},
+    };
+    for (const auto& [options, start] : said) {
+        std::vector<std::string> arguments{"--summary"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path(), kCommaLocale);
+        EXPECT_EQ(run.out.rfind(start, 0), 0u) << run.out;
+    }
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--summary", "--csv"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
@@ -317,7 +375,7 @@ TEST_F(FlightModes, SummaryOfTheMovedPolar) {
     }
 }
 
-TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
+TEST_F(FlightModes, TableOfTheFlownPolarTakesThePlainTablesRoad) {
     const auto table = [this](std::vector<std::string> options) {
         options.insert(options.begin(), "--table");
         options.push_back("Test.pol");
@@ -325,11 +383,33 @@ TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return run.out;
     };
-    // 368 kg on 10.5 m²: 35.0476190476190 kg/m² to 15 digits.
-    const std::string heavy = table({"--wing-loading", "35.0476190476190"});
-    EXPECT_EQ(table({"--mass", "368"}), heavy);
+    // At the file's own mass, however it is given, the plain table byte for byte.
+    const std::string plain = table({});
+    for (const std::vector<std::string>& own : {std::vector<std::string>{"--mass", "318"},
+                                                {"--ballast", "0"},
+                                                {"--mass", "300", "--ballast", "18"},
+                                                {"--bugs", "0%"}}) {
+        EXPECT_EQ(table(own), plain) << own[0];
+    }
+    // 368 kg: k = sqrt(368 / 318); W = 0.00017/k·V² - 0.0244·V + 1.47·k over
+    // the same 25 speeds from 60 to 300 km/h: 0.69, 0.64 at 80, 0.72 and
+    // L/D 38.5 at 100, 0.93 at 120, 8.48 at 300 km/h.
+    const std::string heavy = table({"--mass", "368"});
     EXPECT_EQ(table({"--ballast", "50"}), heavy);
-    EXPECT_NE(table({}), heavy);
+    EXPECT_EQ(table({"--mass", "300", "--ballast", "68"}), heavy);
+    // The table file has no line end after its last row.
+    const auto heavyRows = linesOf(heavy + "\r\n", "\r\n");
+    ASSERT_EQ(heavyRows.size(), 3u) << heavy;
+    EXPECT_EQ(heavyRows[0].substr(0, 7), " 60    ");
+    EXPECT_EQ(heavyRows[0].substr(heavyRows[0].size() - 4), " 300");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "60"), "0.69");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "80"), "0.64");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "100"), "0.72");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[2], "100"), "38.5");
+    EXPECT_EQ(wordUnder(heavyRows[0], heavyRows[1], "120"), "0.93");
+    EXPECT_EQ(heavyRows[1].substr(heavyRows[1].size() - 4), "8.48");
+    // The window's road for a wing loading is another: 20 speeds to 250 km/h.
+    EXPECT_NE(table({"--wing-loading", "35.0476190476190"}), heavy);
     // 25 % bugs: 0.606, 0.99 and 1.918 m/s become 0.81, 1.32 and 2.56 in
     // the sink row's cells under 80, 120 and 160 km/h.
     const auto rows = linesOf(table({"--bugs", "25"}), "\r\n");
@@ -337,6 +417,85 @@ TEST_F(FlightModes, TableTakesAMassAsItsWingLoading) {
     EXPECT_EQ(wordUnder(rows[0], rows[1], "80"), "0.81");
     EXPECT_EQ(wordUnder(rows[0], rows[1], "120"), "1.32");
     EXPECT_EQ(wordUnder(rows[0], rows[1], "160"), "2.56");
+}
+
+TEST_F(FlightModes, FinalGlideByHand) {
+    // Test polar, 50 km from 1200 m. A 20 km/h headwind w: V = w +
+    // sqrt(w² + (b·w + c) / a) = 98.59 km/h, ground speed 78.59 km/h,
+    // G = 30.46, 50000 / G + 200 = 1841.7 m, arriving at -641.7 m, 50000 /
+    // 1000 = 50.0 required, 38.17 minutes. No wind: 92.99 km/h, G = 38.49,
+    // 1299.0 m. At 3000 m (1/sqrt(σ) = 1.160799) without wind the true
+    // speed is 107.94 km/h (92.99 indicated), sinking 0.78 m/s: the same
+    // 38.49 and 1299.0 m, but in 27.79 minutes. In knots 92.99 km/h are
+    // 50.21 kt and 0.671 m/s 1.30 kt. Air rising 2 m/s against a 90 km/h
+    // wind: minimum sink (71.76 km/h) is flown and blown back at
+    // 18.24 km/h.
+    const char* const header =
+        "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,arrival_height,"
+        "required_glide_ratio,minutes\r\n";
+    struct Case {
+        std::vector<std::string> options;
+        std::string row;
+    };
+    const Case cases[] = {
+        {{"--wind", "20", "--safety", "200"},
+         "Test,318.0,0.0,20.0,98.59,0.72,78.59,30.46,1841.7,-641.7,50.0,38.2"},
+        {{}, "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1299.0,-99.0,41.7,32.3"},
+        {{"--safety", "200", "--mc", "0"},
+         "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1499.0,-299.0,50.0,32.3"},
+        {{"--altitude", "3000"},
+         "Test,318.0,0.0,0.0,92.99,0.78,107.94,38.49,1299.0,-99.0,41.7,27.8"},
+        {{"--units", "kt"}, "Test,318.0,0.0,0.0,50.21,1.30,50.21,38.49,1299.0,-99.0,41.7,32.3"},
+        {{"--wind", "90", "--airmass", "2"}, "Test,318.0,0.0,90.0,71.76,0.59,-18.24,,,,41.7,"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--final-glide", "50", "--height", "1200", "--csv"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path(), kCommaLocale);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, header + c.row + "\r\n");
+    }
+
+    const auto text = runProgram({"--final-glide", "50", "--height", "1200", "--wind", "20",
+                                  "--safety", "200", "Test.pol", "Flat.pol", "Test.pol"},
+                                 dir.path(), kCommaLocale);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err,
+              "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does "
+              "not bend upwards\n");
+    const std::string block =
+        "Test, 318,0 kg, 30,29 kg/m²\n"
+        "  Distance              50,0 km\n"
+        "  Height                1200,0 m, safety 200,0 m\n"
+        "  Wind                  20,0 km/h headwind\n"
+        "  MacCready             0,0 m/s\n"
+        "  Speed                 98,59 km/h\n"
+        "  Sink                  0,72 m/s\n"
+        "  Ground speed          78,59 km/h\n"
+        "  Glide ratio           30,46 over the ground\n"
+        "  Height needed         1841,7 m\n"
+        "  Arrival height        -641,7 m\n"
+        "  Glide ratio required  50,0\n"
+        "  Time to go            38,2 min\n";
+    EXPECT_EQ(text.out, block + "\n" + block);
+
+    // The glides that give no glide ratio say why in words.
+    const auto back = runProgram(
+        {"--final-glide", "50", "--height", "1200", "--wind", "90", "--airmass", "2", "Test.pol"},
+        dir.path());
+    EXPECT_NE(back.out.find("  Glide ratio           no reachable glide: the headwind is as fast "
+                            "as the glider\n  Height needed         -\n"),
+              std::string::npos)
+        << back.out;
+    const auto lifted = runProgram({"--final-glide", "50", "--height", "1200", "--airmass", "1",
+                                    "--safety", "300", "Test.pol"},
+                                   dir.path());
+    EXPECT_NE(lifted.out.find("no descent: the air rises at least as fast as the glider sinks\n"
+                              "  Height needed         300.0 m\n"
+                              "  Arrival height        900.0 m\n"),
+              std::string::npos)
+        << lifted.out;
 }
 
 TEST_F(FlightModes, UsageErrors) {
@@ -355,8 +514,30 @@ TEST_F(FlightModes, UsageErrors) {
         {"--speed-to-fly", "--airmass", "up", "Test.pol"},
         {"--speed-to-fly", "--units", "imperial", "Test.pol"},
         {"--speed-to-fly", "--units", "Knots", "Test.pol"},
-        {"--speed-to-fly", "--mass", "368", "--ballast", "50", "Test.pol"},
-        {"--summary", "--mass", "368", "--ballast", "50", "Test.pol"},
+        {"--speed-to-fly", "--bugs", "10%%", "Test.pol"},
+        {"--speed-to-fly", "--units", "kn", "Test.pol"},
+        {"--speed-to-fly", "--mc", "10.5", "Test.pol"},
+        {"--speed-to-fly", "--mc", "-0.5", "Test.pol"},
+        {"--speed-to-fly", "--units", "kt", "--mc", "20.5", "Test.pol"},
+        {"--speed-to-fly", "--mc", "1:x", "Test.pol"},
+        {"--speed-to-fly", "--mc", "1::2", "Test.pol"},
+        {"--speed-to-fly", "--mc", "", "Test.pol"},
+        {"--speed-to-fly", "--altitude", "30000", "Test.pol"},
+        {"--speed-to-fly", "--altitude", "high", "Test.pol"},
+        {"--speed-to-fly", "--height", "1000", "Test.pol"},
+        {"--speed-to-fly", "--wind", "10", "Test.pol"},
+        {"--speed-to-fly", "--safety", "100", "Test.pol"},
+        {"--summary", "--mc", "1", "Test.pol"},
+        {"--table", "--altitude", "1000", "Test.pol"},
+        {"--final-glide", "50", "Test.pol"},
+        {"--final-glide", "0", "--height", "1000", "Test.pol"},
+        {"--final-glide", "far", "--height", "1000", "Test.pol"},
+        {"--final-glide", "50", "--height", "-1", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000", "--safety", "-1", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000", "--wind", "strong", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000", "--mc", "1:2", "Test.pol"},
+        {"--final-glide", "50", "--height", "1000"},
+        {"--final-glide", "50", "--height", "1000", "--speed-to-fly", "Test.pol"},
         {"--table", "--wing-loading", "35", "--mass", "368", "Test.pol"},
         {"--table", "--wing-loading", "35", "--ballast", "50", "Test.pol"},
         {"--summary", "--airmass", "1", "Test.pol"},

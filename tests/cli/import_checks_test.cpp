@@ -12,7 +12,8 @@ namespace {
 using namespace testing;
 
 const std::string kNumbers = "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n";
-const std::string kPolarLines = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n";
+// What the polar file holds of kNumbers: each number in its shortest form.
+const std::string kPolarLines = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n325\r\n10.5\r\n";
 
 TEST(ImportChecks, ALineBreakInTheNameNeverShiftsTheFile) {
     const struct {
@@ -89,6 +90,47 @@ TEST(ImportChecks, TakesWhatGlideComputersAndEditorsWrite) {
         EXPECT_EQ(readBytes(dir / (c.stem + ".pol")), c.stem + kPolarLines);
         EXPECT_EQ(entryCount(dir.path()), 2u);  // no temporary left behind
     }
+}
+
+TEST(ImportChecks, WritesNoPolarFileThatTheProgramWouldRefuse) {
+    const struct {
+        std::string plr;
+        std::string reason;
+    } cases[] = {
+        {"525,0,100,-0.64,150,-1.26,200,-2.55,1e-320\n",
+         "the wing loading cannot be computed from its weight and wing area"},
+        {"1e308,0,100,-0.64,150,-1.26,200,-2.55,1e-300\n",
+         "the wing loading cannot be computed from its weight and wing area"},
+        {"525,0,95,-1e-10,150,-1.26,200,-2.55,10.5\n",
+         "the sink rate at V1 (95 km/h) is 0: no glide ratio"},
+        {"1e-310,0,100,-0.64,150,-1.26,200,-2.55,1e-310\n", "the weight is not a number above 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plr);
+        TempDir dir;
+        writeBytes(dir / "Glider.plr", c.plr);
+        const auto run = runProgram({"--import", "Glider.plr"}, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "glimra: Glider.plr: Glider.pol was not written, as the program would "
+                  "refuse it: " +
+                      c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(entryCount(dir.path()), 1u);
+    }
+}
+
+TEST(ImportChecks, WritesNumbersInTheirShortestForm) {
+    TempDir dir;
+    writeBytes(dir / "Glider.plr", "3.3e2,0,9.0E1,-0.620,130,-1.05,180,-2.10,10.50\n");
+    const auto run = runProgram({"--import", "Glider.plr"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readBytes(dir / "Glider.pol"),
+              "Glider\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n330\r\n10.5\r\n");
+    // The export line copies the weight and area texts.
+    const auto line = runProgram({"--export-line", "Glider.pol"}, dir.path());
+    EXPECT_EQ(line.exitCode, 0) << line.err;
+    EXPECT_NE(line.out.find(",330,10.5,"), std::string::npos) << line.out;
 }
 
 }  // namespace

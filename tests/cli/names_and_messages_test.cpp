@@ -41,7 +41,8 @@ TEST(FileNames, AreUsedAsTheBytesGiven) {
         const auto imported = runProgram({"--import", kLatin1Name + ".plr"}, dir.path(), locale);
         EXPECT_EQ(imported.exitCode, 0) << imported.err;
         EXPECT_EQ(imported.out, kLatin1Name + ".pol\n");
-        EXPECT_EQ(readBytes(dir / (kLatin1Name + ".pol")), "caf\xe9" + kPoints);
+        EXPECT_EQ(readBytes(dir / (kLatin1Name + ".pol")),
+                  "caf\xe9\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n350\r\n10.5\r\n");
 
         // The window finds the file too; here it stops for want of a display.
         const auto window = runProgram({kLatin1Name + ".pol"}, dir.path(), locale);
@@ -108,6 +109,38 @@ TEST(Messages, ResultsKeepTheirBytes) {
     const auto run = runProgram({"--export-line", "Escape.pol"}, dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Red\x1b[31m,-.00011389, .01430556,-.985,350,10.5,40.3@90\r\n");
+}
+
+TEST(Names, InAnyScriptAreWrittenAndShownWhole) {
+    // Points through 90/0.62, 130/1.05, 180/2.10; a name that fits Latin-1
+    // keeps one byte a character, any other is written as UTF-8.
+    struct Case {
+        std::string typed;    // --name, as a UTF-8 terminal gives it
+        std::string written;  // the first line of the polar file
+    };
+    const std::string japanese = "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";
+    const std::string hebrew = "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F 2";
+    const Case cases[] = {
+        {"Caf\xC3\xA9", "Caf\xE9"},
+        {japanese, japanese},
+        {hebrew, hebrew},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TempDir dir;
+        writeBytes(dir / "p.csv", "90,0.62\n130,1.05\n180,2.10\n");
+        const auto fit = runProgram({"--fit", "--name", c.typed, "--weight", "350", "--area",
+                                     "10.5", "--output", "N.pol", "p.csv"},
+                                    dir.path());
+        ASSERT_EQ(fit.exitCode, 0) << fit.err;
+        const std::string bytes = readBytes(dir / "N.pol");
+        EXPECT_EQ(bytes.substr(0, bytes.find('\r')), c.written);
+        // Read back, the name is whole in every result, in UTF-8.
+        const auto summary = runProgram({"--summary", "--csv", "N.pol"}, dir.path());
+        EXPECT_EQ(linesOf(summary.out, "\r\n").at(1).rfind(c.typed + ",", 0), 0u) << summary.out;
+        const auto flight = runProgram({"--speed-to-fly", "N.pol"}, dir.path());
+        EXPECT_EQ(flight.out.rfind(c.typed + ", 350.0 kg", 0), 0u) << flight.out;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // a PDF text extraction, and the card's numbers against --speed-to-fly.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <QImage>
 #include <QXmlStreamReader>
 
@@ -139,19 +141,18 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
         {{"--chart", "out.png", "--scale", "1.5", "Racer 15m.pol"},
          "the scale '1.5' must be 1, 2 or 3"},
         {{"--chart", "out.svg", "--scale", "2", "Racer 15m.pol"},
-         "--scale belongs to --chart with a .png file"},
+         "--scale belongs to --chart or --flight-chart with a .png file"},
         {{"--summary", "--scale", "2", "Racer 15m.pol"},
-         "--scale belongs to --chart with a .png file"},
+         "--scale belongs to --chart or --flight-chart with a .png file"},
         // Said as --table says it.
         {{"--chart", "out.png", "--wing-loading", "0", "Racer 15m.pol"},
          "the wing loading '0' must be a number above 0",
          false},
         {{"--chart", "out.png", "--wing-loading", "40", "--mass", "500", "Racer 15m.pol"},
          "--wing-loading and --mass or --ballast exclude each other"},
-        {{"--chart", "out.png", "--mass", "500", "--ballast", "50", "Racer 15m.pol"},
-         "--mass and --ballast exclude each other"},
         {{"--chart", "out.png", "--units", "knots", "Racer 15m.pol"},
-         "--units belongs to --speed-to-fly and --speed-card"},
+         "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+         "--flight-chart"},
         {{"--chart", "out.png", "--bugs", "100", "Racer 15m.pol"},
          "the bugs '100' must be a percentage from 0 to below 100"},
         {{"--speed-card", "out.pdf"}, "--speed-card takes exactly one polar file"},
@@ -160,15 +161,19 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
         {{"--speed-card", "out.png", "Racer 15m.pol"},
          "the speed card's file 'out.png' must end in .pdf"},
         {{"--speed-card", "out.pdf", "--mass", "500", "Racer 15m.pol"},
-         "--mass belongs to --speed-to-fly, --summary, --table and --chart"},
+         "--mass belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
+         "--speed-ring and --flight-chart"},
         {{"--speed-card", "out.pdf", "--wing-loading", "40", "Racer 15m.pol"},
          "--wing-loading belongs to --table and --chart"},
-        {{"--speed-card", "out.pdf", "--airmass", "1", "Racer 15m.pol"},
-         "--airmass belongs to --speed-to-fly"},
+        {{"--chart", "out.png", "--airmass", "1", "Racer 15m.pol"},
+         "--airmass belongs to --speed-to-fly, --final-glide, --speed-card and --flight-chart"},
+        {{"--speed-card", "out.pdf", "--mc", "0:1:2:3:4:5:6:7:8:9:10:1:2:3:4:5", "Racer 15m.pol"},
+         "--speed-card has room for 15 MacCready settings at most"},
         {{"--chart", "out.png", "--speed-card", "out.pdf", "Racer 15m.pol"},
          "only one of the modes can be given at a time"},
         {{"--summary", "--ballast", "10", "--units", "knots", "Racer 15m.pol"},
-         "--units belongs to --speed-to-fly and --speed-card"},
+         "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+         "--flight-chart"},
     };
     for (const UsageCase& usage : cases) {
         std::string shown;
@@ -233,6 +238,63 @@ TEST_F(PictureCommand, SvgWithTheLegendsAsText) {
     for (const char* hidden : {"4", "5", "m/s"}) EXPECT_FALSE(contains(texts, hidden)) << hidden;
 }
 
+// The description and every text element of an SVG, read by an XML reader.
+struct SvgWords {
+    bool parsed = false;
+    std::string error;
+    std::string description;
+    std::vector<std::string> texts;
+};
+
+SvgWords svgWords(const std::string& bytes) {
+    SvgWords words;
+    QXmlStreamReader reader(QByteArray::fromStdString(bytes));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) continue;
+        if (reader.name() == QLatin1String("desc"))
+            words.description = reader.readElementText().toStdString();
+        else if (reader.name() == QLatin1String("text"))
+            words.texts.push_back(reader.readElementText(QXmlStreamReader::IncludeChildElements)
+                                      .trimmed()
+                                      .toStdString());
+    }
+    words.parsed = !reader.hasError();
+    words.error = reader.errorString().toStdString();
+    return words;
+}
+
+TEST_F(PictureCommand, EveryNameInAnSvgIsTextOfWellFormedXml) {
+    struct NameCase {
+        std::string fileName;
+        std::string shown;   // in the description
+        std::string legend;  // a text element of the legend
+    };
+    // A control character becomes a blank; the XML reader gives back the
+    // characters that were escaped.
+    const std::vector<NameCase> cases = {
+        {"A&B.pol", "A&B", "50 kg/m\xC2\xB2   A&B"},
+        {"x<y>z.pol", "x<y>z", "50 kg/m\xC2\xB2   x<y>z"},
+        {"say \"hi\" it's.pol", "say \"hi\" it's", "50 kg/m\xC2\xB2   say \"hi\" it's"},
+        {"bell\x01\x7F end.pol", "bell   end", "50 kg/m\xC2\xB2   bell   end"},
+        {"&amp;<!--.pol", "&amp;<!--", "50 kg/m\xC2\xB2   &amp;<!--"},
+        {"Caf\xC3\xA9.pol", "Caf\xC3\xA9", "50 kg/m\xC2\xB2   Caf\xC3\xA9"},
+        // Hebrew, right to left: the toolkit gives it a text element of its own.
+        {"\xD7\x93\xD7\x90\xD7\x95\xD7\x9F.pol", "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F",
+         "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F"},
+    };
+    for (const NameCase& name : cases) {
+        SCOPED_TRACE(name.fileName);
+        std::filesystem::copy_file(dir_ / "Racer 15m.pol", dir_ / name.fileName);
+        const auto result = run({"--chart", "names.svg", name.fileName});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const SvgWords words = svgWords(readBytes(dir_ / "names.svg"));
+        ASSERT_TRUE(words.parsed) << words.error;
+        EXPECT_EQ(words.description, "sink rate over airspeed of " + name.shown);
+        EXPECT_TRUE(contains(words.texts, name.legend)) << words.texts.back();
+    }
+}
+
 TEST_F(PictureCommand, PdfWithTheLegendsAsText) {
     const auto result = run({"--chart", "chart.Pdf", "Racer 15m.pol", "Vintage Wood.pol"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -251,16 +313,30 @@ TEST_F(PictureCommand, TheOptionsMoveEveryPolarAndTheLegendSaysTheLoadingDrawn) 
     struct Move {
         std::vector<std::string> options;
         std::vector<std::string> legends;
+        std::string note;  // what the chart says was applied; empty: nothing
     };
     // Racer 15m: 525 kg on 10.5 m²; Twin Trainer: 580 kg on 17.8 m².
     const std::vector<Move> moves = {
-        {{}, {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"}},
+        {{}, {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"}, ""},
         // As "Set Wing Loading": the text typed, its comma a point.
-        {{"--wing-loading", "42,5"}, {"42.5 kg/m²   Racer 15m", "42.5 kg/m²   Twin Trainer"}},
+        {{"--wing-loading", "42,5"}, {"42.5 kg/m²   Racer 15m", "42.5 kg/m²   Twin Trainer"}, ""},
         // 625 / 10.5 = 59.524, 680 / 17.8 = 38.202.
-        {{"--ballast", "100"}, {"59.52 kg/m²   Racer 15m", "38.2 kg/m²   Twin Trainer"}},
-        {{"--mass", "400,5"}, {"38.14 kg/m²   Racer 15m", "22.5 kg/m²   Twin Trainer"}},
-        {{"--bugs", "20"}, {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"}},
+        {{"--ballast", "100"},
+         {"59.52 kg/m²   Racer 15m", "38.2 kg/m²   Twin Trainer"},
+         "Flown: 100 l water"},
+        {{"--mass", "400,5"},
+         {"38.14 kg/m²   Racer 15m", "22.5 kg/m²   Twin Trainer"},
+         "Flown: 400.5 kg"},
+        {{"--bugs", "20"},
+         {"50 kg/m²   Racer 15m", "32.58 kg/m²   Twin Trainer"},
+         "Flown: bugs 20 %"},
+        // 300 + 100 = 400 kg: 38.1 and 22.47 kg/m².
+        {{"--mass", "300", "--ballast", "100", "--bugs", "10%"},
+         {"38.1 kg/m²   Racer 15m", "22.47 kg/m²   Twin Trainer"},
+         "Flown: 300 kg dry + 100 l water, bugs 10 %"},
+        {{"--wing-loading", "42,5", "--bugs", "5"},
+         {"42.5 kg/m²   Racer 15m", "42.5 kg/m²   Twin Trainer"},
+         "Flown: bugs 5 %"},
     };
     for (const Move& move : moves) {
         std::vector<std::string> arguments{"--chart", "moved.svg"};
@@ -272,6 +348,13 @@ TEST_F(PictureCommand, TheOptionsMoveEveryPolarAndTheLegendSaysTheLoadingDrawn) 
         const auto texts = svgTexts(readBytes(dir_ / "moved.svg"));
         for (const std::string& legend : move.legends)
             EXPECT_TRUE(contains(texts, legend)) << legend;
+        const auto flown = std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.rfind("Flown", 0) == 0;
+        });
+        EXPECT_EQ(flown, move.note.empty() ? 0 : 1);
+        if (!move.note.empty()) {
+            EXPECT_TRUE(contains(texts, move.note)) << move.note;
+        }
     }
 }
 
@@ -283,6 +366,7 @@ TEST_F(PictureCommand, AMassMoveDrawsFromTheSameListAsAPick) {
     ASSERT_EQ(run({"--chart", "ballast.png", "--ballast", "0", "Racer 15m.pol"}).exitCode, 0);
     ASSERT_EQ(run({"--chart", "heavy.png", "--ballast", "150", "Racer 15m.pol"}).exitCode, 0);
     ASSERT_EQ(run({"--chart", "bugs.png", "--bugs", "25", "Racer 15m.pol"}).exitCode, 0);
+    // At its own weight nothing was applied that the chart need say.
     EXPECT_EQ(png("mass.png"), png("own.png"));
     EXPECT_EQ(png("ballast.png"), png("own.png"));
     // At 200 km/h (column 604.72) the clean polar sinks 2.55 m/s (row
@@ -335,7 +419,14 @@ TEST_F(PictureCommand, ThePictureIsWrittenAsEveryFileOfTheProgram) {
 
     const auto result = run({"--speed-card", "no such folder/card.pdf", "Racer 15m.pol"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err.rfind("glimra: no such folder/card.pdf: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err,
+              "glimra: no such folder/card.pdf: The file 'card.pdf' could not be written in the "
+              "folder 'no such folder': No such file or directory\n");
+    const auto chart = run({"--chart", "no such folder/chart.svg", "Racer 15m.pol"});
+    EXPECT_EQ(chart.exitCode, 1);
+    EXPECT_EQ(chart.err,
+              "glimra: no such folder/chart.svg: The file 'chart.svg' could not be written in the "
+              "folder 'no such folder': No such file or directory\n");
 }
 
 // --- The speed card --------------------------------------------------------
@@ -371,6 +462,11 @@ std::vector<std::vector<std::string>> cardRows(const std::string& text, std::siz
         rows.push_back(words);
     }
     return rows;
+}
+
+std::string commaToPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 struct CardCase {
@@ -437,7 +533,25 @@ TEST_F(PictureCommand, TheCardShowsTheNumbersOfSpeedToFly) {
                 words.insert(words.end(), tables[1][row].begin() + 1, tables[1][row].end());
             expected.push_back(words);
         }
-        EXPECT_EQ(cardRows(text, tables.size()), expected) << text;
+        // The card gives the speeds in whole km/h or kt, --speed-to-fly to a
+        // tenth: each within half a unit and the tenth's rounding of it.
+        const auto rows = cardRows(text, tables.size());
+        ASSERT_EQ(rows.size(), expected.size()) << text;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            ASSERT_EQ(rows[row].size(), expected[row].size()) << text;
+            EXPECT_EQ(rows[row][0], expected[row][0]);
+            for (std::size_t cell = 1; cell < rows[row].size(); ++cell) {
+                const std::string& shown = rows[row][cell];
+                const std::string& exact = expected[row][cell];
+                if (exact == "-") {
+                    EXPECT_EQ(shown, "-");
+                } else {
+                    EXPECT_EQ(shown.find_first_of(".,"), std::string::npos) << shown;
+                    EXPECT_NEAR(std::stod(shown), std::stod(commaToPoint(exact)), 0.55)
+                        << shown << " for " << exact;
+                }
+            }
+        }
         EXPECT_NE(text.find("Dry: " + titles.front()), std::string::npos) << titles.front();
         if (ballast) {
             EXPECT_NE(text.find("water: " + titles[1]), std::string::npos) << titles[1];
@@ -446,12 +560,122 @@ TEST_F(PictureCommand, TheCardShowsTheNumbersOfSpeedToFly) {
 }
 
 TEST_F(PictureCommand, TheCardsFiguresAreTheSummarys) {
-    // --summary: best L/D 43.5 at 102.6 km/h, minimum sink 0.579 m/s at 78.7.
+    // --summary: best L/D 43.5 at 102.6 km/h, minimum sink 0.579 m/s at 78.7;
+    // the card reads the speeds as an airspeed indicator is read.
     ASSERT_EQ(run({"--speed-card", "card.pdf", "Racer 15m.pol"}).exitCode, 0);
     const std::string text = tool("pdftotext -layout", "card.pdf");
-    EXPECT_NE(text.find("43.5 at 102.6"), std::string::npos) << text;
-    EXPECT_NE(text.find("0.58 at 78.7"), std::string::npos) << text;
+    EXPECT_NE(text.find("43.5 at 103"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.58 at 79"), std::string::npos) << text;
     EXPECT_NE(text.find("Dry: 525.0 kg, 50.00 kg/m²"), std::string::npos) << text;
+}
+
+// The words of a PDF page with their boxes, as pdftotext -bbox gives them.
+struct WordBox {
+    double left, top, right, bottom;
+    std::string word;
+};
+
+std::vector<WordBox> wordBoxes(const std::string& xhtml) {
+    std::vector<WordBox> boxes;
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+        "([^<]*)</word>");
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        boxes.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                         std::stod(match[4]), match[5]});
+    }
+    return boxes;
+}
+
+TEST_F(PictureCommand, NoTwoTextsOfACardOverlap) {
+    // With ballast and bugs the footnote once ran into the footer; a card
+    // with every line above the table and fifteen settings has the least
+    // room. A6 is 297 × 420 pt.
+    const std::vector<std::vector<std::string>> cases = {
+        {"--ballast", "100", "--bugs", "10"},
+        {"--ballast", "150", "--bugs", "25", "--units", "kts"},
+        {"--ballast", "100", "--bugs", "10", "--airmass", "-0.5", "--altitude", "3000", "--mc",
+         "0:0.5:1:1.5:2:2.5:3:3.5:4:4.5:5:5.5:6:6.5:7"},
+        {},
+    };
+    for (const auto& options : cases) {
+        for (const char* model : {"Racer 15m.pol", "Open Class 26m.pol"}) {
+            std::vector<std::string> arguments{"--speed-card", "card.pdf"};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            arguments.push_back(model);
+            SCOPED_TRACE(std::string(model) + (options.empty() ? "" : " " + options[1]));
+            ASSERT_EQ(run(arguments).exitCode, 0);
+            const auto boxes = wordBoxes(tool("pdftotext -bbox", "card.pdf"));
+            ASSERT_GT(boxes.size(), 80u);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const WordBox& a = boxes[i];
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= 297 && a.bottom <= 420)
+                    << a.word;
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const WordBox& b = boxes[j];
+                    const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                    const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                    EXPECT_FALSE(across > 0.01 && down > 0.01) << a.word << " and " << b.word;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PictureCommand, TheCardSaysTheAirItIsFlownIn) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{}, {"Still air; climbs at the MacCready setting"}},
+        {{"--airmass", "-0,5"},
+         {"Air between thermals sinking 0.5 m/s; climbs at the MacCready setting"}},
+        {{"--units", "kt", "--airmass", "1"},
+         {"Air between thermals rising 1 kt; climbs at the MacCready setting"}},
+        {{"--altitude", "3000"},
+         {"Still air; climbs at the MacCready setting",
+          "Indicated speeds at 3000 m; sinks and averages true"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--speed-card", "card.pdf"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Racer 15m.pol");
+        ASSERT_EQ(run(arguments).exitCode, 0);
+        const std::string text = tool("pdftotext -layout", "card.pdf");
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
+    // At 3000 m (1/sqrt(σ) = 1.160799) MacCready 0 flies the best glide at
+    // the indicated 103 km/h (102.6), sinking 0.579·1.160799 = 0.67 m/s at
+    // minimum sink; MacCready 2 flies 153 km/h indicated (--speed-to-fly:
+    // 152.9) for 100.6 km/h on average.
+    ASSERT_EQ(
+        run({"--speed-card", "card.pdf", "--altitude", "3000", "--mc", "0:2", "Racer 15m.pol"})
+            .exitCode,
+        0);
+    const auto rows = cardRows(tool("pdftotext -layout", "card.pdf"), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.0", "103", "-"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"2.0", "153", "101"}));
+    EXPECT_NE(tool("pdftotext -layout", "card.pdf").find("0.67 at 79"), std::string::npos);
+}
+
+TEST_F(PictureCommand, TheCardShowsANameInAnotherScriptWhole) {
+    // A Hebrew name, held as UTF-8: drawn right to left and whole, and the
+    // card's title says it too.
+    const std::string hebrew = "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F";
+    writeBytes(dir_ / "Hebrew.pol",
+               polarFileBytes(hebrew + " 2", "80 120 160 0.606 0.99 1.918", "318", "10.5"));
+    const auto made = run({"--speed-card", "card.pdf", "Hebrew.pol"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string text = tool("pdftotext -layout", "card.pdf");
+    EXPECT_NE(text.find(hebrew), std::string::npos) << text;
+    // The title is the first line of the report.
+    EXPECT_EQ(infoValue("\n" + tool("pdfinfo", "card.pdf"), "Title"),
+              "Speed card: " + hebrew + " 2");
 }
 
 TEST_F(PictureCommand, APolarWithoutSpeedToFlyGivesNoCard) {
@@ -460,6 +684,13 @@ TEST_F(PictureCommand, APolarWithoutSpeedToFlyGivesNoCard) {
     EXPECT_EQ(result.err,
               "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does "
               "not bend upwards\n");
+    EXPECT_FALSE(exists("card.pdf"));
+    // Through 80/0.6, 100/0.01, 110/0.3: the minimum sink is -0.0017 m/s.
+    writeBytes(dir_ / "Dip.pol", polarFileBytes("Dip", "80 100 110 0.6 0.01 0.3", "300", "10"));
+    const auto dip = run({"--speed-card", "card.pdf", "Dip.pol"});
+    EXPECT_EQ(dip.exitCode, 1);
+    EXPECT_EQ(dip.err,
+              "glimra: Dip.pol: no speed to fly: the polar's minimum sink is not above 0\n");
     EXPECT_FALSE(exists("card.pdf"));
     const auto broken = run({"--speed-card", "card.pdf", "Equal.pol"});
     EXPECT_EQ(broken.exitCode, 1);

@@ -115,4 +115,33 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
     return run;
 }
 
+pid_t startProgram(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                   int outFd, const std::vector<std::string>& runner) {
+    std::vector<std::string> argumentTexts(runner);
+    argumentTexts.push_back(GLIMRA_PROGRAM);
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    const std::vector<std::string> environment =
+        environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "C.UTF-8");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const std::string& text : argumentTexts)
+            argv.push_back(const_cast<char*>(text.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& text : environment) envp.push_back(const_cast<char*>(text.c_str()));
+        envp.push_back(nullptr);
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, 0);
+        dup2(outFd, 1);
+        dup2(devNull, 2);
+        close(devNull);
+        if (outFd > 2) close(outFd);
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return child;
+}
+
 }  // namespace polar::testing

@@ -4,6 +4,8 @@
 // in, its files written and read back, and the lines of what it printed.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +38,13 @@ struct Output {
 ProgramRun runProgram(const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const std::string& locale = "C.UTF-8",
                       const Output& output = {});
+
+// Starts the program as runProgram does, with `arguments` in `folder`, but
+// with its standard output on `outFd` and its standard error thrown away,
+// and gives its process id at once. With `runner` (a tracer and its options,
+// the first an absolute path) the program runs under it.
+pid_t startProgram(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                   int outFd, const std::vector<std::string>& runner = {});
 
 // A locale whose numbers have a decimal comma.
 inline constexpr const char* kCommaLocale = "de_DE.UTF-8";

@@ -42,8 +42,9 @@ std::set<std::string> namesIn(const std::filesystem::path& directory) {
     return names;
 }
 
-void makeOld(const std::filesystem::path& path) {
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - 2min);
+void makeOld(const std::filesystem::path& path,
+             std::chrono::minutes age = std::chrono::minutes(2)) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
 }
 
 TEST(ReadRegularFile, NamesWhatIsNotARegularFileAtOnce) {
@@ -343,6 +344,41 @@ TEST(Leftovers, OldOnesAreRemovedAndNothingElse) {
     const std::set<std::string> present = namesIn(dir.path());
     removeLeftoverTemporaries(dir.path(), {present.begin(), present.end()},
                               {"tabtext.dat", "pol.lst", "ferlo_line.txt"});
+    EXPECT_EQ(namesIn(dir.path()), kept);
+}
+
+TEST(Leftovers, TemporariesOfOtherFilesGoAfterAnHour) {
+    TempDir dir;
+    const struct {
+        std::string name;
+        int minutesOld;
+        bool stays;
+    } cases[] = {
+        {".Glider.pol.glimra-0123456789abcdef.tmp", 61, false},
+        {".Racer 15m.plr.glimra-00000000000000ff.tmp", 120, false},
+        {".chart.png.glimra-fedcba9876543210.tmp", 24 * 60, false},
+        {"..glimra-0123456789abcdef.tmp", 61, false},  // a name shortened to nothing
+        {".glimra-0123456789abcdef.tmp", 120, true},
+        {".Glider.pol.glimra-0123456789abcdee.tmp", 59, true},  // an import under way, perhaps
+        {".Glider.pol.glimra-0123456789ABCDEF.tmp", 120, true},
+        {"Glider.pol.glimra-0123456789abcdef.tmp", 120, true},
+        {".Glider.pol.glimra-0123456789abcdef.tmp~", 120, true},
+        {".Glider.pol.tmp123", 120, true},
+        {".Glider.pol.glimra-0123456789abcd.tmp", 120, true},
+    };
+    std::set<std::string> kept;
+    for (const auto& c : cases) {
+        writeBytes(dir / c.name, "x");
+        makeOld(dir / c.name, std::chrono::minutes(c.minutesOld));
+        if (c.stays) kept.insert(c.name);
+    }
+    std::filesystem::create_directory(dir / ".Old.pol.glimra-0000000000000001.tmp");
+    makeOld(dir / ".Old.pol.glimra-0000000000000001.tmp", std::chrono::minutes(120));
+    kept.insert(".Old.pol.glimra-0000000000000001.tmp");
+
+    const std::set<std::string> present = namesIn(dir.path());
+    removeLeftoverTemporaries(dir.path(), {present.begin(), present.end()},
+                              {"tabtext.dat", "pol.lst"});
     EXPECT_EQ(namesIn(dir.path()), kept);
 }
 

@@ -223,5 +223,44 @@ TEST(MeasuredFit, WarnsOfAMinimumSinkOutsideTheMeasuredSpeeds) {
     }
 }
 
+TEST(MeasuredFit, TheWarningJudgesAndSaysTheSpeedsAsTheReportPrintsThem) {
+    // The report prints a tenth of km/h rounded from the double's exact value:
+    // 93.74999999999999 (the double just below 93.75) is 93.7 there, though
+    // its 15 digits, 93.7500000000000, would round to 93.8.
+    const double justBelow = std::nextafter(93.75, 0.0);
+    struct Case {
+        double minimumAt;  // km/h
+        double lowest, highest;
+        std::string warning;  // empty: none
+    };
+    const Case cases[] = {
+        {justBelow, 80, 93.7, ""},
+        {justBelow, 80, 93.6,
+         "the minimum sink lies at 93.7 km/h, outside the measured speeds (80.0 to 93.6 km/h): "
+         "it is extrapolated"},
+        // 0.04 km/h below the lowest point: both read 80.0.
+        {79.96, 80, 160, ""},
+        {80.06, 80.1, 160, ""},
+        {79.94, 80, 160,
+         "the minimum sink lies at 79.9 km/h, outside the measured speeds (80.0 to 160.0 km/h): "
+         "it is extrapolated"},
+        {160.06, 80, 160,
+         "the minimum sink lies at 160.1 km/h, outside the measured speeds (80.0 to 160.0 km/h): "
+         "it is extrapolated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minimumAt);
+        MeasuredFit fit;
+        // W = 0.5·V² − 2·m·0.5·V + 1: the lowest sink at V = m, exactly.
+        fit.polar = PolarCoefficients{0.5, -c.minimumAt, 1};
+        fit.lowestSpeed = c.lowest;
+        fit.highestSpeed = c.highest;
+        EXPECT_EQ(minimumSinkExtrapolated(fit), !c.warning.empty());
+        if (!c.warning.empty()) {
+            EXPECT_EQ(extrapolationWarning(fit), c.warning);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace polar

@@ -35,8 +35,58 @@ TEST(PlrFile, ReadsTheFirstLineOfNumbers) {
         ASSERT_TRUE(std::holds_alternative<PlrPolar>(read)) << c.what;
         const PolarRecord record = polarRecordOf(std::get<PlrPolar>(read), "Model");
         EXPECT_EQ(polarFileBytes(record),
-                  "Model\r\n90.0\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n325\r\n10.5\r\n")
+                  "Model\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.1\r\n325\r\n10.5\r\n")
             << c.what;
+    }
+}
+
+TEST(PlrFile, WritesEachNumberInItsShortestPlainForm) {
+    const struct {
+        const char* numbers;
+        const char* lines;  // V1 to W3, weight, area
+    } cases[] = {
+        {"3.3e2,0,9E1,-6.2e-1,130.000,-1.050,+180,-2.10,10.50",
+         "90 130 180 0.62 1.05 2.1 330 10.5"},
+        {"1e5,0,90,-0.0001,130,-1.05,180,-2.1,1e-320", "90 130 180 0.0001 1.05 2.1 100000 1e-320"},
+        {"1e15,0,90,-1e-5,130,-1.05,180,-2.1,0.1", "90 130 180 1e-05 1.05 2.1 1e+15 0.1"},
+    };
+    for (const auto& c : cases) {
+        const auto read = parsePlrFile(c.numbers);
+        ASSERT_TRUE(std::holds_alternative<PlrPolar>(read)) << c.numbers;
+        const PolarRecord r = polarRecordOf(std::get<PlrPolar>(read), "M");
+        EXPECT_EQ(r.v1Text + " " + r.v2Text + " " + r.v3Text + " " + r.w1Text + " " + r.w2Text +
+                      " " + r.w3Text + " " + r.weightText + " " + r.areaText,
+                  c.lines)
+            << c.numbers;
+    }
+}
+
+TEST(PlrFile, TakesTheModelNameFromTheCommentLineItWrites) {
+    const std::string numbers = "325,0,90,-0.62,130,-1.05,180,-2.1,10.5\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string name;  // empty: none, the file's name is taken
+    } cases[] = {
+        {"as written", "* Racer 15m\r\n" + numbers, "Racer 15m"},
+        {"LF line ends", "* Racer 15m\n" + numbers, "Racer 15m"},
+        {"a byte-order mark", "\xEF\xBB\xBF* Racer 15m\r\n" + numbers, "Racer 15m"},
+        {"blanks kept as written", "*   two  blanks \r\n" + numbers, "  two  blanks "},
+        {"a Latin-1 name", "* S\xE4gler; \"15m\"\r\n" + numbers, "S\xE4gler; \"15m\""},
+        {"a star in the name", "* * star\r\n" + numbers, "* star"},
+        {"no comment", numbers, ""},
+        {"no blank after the star", "*Racer\r\n" + numbers, ""},
+        {"only blanks", "*    \r\n" + numbers, ""},
+        {"a comma: a description of the columns", "* Mass [kg], ballast [l], V1, W1\r\n" + numbers,
+         ""},
+        {"a blank line before the numbers", "* Racer 15m\r\n\r\n" + numbers, ""},
+        {"a second comment", "* Racer 15m\r\n* from the maker\r\n" + numbers, ""},
+        {"not the first line", "\r\n* Racer 15m\r\n" + numbers, ""},
+    };
+    for (const auto& c : cases) {
+        const auto read = parsePlrFile(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<PlrPolar>(read)) << c.what;
+        EXPECT_EQ(std::get<PlrPolar>(read).modelName, c.name) << c.what;
     }
 }
 
@@ -145,16 +195,17 @@ TEST(PlrFile, RefusesToWriteWhatGlideComputersDoNotTake) {
     }
 }
 
-// Written out and imported again, a polar keeps its nine values.
-void expectRoundTrip(const PolarRecord& polar) {
+// Written out and imported again, a polar keeps its nine values, and its
+// name as far as a comment line can hold it (`name`).
+void expectRoundTrip(const PolarRecord& polar, const std::string& name) {
     const auto read = parsePlrFile(plrOf(polar));
     ASSERT_TRUE(std::holds_alternative<PlrPolar>(read)) << std::get<PlrProblem>(read).reason;
-    const auto back =
-        parsePolarFile(polarFileBytes(polarRecordOf(std::get<PlrPolar>(read), polar.modelText)),
-                       NumberLines::Checked);
+    const PlrPolar& plr = std::get<PlrPolar>(read);
+    const auto back = parsePolarFile(polarFileBytes(polarRecordOf(plr, modelNameOf(plr.modelName))),
+                                     NumberLines::Checked);
     ASSERT_TRUE(std::holds_alternative<PolarRecord>(back));
     const PolarRecord& imported = std::get<PolarRecord>(back);
-    EXPECT_EQ(imported.modelText, polar.modelText);
+    EXPECT_EQ(imported.modelText, name);
     const std::pair<const std::string*, const std::string*> lines[] = {
         {&polar.v1Text, &imported.v1Text},         {&polar.v2Text, &imported.v2Text},
         {&polar.v3Text, &imported.v3Text},         {&polar.w1Text, &imported.w1Text},
@@ -173,26 +224,39 @@ TEST(PlrFile, ImportGivesBackEveryExample) {
         SCOPED_TRACE(entry.path().filename().string());
         const auto read = readPolarFile(entry.path(), NumberLines::Checked);
         ASSERT_TRUE(std::holds_alternative<PolarRecord>(read));
-        expectRoundTrip(std::get<PolarRecord>(read));
+        const PolarRecord& polar = std::get<PolarRecord>(read);
+        expectRoundTrip(polar, polar.modelText);
     }
     EXPECT_GE(examples, 5);
 }
 
 TEST(PlrFile, ImportGivesBackTheEdgeCases) {
-    const PolarRecord cases[] = {
-        record("Decimal commas", "90,5 130,25 180 0,62 1,05 2,1", "350,5", "10,5"),
-        record("Sinks without a 0", "90 130 180 .6 .95 2", "350", "10.5"),
-        record("Sinks with one", "90 130 180 0.6 0.95 2", "350", "10.5"),
-        record("Trailing zeros", "90.00 130.0 180 0.600 1.050 2.100", "350.0", "10.50"),
-        record("Seventeen digits", "90.123456789012345 130 180 0.62345678901234567 1.05 2.1",
-               "350.33333333333333", "10.5"),
-        record("Far out", "1e-300 1e150 1e300 1e-300 1e10 1e300", "1e300", "1e-300"),
-        record(std::string(1000, 'L'), "90 130 180 0.62 1.05 2.1", "350", "10.5"),
-        record("* a star, \"quotes\" and commas, ", "90 130 180 0.62 1.05 2.1", "350", "10.5"),
+    const struct {
+        PolarRecord polar;
+        std::string name;  // as imported
+    } cases[] = {
+        {record("Decimal commas", "90,5 130,25 180 0,62 1,05 2,1", "350,5", "10,5"),
+         "Decimal commas"},
+        {record("Sinks without a 0", "90 130 180 .6 .95 2", "350", "10.5"), "Sinks without a 0"},
+        {record("Sinks with one", "90 130 180 0.6 0.95 2", "350", "10.5"), "Sinks with one"},
+        {record("Trailing zeros", "90.00 130.0 180 0.600 1.050 2.100", "350.0", "10.50"),
+         "Trailing zeros"},
+        {record("Seventeen digits", "90.123456789012345 130 180 0.62345678901234567 1.05 2.1",
+                "350.33333333333333", "10.5"),
+         "Seventeen digits"},
+        {record("Far out", "1e-300 1e150 1e300 1e-300 1e10 1e300", "1e300", "1e-300"), "Far out"},
+        {record(std::string(1000, 'L'), "90 130 180 0.62 1.05 2.1", "350", "10.5"),
+         std::string(1000, 'L')},
+        {record("* a star, \"quotes\" and commas, ", "90 130 180 0.62 1.05 2.1", "350", "10.5"),
+         "* a star; \"quotes\" and commas; "},
+        {record("Tab\tand line\r\nbreak", "90 130 180 0.62 1.05 2.1", "350", "10.5"),
+         "Tab and line  break"},
+        {record("S\xE4gler", "90 130 180 0.62 1.05 2.1", "350", "10.5"), "S\xE4gler"},
+        {record("D\xC3\xBCse", "90 130 180 0.62 1.05 2.1", "350", "10.5"), "D\xFCse"},
     };
-    for (const PolarRecord& polar : cases) {
-        SCOPED_TRACE(polar.modelText.substr(0, 20));
-        expectRoundTrip(polar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.polar.modelText.substr(0, 20));
+        expectRoundTrip(c.polar, c.name);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/held_text.h"
 #include "support/guarded_child.h"
 #include "support/special_files.h"
 #include "support/temp_dir.h"
@@ -219,6 +220,26 @@ TEST(PolarFile, Utf8TextIsReadAsLatin1WhereItFits) {
     const auto mixed = parsePolarFile(joined(lines, "\r\n"), NumberLines::Checked);
     ASSERT_TRUE(std::holds_alternative<PolarRecord>(mixed));
     EXPECT_EQ(std::get<PolarRecord>(mixed).modelText, "K\xC3\xBCken");
+}
+
+TEST(PolarFile, ANameInAnotherScriptIsHeldAsUtf8AndShownWhole) {
+    // "Café 日本" and the Hebrew "דאון": kept as their UTF-8, also beside
+    // Latin-1 in a later line, and taken as UTF-8 where they are shown.
+    const std::string names[] = {"Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC",
+                                 "\xD7\x93\xD7\x90\xD7\x95\xD7\x9F 2"};
+    for (const std::string& name : names) {
+        for (const char* area : {"0.15", "0.15 \xB2"}) {
+            std::vector<std::string> lines = kLines;
+            lines[0] = name;
+            lines[8] = area;
+            const auto read = parsePolarFile(joined(lines, "\r\n"), NumberLines::Checked);
+            ASSERT_TRUE(std::holds_alternative<PolarRecord>(read)) << name;
+            const std::string& held = std::get<PolarRecord>(read).modelText;
+            EXPECT_EQ(held, name);
+            EXPECT_TRUE(isWideUtf8(held)) << name;
+            EXPECT_EQ(utf8OfHeldText(held), name);
+        }
+    }
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
     got="$(completes "$@")"
     [ "$got" = "$expected" ] || fail "completing '$*' gives '$got', not '$expected'"
   }
-  expect_completion "knots metric" glimra --units ""
-  expect_completion "knots" glimra-home --speed-to-fly --units k
+  expect_completion "knots kt kts metric" glimra --units ""
+  expect_completion "knots kt kts" glimra-home --speed-to-fly --units k
   expect_completion "Racer 15m.pol TWIN.POL sub" glimra --export-line ""
   expect_completion "Racer 15m.pol TWIN.POL sub" glimra-home ""
   expect_completion "glider.plr sub" glimra --import ""

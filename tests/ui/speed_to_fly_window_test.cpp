@@ -1,16 +1,20 @@
 // The Speed to Fly window, opened from the chart's menu: its tables follow
 // the curves on the chart, its fields move the numbers, and it leaves the
 // main window and its folder as they were.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "ui/chart_widget.h"
 #include "ui/form1.h"
@@ -99,6 +103,12 @@ std::map<QString, QString> mainWindowTexts(const Form1& form) {
     return texts;
 }
 
+QPushButton* saveButton(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == QString::fromUtf8("Save &Flight Chart\u2026")) return button;
+    return nullptr;
+}
+
 std::map<QString, std::string> folderFiles() {
     std::map<QString, std::string> files;
     for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
@@ -129,6 +139,10 @@ private slots:
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
     void keyboardAndScreenReader();
+    void savesTheFlightChart();
+    void aNameShowsAsTypedAndTakesNoKey_data();
+    void theAirTypedComesBackAfterASwitchOfUnits();
+    void aNameShowsAsTypedAndTakesNoKey();
 
 private:
     QWidget* pickAndOpen(Form1& form, const QString& polar);
@@ -195,18 +209,18 @@ void SpeedToFlyWindowTest::theTestPolarByHand() {
     QCOMPARE(tables.size(), 1);
     const QTableWidget* table = tables.front();
     QCOMPARE(titleOf(window, table), QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²"));
-    QCOMPARE(headerOf(table),
-             QStringList({"MC m/s", "Speed km/h", "Sink m/s", "L/D", "Average km/h", "Note"}));
+    QCOMPARE(headerOf(table), QStringList({"MC m/s", "Speed km/h", "Sink m/s", "L/D air",
+                                           "L/D ground", "Average km/h", "Note"}));
     QCOMPARE(table->rowCount(), 11);
     // MacCready 0: the best glide; no climb, so no average.
     QCOMPARE(rowOf(table, 0),
-             QStringList({"0.0", "93.0", "0.67", "38.5", "-", "no climb: no average"}));
-    QCOMPARE(rowOf(table, 2), QStringList({"1.0", "120.5", "1.00", "33.5", "60.3", ""}));
-    QCOMPARE(rowOf(table, 5), QStringList({"2.5", "152.8", "1.71", "24.8", "90.7", ""}));
+             QStringList({"0.0", "93.0", "0.67", "38.5", "38.5", "-", "no climb: no average"}));
+    QCOMPARE(rowOf(table, 2), QStringList({"1.0", "120.5", "1.00", "33.5", "33.5", "60.3", ""}));
+    QCOMPARE(rowOf(table, 5), QStringList({"2.5", "152.8", "1.71", "24.8", "24.8", "90.7", ""}));
     QCOMPARE(rowOf(table, 6),
-             QStringList({"3.0", "162.2", "1.98", "22.7", "97.6", "beyond the points"}));
+             QStringList({"3.0", "162.2", "1.98", "22.7", "22.7", "97.6", "beyond the points"}));
     QCOMPARE(rowOf(table, 10),
-             QStringList({"5.0", "195.1", "3.18", "17.0", "119.2", "beyond the points"}));
+             QStringList({"5.0", "195.1", "3.18", "17.0", "17.0", "119.2", "beyond the points"}));
 }
 
 void SpeedToFlyWindowTest::fieldsMoveTheNumbers_data() {
@@ -217,18 +231,25 @@ void SpeedToFlyWindowTest::fieldsMoveTheNumbers_data() {
     // 50 litres: 368 kg, k = sqrt(368/318); a / k, c·k.
     QTest::newRow("ballast") << "Water ballast"
                              << "50" << QString::fromUtf8("red: Test, 368.0 kg, 35.05 kg/m²")
-                             << QStringList({"1.0", "127.8", "1.04", "34.0", "62.5", ""});
+                             << QStringList({"1.0", "127.8", "1.04", "34.0", "34.0", "62.5", ""});
     // 25 % bugs: a, b, c by 4/3; V = sqrt((c + 0.75) / a) = 114.3 km/h.
     QTest::newRow("bugs, decimal comma")
         << "Bugs"
         << "25,0" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
-        << QStringList({"1.0", "114.3", "1.20", "26.4", "51.9", ""});
+        << QStringList({"1.0", "114.3", "1.20", "26.4", "26.4", "51.9", ""});
     // Air sinking 1 m/s: the speed of MacCready 2 in still air, the
-    // average 39.686 · 1 / (1 + 1.454 + 1) m/s = 41.4 km/h.
+    // average 39.686 · 1 / (1 + 1.454 + 1) m/s = 41.4 km/h, the glide over
+    // the ground 39.686 / (1.454 + 1) = 16.2.
     QTest::newRow("air between thermals")
         << "Air between thermals"
         << "-1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
-        << QStringList({"1.0", "142.9", "1.45", "27.3", "41.4", ""});
+        << QStringList({"1.0", "142.9", "1.45", "27.3", "16.2", "41.4", ""});
+    // Air rising 1 m/s: MacCready 1 flies sqrt(c / a) = 93.0 km/h sinking
+    // 0.67 m/s, so the glider climbs: its average is its speed.
+    QTest::newRow("rising air") << "Air between thermals"
+                                << "1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
+                                << QStringList({"1.0", "93.0", "0.67", "38.5", "-", "93.0",
+                                                "rising air: climbs in the cruise"});
 }
 
 void SpeedToFlyWindowTest::fieldsMoveTheNumbers() {
@@ -271,18 +292,19 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 419.9 kg, 40.00 kg/m²"));
-    QCOMPARE(rowOf(tables[1], 2), QStringList({"1.0", "134.8", "1.09", "34.4", "64.6", ""}));
-    QCOMPARE(rowOf(tables[1], 6)[5], QString());
+    QCOMPARE(rowOf(tables[1], 2),
+             QStringList({"1.0", "134.8", "1.09", "34.4", "34.4", "64.6", ""}));
+    QCOMPARE(rowOf(tables[1], 6)[6], QString());
     // The units field turns every table to knots.
     auto* units = window->findChild<QComboBox*>();
     QVERIFY(units);
     units->setCurrentIndex(units->findText("knots"));
     tables = tablesOf(window);
-    QCOMPARE(headerOf(tables[0]),
-             QStringList({"MC kt", "Speed kt", "Sink kt", "L/D", "Average kt", "Note"}));
+    QCOMPARE(headerOf(tables[0]), QStringList({"MC kt", "Speed kt", "Sink kt", "L/D air",
+                                               "L/D ground", "Average kt", "Note"}));
     // MacCready 2 kt = 1.0289 m/s: 33.678 m/s = 65.5 kt, sink 1.0106 m/s
     // = 1.96 kt, average 33.0 kt.
-    QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "65.5", "1.96", "33.3", "33.0", ""}));
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "65.5", "1.96", "33.3", "33.3", "33.0", ""}));
     QCOMPARE(rowOf(tables[0], 10)[0], QString("10.0"));
 
     QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
@@ -304,13 +326,13 @@ void SpeedToFlyWindowTest::typedCoefficientsHaveNoPointsToLieBeyond() {
     // The coefficients as the fit showed them keep the fitted points.
     QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     QCOMPARE(tablesOf(window).size(), 2);
-    QCOMPARE(rowOf(tablesOf(window)[1], 6)[5], QString("beyond the points"));
+    QCOMPARE(rowOf(tablesOf(window)[1], 6)[6], QString("beyond the points"));
     // Coefficients of another polar have no points.
     field(*form, "Text3(3)")->setText("-1.5");
     QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
     const auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 3);
-    for (int row = 0; row < 11; ++row) QVERIFY(!rowOf(tables[2], row)[5].contains("beyond"));
+    for (int row = 0; row < 11; ++row) QVERIFY(!rowOf(tables[2], row)[6].contains("beyond"));
 }
 
 void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
@@ -327,7 +349,8 @@ void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
     auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 1);
     QCOMPARE(titleOf(window, tables[0]), QString("red: , mass not known, wing loading not known"));
-    QCOMPARE(rowOf(tables[0], 2), QStringList({"1.0", "120.5", "1.00", "33.5", "60.3", ""}));
+    QCOMPARE(rowOf(tables[0], 2),
+             QStringList({"1.0", "120.5", "1.00", "33.5", "33.5", "60.3", ""}));
     // Without a mass no water can be added; the reason takes the table's place.
     ::field(window, "Water ballast")->setValue(50);
     QCOMPARE(tablesOf(window).size(), 0);
@@ -459,10 +482,12 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
         QVERIFY(labelled);
     }
 
-    // Tab goes through the fields to the table and on out of it.
+    // Tab goes through the fields and the save button to the table and on out of it.
+    const QPushButton* save = saveButton(window);
+    QVERIFY(save);
     ballast->setFocus();
     QTRY_VERIFY(ballast->hasFocus());
-    const QWidget* order[] = {bugs, air, units, table};
+    const QWidget* order[] = {bugs, air, units, save, table};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -476,6 +501,107 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QTest::keyClick(ballast, Qt::Key_Escape);
     QVERIFY(!speedWindow());
     QVERIFY(form->isVisible());
+}
+
+void SpeedToFlyWindowTest::savesTheFlightChart() {
+    auto form = openWindow();
+    QVERIFY(form);
+    auto* window = dynamic_cast<SpeedToFlyWindow*>(pickAndOpen(*form, "Test"));
+    QVERIFY(window);
+    QVERIFY(saveButton(window));
+    // The picture --flight-chart draws of Test.pol: the minimum sink
+    // (0.594471 m/s at 71.7647 km/h) at pixel 103.62, 37.17 on axes from
+    // 60 to 250 km/h and 0 to 6 m/s.
+    QCOMPARE(window->saveFlightChart("chart.png"), std::optional<QString>());
+    const QImage image("chart.png");
+    QCOMPARE(image.size(), QSize(839, 302));
+    for (const QPoint& pixel : {QPoint(104, 37), QPoint(103, 36), QPoint(105, 38)})
+        QVERIFY(std::max({qRed(image.pixel(pixel)), qGreen(image.pixel(pixel)),
+                          qBlue(image.pixel(pixel))}) < 60);
+    // With the fields' ballast the ballasted curve comes beside the one drawn:
+    // 418 kg, 30.2857 · 418 / 318 = 39.81 kg/m².
+    ::field(window, "Water ballast")->setValue(100);
+    QCOMPARE(window->saveFlightChart("chart.svg"), std::optional<QString>());
+    const std::string svg = readFile("chart.svg");
+    for (const char* legend :
+         {"Test, 318 kg, 30.3 kg/m²", "Test, 418 kg (100 l water), 39.8 kg/m²"})
+        QVERIFY2(svg.find(legend) != std::string::npos, legend);
+    // A name that tells no picture format writes nothing.
+    QCOMPARE(window->saveFlightChart("chart.txt"),
+             std::optional<QString>("The file's name must end in .png, .svg or .pdf."));
+    QVERIFY(!QFile::exists("chart.txt"));
+}
+
+void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an ampersand") << QString("A&B");
+    QTest::newRow("the ballast's key") << QString("&Ballast && &Units &&&");
+    // Hebrew, right to left: a name beyond Latin-1, shown whole.
+    QTest::newRow("Hebrew") << QString::fromUtf8("\xD7\x93\xD7\x90\xD7\x95\xD7\x9F & 1");
+}
+
+void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey() {
+    QFETCH(QString, name);
+    writeFile(name + ".pol", kTest);
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, name);
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(tablesOf(window).size(), 1);
+    const QTableWidget* table = tablesOf(window).front();
+    const QString heading =
+        QStringLiteral("red: ") + name + QString::fromUtf8(", 318.0 kg, 30.29 kg/m²");
+    // What the label shows and what a screen reader says: the name as typed.
+    const QLabel* title = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == table) title = label;
+    QVERIFY(title);
+    // A right-to-left name stands in an isolate, so the figures after it
+    // keep their place; the marks themselves show nothing.
+    const bool rightToLeft = name.isRightToLeft();
+    const QString labelled = QString(name).replace("&", "&&");
+    QCOMPARE(title->text().contains(QChar(0x2068) + labelled + QChar(0x2069)), rightToLeft);
+    QString said =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(title))->text(QAccessible::Name);
+    QCOMPARE(said.remove(QChar(0x2068)).remove(QChar(0x2069)), heading);
+    QCOMPARE(table->accessibleName(), QStringLiteral("Speed to fly, ") + heading);
+    // Alt+B and Alt+N still reach the ballast and the units, also when
+    // pressed again (a second holder of the key would take the focus then).
+    QDoubleSpinBox* ballast = ::field(window, "Water ballast");
+    auto* units = window->findChild<QComboBox*>();
+    ::field(window, "Bugs")->setFocus();
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), ballast);
+    }
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), units);
+    }
+}
+
+void SpeedToFlyWindowTest::theAirTypedComesBackAfterASwitchOfUnits() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* air = ::field(window, "Air between thermals");
+    auto* units = window->findChild<QComboBox*>();
+    units->setCurrentIndex(units->findText("knots"));
+    air->setFocus();
+    air->selectAll();
+    QTest::keyClicks(air, "-1.23");
+    QCOMPARE(air->value(), -1.23);
+    const QStringList typed = rowOf(tablesOf(window).front(), 2);
+    // -1.23 kt = -1.23 · 1852 / 3600 = -0.63277 m/s, shown as -0.63; back
+    // from -0.63 m/s it would be -1.2246 kt, shown as -1.22.
+    units->setCurrentIndex(units->findText("km/h and m/s"));
+    QCOMPARE(air->value(), -0.63);
+    units->setCurrentIndex(units->findText("knots"));
+    QCOMPARE(air->value(), -1.23);
+    QCOMPARE(rowOf(tablesOf(window).front(), 2), typed);
 }
 
 QTEST_MAIN(SpeedToFlyWindowTest)

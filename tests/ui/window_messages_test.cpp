@@ -68,6 +68,12 @@ void WindowMessagesTest::aMessageShowsControlCharactersEscaped_data() {
                                 << "Polar file 'Two\\x0alines.pol' is incomplete: 9 lines expected";
     QTest::newRow("a backslash") << QByteArray("Back\\x41.pol")
                                  << "Polar file 'Back\\\\x41.pol' is incomplete: 9 lines expected";
+    // A name in another script is shown whole, its control characters still escaped.
+    QTest::newRow("Hebrew")
+        << QByteArray("\xD7\x93\xD7\x90\xD7\x95\xD7\x9F\x1b.pol")
+        << QString::fromUtf8(
+               "Polar file '\xD7\x93\xD7\x90\xD7\x95\xD7\x9F\\x1b.pol' is incomplete: 9 "
+               "lines expected");
 }
 
 void WindowMessagesTest::aMessageShowsControlCharactersEscaped() {

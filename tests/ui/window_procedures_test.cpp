@@ -670,11 +670,21 @@ void WindowProceduresTest::startUpRemovesOldLeftoversOnly() {
     for (const char* name : kept) std::ofstream(dir / name) << "x";
     std::filesystem::last_write_time(
         dir / "notes.tmp", std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    // Those of other files, of an interrupted command, say: after an hour.
+    const auto made = [&dir](const char* name, std::chrono::minutes age) {
+        std::ofstream(dir / name) << "x";
+        std::filesystem::last_write_time(dir / name,
+                                         std::filesystem::file_time_type::clock::now() - age);
+    };
+    made(".Glider.pol.glimra-0123456789abcdef.tmp", std::chrono::minutes(61));
+    made(".Glider.plr.glimra-0123456789abcdef.tmp", std::chrono::minutes(59));
 
     WindowStart start(dir, '.');
     runStartUp(start);
     for (const char* name : old) QVERIFY2(!std::filesystem::exists(dir / name), name);
     for (const char* name : kept) QVERIFY2(std::filesystem::exists(dir / name), name);
+    QVERIFY(!std::filesystem::exists(dir / ".Glider.pol.glimra-0123456789abcdef.tmp"));
+    QVERIFY(std::filesystem::exists(dir / ".Glider.plr.glimra-0123456789abcdef.tmp"));
 }
 
 void WindowProceduresTest::aPickedPolarWithoutResultsShowsNoneOfThePolarBefore() {

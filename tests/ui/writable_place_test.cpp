@@ -61,7 +61,8 @@ TEST(CopyPolarInto, NeverOverAnotherFileAndTheSameBytesAreTheSameFile) {
             }
         }
         const auto copied = copyPolarInto(from / c.source, to);
-        ASSERT_TRUE(std::holds_alternative<fs::path>(copied)) << std::get<std::string>(copied);
+        ASSERT_TRUE(std::holds_alternative<fs::path>(copied))
+            << std::get<CopyFailure>(copied).reason;
         EXPECT_EQ(std::get<fs::path>(copied), fs::path(c.copy));
         // What was there stays; the copy holds the polar's bytes.
         auto expected = c.there;
@@ -73,18 +74,23 @@ TEST(CopyPolarInto, NeverOverAnotherFileAndTheSameBytesAreTheSameFile) {
 TEST(CopyPolarInto, SaysWhyItCannotCopy) {
     TempDir dir;
     writeBytes(dir / "Big.pol", kRacer + std::string(kPolarFileLimit, 'x'));
-    const auto big = copyPolarInto(dir / "Big.pol", dir / "to");
-    ASSERT_TRUE(std::holds_alternative<std::string>(big));
-    EXPECT_EQ(std::get<std::string>(big), "it is larger than any polar file");
-
-    const auto gone = copyPolarInto(dir / "Gone.pol", dir.path());
-    ASSERT_TRUE(std::holds_alternative<std::string>(gone));
-    EXPECT_EQ(std::get<std::string>(gone), "No such file or directory");
-
     writeBytes(dir / "Racer.pol", kRacer);
-    const auto nowhere = copyPolarInto(dir / "Racer.pol", dir / "no folder");
-    ASSERT_TRUE(std::holds_alternative<std::string>(nowhere));
-    EXPECT_EQ(std::get<std::string>(nowhere), "No such file or directory");
+    struct Case {
+        fs::path source, folder;
+        std::string reason;
+        bool sourceUnread;
+    };
+    const Case cases[] = {
+        {"Big.pol", "to", "it is larger than any polar file", false},
+        {"Gone.pol", ".", "No such file or directory", true},
+        {"Racer.pol", "no folder", "No such file or directory", false},
+    };
+    for (const Case& c : cases) {
+        const auto copied = copyPolarInto(dir / c.source, dir / c.folder);
+        ASSERT_TRUE(std::holds_alternative<CopyFailure>(copied)) << c.source;
+        EXPECT_EQ(std::get<CopyFailure>(copied).reason, c.reason) << c.source;
+        EXPECT_EQ(std::get<CopyFailure>(copied).sourceUnread, c.sourceUnread) << c.source;
+    }
 }
 
 // The shared folder of polars and the home, with the examples a first start
@@ -171,6 +177,19 @@ TEST_F(WritablePlaceTest, APolarThatCannotBeCopiedIsSaidAndNotPicked) {
     EXPECT_EQ(work.message, cannotWrite() + ", so it works in '" + own.string() +
                                 "' instead; 'Big.pol' could not be copied there (it is larger "
                                 "than any polar file).");
+}
+
+TEST_F(WritablePlaceTest, APolarThatCannotBeReadIsSaidSo) {
+    // A link to a polar that is gone: the folder is not to blame.
+    fs::create_symlink("nowhere/Gone.pol", shared / "Gone.pol");
+    const ReadOnlyFolder readOnly(shared);
+    if (!readOnly.made()) GTEST_SKIP() << readOnly.skipReason();
+    const WorkPlace work = place(fs::path("Gone.pol"), documents);
+    EXPECT_EQ(work.folder, own);
+    EXPECT_EQ(work.polarFile, std::nullopt);
+    EXPECT_EQ(work.message, cannotWrite() + ", so it works in '" + own.string() +
+                                "' instead; 'Gone.pol' could not be read (No such file or "
+                                "directory).");
 }
 
 TEST_F(WritablePlaceTest, WithoutAnOwnFolderItFallsBackOrStops) {

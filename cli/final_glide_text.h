@@ -1,0 +1,41 @@
+// The answers of --final-glide: lines for reading, or CSV for a spreadsheet.
+#pragma once
+
+#include <string>
+
+#include "core/final_glide.h"
+#include "flight_options.h"
+
+namespace polar {
+
+// One polar's final glide and what it was flown at.
+struct FinalGlideReport {
+    std::string name;        // UTF-8
+    double mass = 0;         // kg
+    double wingLoading = 0;  // kg/m²
+    double macCready = 0;    // m/s
+    double densityRatio = 1;
+    FinalGlide glide;  // true speeds
+};
+
+// A title line as --speed-to-fly's, then a line each: the task (distance,
+// height, safety, wind, MacCready), the speed (indicated, with the true
+// speed with --altitude), sink, ground speed, glide ratio over the ground,
+// height needed, arrival height, glide ratio required and minutes to go.
+// A glide the numbers cannot give is said in words. Numbers use
+// `decimalSeparator`; heights in m, the rest in the units of `options`.
+std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& options,
+                           const GlideOptions& task, char decimalSeparator);
+
+// "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,
+// arrival_height,required_glide_ratio,minutes" and CR LF.
+std::string finalGlideCsvHeader();
+
+// One CSV line (RFC 4180, CR LF), "." as the point: mass, mc and wind with
+// one decimal; speed (indicated), sink, ground speed and glide ratio with
+// two; heights, the glide ratio required and the minutes with one. A figure
+// that is missing is empty.
+std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options,
+                          const GlideOptions& task);
+
+}  // namespace polar
