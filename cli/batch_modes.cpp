@@ -287,8 +287,12 @@ bool makesFiles(const Command& command) {
         case Mode::Import:
         case Mode::ExportPlr:
         case Mode::Chart:
-        case Mode::SpeedCard: return true;
-        case Mode::Fit: return command.fitOutput.has_value();
+        case Mode::SpeedCard:
+        case Mode::FlightChart: return true;
+        // With --csv the ring's marks are printed and no file is made.
+        case Mode::SpeedRing: return !command.csv;
+        case Mode::Fit:
+        case Mode::LogPolar: return command.fitOutput.has_value() || !command.picture.empty();
         default: return false;
     }
 }

@@ -17,6 +17,7 @@
 #include "fit_mode.h"
 #include "fit_report.h"
 #include "library/igc_track.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
 #include "text_cells.h"
@@ -151,8 +152,12 @@ std::optional<std::string> writePolarFile(const WeightedFit& fit, const PolarFil
     const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
                              texts.speedTexts[2], texts.sinkTexts[0],  texts.sinkTexts[1],
                              texts.sinkTexts[2],  output.weight,       output.area};
-    if (const auto failure = createNewFile(output.folder, output.fileName, polarFileBytes(record)))
-        return newFileFailureMessage(*failure);
+    const auto bytes = newPolarFileBytes(record);
+    if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes))
+        return refusedPolarFileMessage(output.fileName, *refused);
+    if (const auto failure =
+            createNewFile(output.folder, output.fileName, std::get<std::string>(bytes)))
+        return newFileFailureMessage(*failure, output.folder);
     return std::nullopt;
 }
 

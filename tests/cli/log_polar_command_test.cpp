@@ -156,13 +156,14 @@ TEST(LogPolarCommand, WritesThePolarFileOnceFromBestGlideToTheFastestGlide) {
     const auto lines = linesOf(readBytes(dir / "club.pol"), "\r\n");
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "Club T");
-    // V1 the best-glide speed, V3 the fastest glide, V2 halfway.
+    // V1 the best-glide speed, V3 the fastest glide, V2 halfway: 131.5,
+    // rounded half up as every written polar's speeds.
     EXPECT_EQ(lines[1], "93");
-    EXPECT_EQ(lines[2], "131");
+    EXPECT_EQ(lines[2], "132");
     EXPECT_EQ(lines[3], "170");
-    // The polar flown there: 0.6711, 1.1910 and 2.2350 m/s.
+    // The polar flown there: 0.6711, 1.2113 and 2.2350 m/s.
     EXPECT_NEAR(std::stod(lines[4]), 0.6711, 0.003);
-    EXPECT_NEAR(std::stod(lines[5]), 1.1910, 0.003);
+    EXPECT_NEAR(std::stod(lines[5]), 1.2113, 0.003);
     EXPECT_NEAR(std::stod(lines[6]), 2.2350, 0.003);
     EXPECT_EQ(lines[4].size(), 6u);
     EXPECT_EQ(lines[7], "350");
