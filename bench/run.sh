@@ -22,6 +22,8 @@ counts=(1 10000 100000)
 if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
   "$here/bench/batch_yardstick.sh"
   echo
+  "$here/bench/log_polar_yardstick.sh"
+  echo
   cmake --build "$build" --target glimra layout_floor glimra_first_frame layout_floor_first_frame \
     map_watcher selection_bench >/dev/null
   work="$(mktemp -d)"

@@ -25,6 +25,7 @@
 #include "export_plr_mode.h"
 #include "final_glide_text.h"
 #include "fit_mode.h"
+#include "flight_chart_mode.h"
 #include "glider_modes.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
@@ -32,7 +33,9 @@
 #include "library/plr_file.h"
 #include "library/polar_document.h"
 #include "library/polar_file.h"
+#include "log_polar_mode.h"
 #include "speed_card.h"
+#include "speed_ring_mode.h"
 #include "speed_to_fly_text.h"
 #include "summary_table.h"
 
@@ -204,7 +207,7 @@ public:
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
-            const FinalGlideReport report{utf8OfLatin1(record->modelText),
+            const FinalGlideReport report{utf8OfHeldText(record->modelText),
                                           flying->mass,
                                           flying->mass / numberValue(record->areaText),
                                           macCready,
@@ -314,8 +317,12 @@ bool makesFiles(const Command& command) {
         case Mode::Convert:
         case Mode::GliderPolar:
         case Mode::Chart:
-        case Mode::SpeedCard: return true;
-        case Mode::Fit: return command.fitOutput.has_value();
+        case Mode::SpeedCard:
+        case Mode::FlightChart: return true;
+        // With --csv the ring's marks are printed and no file is made.
+        case Mode::SpeedRing: return !command.csv;
+        case Mode::Fit:
+        case Mode::LogPolar: return command.fitOutput.has_value() || !command.picture.empty();
         default: return false;
     }
 }
@@ -350,6 +357,7 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
             break;
         case Mode::Import: batch.import(command.files); break;
         case Mode::Fit: return runFit(command, output, decimalSeparator);
+        case Mode::LogPolar: return runLogPolar(command, output, decimalSeparator);
         case Mode::ExportPlr: return runExportPlr(command.files, output);
         case Mode::Chart: return runChart(command, output, decimalSeparator);
         case Mode::SpeedCard: return runSpeedCard(command, output, decimalSeparator);
@@ -357,6 +365,8 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::GliderPolar: return runGliderPolar(command, output);
         case Mode::ExportAbc: return runExportAbc(command, output);
         case Mode::Convert: return runConvert(command, output);
+        case Mode::SpeedRing: return runSpeedRing(command, output, decimalSeparator);
+        case Mode::FlightChart: return runFlightChart(command, output, decimalSeparator);
     }
     return batch.status();
 }

@@ -47,6 +47,28 @@ void addTableOptions(QCommandLineParser& parser) {
 // The file of --chart or --speed-card, and --scale, into `command`; the
 // usage error when one is wrong or does not belong.
 std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, Command& command) {
+    if ((command.mode == Mode::LogPolar || command.mode == Mode::Fit) &&
+        parser.isSet(QStringLiteral("chart"))) {
+        command.picture = argumentBytes(parser.value(QStringLiteral("chart")));
+        const auto format = pictureFormatOf(command.picture);
+        if (!format)
+            return "the chart's file '" + command.picture + "' must end in .png, .svg or .pdf";
+        command.pictureFormat = *format;
+    }
+    if (command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart) {
+        const bool ring = command.mode == Mode::SpeedRing;
+        command.picture = argumentBytes(
+            parser.value(ring ? QStringLiteral("speed-ring") : QStringLiteral("flight-chart")));
+        const auto format = pictureFormatOf(command.picture);
+        // With --csv the ring's marks are printed and no file is written.
+        if (ring && !parser.isSet(QStringLiteral("csv")) &&
+            (!format || format == PictureFormat::Png))
+            return "the speed ring's file '" + command.picture + "' must end in .pdf or .svg";
+        if (!ring && !format)
+            return "the flight chart's file '" + command.picture +
+                   "' must end in .png, .svg or .pdf";
+        command.pictureFormat = format.value_or(PictureFormat::Pdf);
+    }
     if (command.mode == Mode::Chart || command.mode == Mode::SpeedCard) {
         const bool chart = command.mode == Mode::Chart;
         command.picture = argumentBytes(
@@ -59,8 +81,9 @@ std::optional<std::string> readPictureOptions(const QCommandLineParser& parser, 
         command.pictureFormat = *format;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
-        if (command.mode != Mode::Chart || command.pictureFormat != PictureFormat::Png)
-            return std::string("--scale belongs to --chart with a .png file");
+        if ((command.mode != Mode::Chart && command.mode != Mode::FlightChart) ||
+            command.pictureFormat != PictureFormat::Png)
+            return std::string("--scale belongs to --chart or --flight-chart with a .png file");
         const QString text = parser.value(QStringLiteral("scale"));
         if (text != "1" && text != "2" && text != "3")
             return "the scale '" + argumentBytes(text) + "' must be 1, 2 or 3";
@@ -124,15 +147,23 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                                                         {"export-plr", Mode::ExportPlr},
                                                         {"speed-to-fly", Mode::SpeedToFly},
                                                         {"final-glide", Mode::FinalGlide},
+                                                        {"log-polar", Mode::LogPolar},
                                                         {"chart", Mode::Chart},
                                                         {"speed-card", Mode::SpeedCard},
                                                         {"gliders", Mode::Gliders},
                                                         {"glider", Mode::GliderPolar},
                                                         {"export-abc", Mode::ExportAbc},
                                                         {"convert", Mode::Convert}};
+    const std::pair<const char*, Mode> drawingModes[] = {{"speed-ring", Mode::SpeedRing},
+                                                         {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
     for (const auto& [word, mode] : modeOptions)
         if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
+    for (const auto& [word, mode] : drawingModes)
+        if (parser.isSet(QString::fromLatin1(word))) modes.push_back(mode);
+    // With --log-polar or --fit, --chart names the picture of the fit.
+    if (parser.isSet(QStringLiteral("log-polar")) || parser.isSet(QStringLiteral("fit")))
+        modes.erase(std::remove(modes.begin(), modes.end(), Mode::Chart), modes.end());
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -144,10 +175,11 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(QStringLiteral("csv"))) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
             command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide &&
-            command.mode != Mode::Gliders && command.mode != Mode::ExportAbc)
+            command.mode != Mode::Gliders && command.mode != Mode::ExportAbc &&
+            command.mode != Mode::SpeedRing && command.mode != Mode::LogPolar)
             return usageError(
-                "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --gliders or "
-                "--export-abc");
+                "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --gliders, "
+                "--export-abc, --speed-ring or --log-polar");
         command.csv = true;
     }
     if (auto wrong = readGliderOptions(parser, command)) return usageError(std::move(*wrong));
@@ -156,19 +188,37 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     if (command.mode != Mode::GliderPolar &&
         std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
                     [&](const QString& option) { return parser.isSet(option); })) {
-        if (command.mode != Mode::Fit)
-            return usageError("--output, --name, --weight and --area belong to --fit");
+        if (command.mode != Mode::Fit && command.mode != Mode::LogPolar)
+            return usageError(
+                "--output, --name, --weight and --area belong to --fit or --log-polar");
         // Said from what was given: the options of the polar file without
         // the file, or the file without all of them.
         if (!parser.isSet(fitOutputOptions[0]))
             return usageError("--name, --weight and --area need --output");
         for (const QString& option : fitOutputOptions)
             if (!parser.isSet(option))
-                return usageError("--fit --output needs --name, --weight and --area");
+                return usageError(command.mode == Mode::Fit
+                                      ? "--fit --output needs --name, --weight and --area"
+                                      : "--log-polar --output needs --name, --weight and --area");
         command.fitOutput = FitOutput{argumentBytes(parser.value(fitOutputOptions[0])),
                                       argumentBytes(parser.value(fitOutputOptions[1])),
                                       argumentBytes(parser.value(fitOutputOptions[2])),
                                       argumentBytes(parser.value(fitOutputOptions[3]))};
+    }
+    if (parser.isSet(QStringLiteral("airspeed"))) {
+        if (command.mode != Mode::LogPolar) return usageError("--airspeed belongs to --log-polar");
+        const QString text = parser.value(QStringLiteral("airspeed"));
+        if (text == "auto")
+            command.airspeed = AirspeedChoice::Auto;
+        else if (text == "tas")
+            command.airspeed = AirspeedChoice::Tas;
+        else if (text == "ground")
+            command.airspeed = AirspeedChoice::Ground;
+        else if (text == "wind")
+            command.airspeed = AirspeedChoice::Wind;
+        else
+            return usageError("the airspeed '" + argumentBytes(text) +
+                              "' must be auto, tas, ground or wind");
     }
     if (command.mode == Mode::FinalGlide) {
         const QString text = parser.value(QStringLiteral("final-glide"));
@@ -181,6 +231,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (auto wrong = readFlightOptions(parser, command)) return usageError(std::move(*wrong));
     if (auto wrong = readPictureOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readDrawingOptions(parser, command)) return usageError(std::move(*wrong));
 
     switch (command.mode) {
         case Mode::Help:
@@ -208,6 +259,11 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.empty()) return usageError("missing file argument");
             if (command.fitOutput && command.files.size() != 1)
                 return usageError("--fit --output takes exactly one points file");
+            if (!command.picture.empty() && command.files.size() != 1)
+                return usageError("--fit --chart takes exactly one points file");
+            break;
+        case Mode::LogPolar:
+            if (command.files.empty()) return usageError("missing file argument");
             break;
         case Mode::Chart:
             if (command.files.empty() || command.files.size() > kCurvesOnAChart)
@@ -226,6 +282,14 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (!polarFormatOfName(std::filesystem::path(command.files[1]).filename().string()))
                 return usageError("the output '" + command.files[1] +
                                   "' must end in .pol, .plr or .xcp");
+            break;
+        case Mode::SpeedRing:
+            if (command.files.size() != 1)
+                return usageError("--speed-ring takes exactly one polar file");
+            break;
+        case Mode::FlightChart:
+            if (command.files.empty() || command.files.size() > kCurvesOnAChart)
+                return usageError("--flight-chart takes one to five polar files");
             break;
         case Mode::UsageError: break;
     }
@@ -252,7 +316,11 @@ std::string usageText() {
            "         [--altitude M] [--units metric|knots] [--csv] FILE.pol...\n"
            "  glimra --import FILE.plr...\n"
            "  glimra --fit [--csv] POINTS...\n"
+           "  glimra --fit --chart OUTPUT POINTS\n"
            "  glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS\n"
+           "  glimra --log-polar [--airspeed MODE] [--csv] [--chart OUTPUT] FLIGHT.igc...\n"
+           "  glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol\n"
+           "         FLIGHT.igc...\n"
            "  glimra --export-plr FILE.pol...\n"
            "  glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]\n"
            "         [--bugs PERCENT] [--scale N] FILE.pol...\n"
@@ -263,6 +331,12 @@ std::string usageText() {
            "  glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]\n"
            "  glimra --export-abc [--csv] FILE...\n"
            "  glimra --convert IN OUT\n"
+           "  glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]\n"
+           "         [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]\n"
+           "         [--units metric|knots] [--csv] FILE.pol\n"
+           "  glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]\n"
+           "         [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]\n"
+           "         FILE.pol...\n"
            "\n"
            "Fits the quadratic sink polar of a glider model through the three speed and\n"
            "sink points of a polar file, or by least squares to many measured points,\n"
@@ -276,8 +350,9 @@ std::string usageText() {
            optionHelpEntries() +
            "\n"
            "Numbers take \".\" or \",\" as decimal point. Only --import, --fit --output,\n"
-           "--export-plr, --glider, --convert, --chart and --speed-card write files;\n"
-           "the last two draw off screen. A polar file may be a .pol, .plr or .xcp\n"
+           "--export-plr, --log-polar --output, --glider, --convert and the pictures of\n"
+           "--chart, --speed-card, --speed-ring and --flight-chart write files; the\n"
+           "pictures are drawn off screen. A polar file may be a .pol, .plr or .xcp\n"
            "file, told by its content. Messages show control characters escaped. Exit\n"
            "status: 0 when all went well, 1 when a file failed or the output could not\n"
            "be written, 2 on a usage error.\n"

@@ -16,7 +16,11 @@
 //          [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]
 //          [--altitude M] [--units metric|knots] [--csv] FILE.pol...
 //   glimra --fit [--csv] POINTS...
+//   glimra --fit --chart OUTPUT POINTS
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
+//   glimra --log-polar [--airspeed MODE] [--csv] [--chart OUTPUT] FLIGHT.igc...
+//   glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol
+//          FLIGHT.igc...
 //   glimra --export-plr FILE.pol...
 //   glimra --chart OUTPUT [--wing-loading X | [--mass KG] [--ballast LITRES]]
 //          [--bugs PERCENT] [--scale N] FILE.pol...
@@ -27,13 +31,22 @@
 //   glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]
 //   glimra --export-abc [--csv] FILE...
 //   glimra --convert IN OUT
+//   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
+//          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
+//          [--units metric|knots] [--csv] FILE.pol
+//   glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]
+//          [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]
+//          FILE.pol...
+// --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "drawing_options.h"
 #include "flight_options.h"
+#include "library/igc_track.h"
 
 class QString;
 #include "picture_file.h"
@@ -51,6 +64,7 @@ enum class Mode {
     SpeedToFly,
     FinalGlide,
     Fit,
+    LogPolar,
     ExportPlr,
     Chart,
     SpeedCard,
@@ -58,10 +72,12 @@ enum class Mode {
     GliderPolar,
     ExportAbc,
     Convert,
+    SpeedRing,
+    FlightChart,
     UsageError
 };
 
-// With --fit: the polar file to write from the fit (--output) and the texts
+// With --fit or --log-polar: the polar file to write from the fit (--output) and the texts
 // that go into it besides the points.
 struct FitOutput {
     std::string file;    // the bytes given
@@ -77,8 +93,10 @@ struct Command {
     bool csv = false;
     FlightOptions flight;  // --mass, --ballast, --bugs, --airmass, --units, --mc, --altitude
     GlideOptions glide;    // with --final-glide: its distance, --height, --wind, --safety
-    std::optional<FitOutput> fitOutput;  // with --fit --output
-    // With --chart and --speed-card: the file to write (the bytes given), in
+    std::optional<FitOutput> fitOutput;              // with --fit --output or --log-polar --output
+    AirspeedChoice airspeed = AirspeedChoice::Auto;  // with --log-polar: --airspeed
+    // With --chart, --speed-card, --speed-ring, --flight-chart and --log-polar --chart: the
+    // file to write (the bytes given), in
     // the format its name ends in, and for a PNG chart its pixels per pixel
     // of the window's chart (--scale, 1 to 3).
     std::string picture;
@@ -90,6 +108,8 @@ struct Command {
     std::string gliderModel;
     std::string gliderOutput;
     bool gliderCheck = false;
+    SpeedRingOptions ring;                 // with --speed-ring
+    std::optional<double> chartMacCready;  // --flight-chart --mc, in the units chosen
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 

@@ -12,6 +12,8 @@
 #include "core/number_field.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
+#include "core/weighted_fit.h"
+#include "fit_chart.h"
 #include "fit_report.h"
 #include "library/catalogue.h"
 #include "library/model_name.h"
@@ -23,15 +25,6 @@
 namespace polar {
 namespace {
 
-// What the polar file gets besides the points, checked before any file is read.
-struct PolarFileTexts {
-    std::filesystem::path folder;
-    std::string fileName;
-    std::string name;    // Latin-1 where it fits, one line
-    std::string weight;  // shortestNumberText
-    std::string area;    // shortestNumberText
-};
-
 // The typed number as the polar file keeps it ("3.3e2" and "330,0" give
 // "330"); nothing unless it is one number above 0.
 std::optional<std::string> positiveNumberText(const std::string& typed) {
@@ -39,6 +32,8 @@ std::optional<std::string> positiveNumberText(const std::string& typed) {
     if (!value || !(*value > 0)) return std::nullopt;
     return shortestNumberText(*value);
 }
+
+}  // namespace
 
 std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output) {
     PolarFileTexts texts;
@@ -58,13 +53,20 @@ std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output
     return texts;
 }
 
+namespace {
+
+struct ChartFile {
+    std::string file;
+    PictureFormat format = PictureFormat::Png;
+};
+
 class FitRun {
 public:
     FitRun(BatchOutput& output, char decimalSeparator)
         : output_(output), decimalSeparator_(decimalSeparator) {}
 
     void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
-             const std::string& outputPath) {
+             const std::string& outputPath, const std::optional<ChartFile>& chart) {
         const auto read = readPointsFile(file);
         if (const auto* unread = std::get_if<PointsProblem>(&read)) {
             problem(file, unread->reason);
@@ -92,6 +94,7 @@ public:
         };
         if (output) write(file, fit, *output, named);
         if (!printed) print(report, csv);
+        if (chart) draw(measured.points, report.name, *chart);
     }
 
 private:
@@ -134,6 +137,23 @@ private:
             problem(file, newFileFailureMessage(*failure, output.folder));
     }
 
+    // The picture of the fit, every point counting alike, for its band.
+    void draw(const std::vector<SpeedSink>& points, const std::string& name,
+              const ChartFile& chart) {
+        FitPicture picture;
+        for (const SpeedSink& point : points)
+            picture.points.push_back({point.speed, point.sink, 1});
+        const auto weighted = fitWeightedPoints(picture.points);
+        if (const auto* refusal = std::get_if<FitRefusal>(&weighted)) {
+            problem(chart.file, fitRefusalMessage(*refusal));
+            return;
+        }
+        picture.fit = std::get<WeightedFit>(weighted);
+        picture.title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (const auto reason = writeFitChart(chart.file, chart.format, picture))
+            problem(chart.file, *reason);
+    }
+
     BatchOutput& output_;
     char decimalSeparator_;
     bool printed_ = false;
@@ -155,7 +175,10 @@ int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
     if (command.csv) output.write(fitCsvHeader());
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)
-        run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "");
+        run.fit(*file, command.csv, polarFile, command.fitOutput ? command.fitOutput->file : "",
+                command.picture.empty()
+                    ? std::nullopt
+                    : std::optional<ChartFile>(ChartFile{command.picture, command.pictureFormat}));
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 

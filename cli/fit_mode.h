@@ -2,10 +2,27 @@
 // --output also written as a new polar file.
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <variant>
+
 #include "batch_output.h"
 #include "command_line.h"
 
 namespace polar {
+
+// What a polar file written from a fit gets besides the points, checked
+// before any file is read.
+struct PolarFileTexts {
+    std::filesystem::path folder;
+    std::string fileName;
+    std::string name;    // Latin-1 where it fits, one line
+    std::string weight;  // shortestNumberText
+    std::string area;    // shortestNumberText
+};
+
+// The texts of --output, --name, --weight and --area, or what is wrong with them.
+std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output);
 
 // Runs a Mode::Fit command and gives the exit status: 2 for a weight, area,
 // name or output file that cannot be written, 1 when a file gave no fit or

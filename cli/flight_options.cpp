@@ -67,20 +67,31 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     const bool loaded = flying || command.mode == Mode::Summary || command.mode == Mode::Table ||
                         command.mode == Mode::Chart;
     const bool card = command.mode == Mode::SpeedCard;
-    if (parser.isSet(kMass) && !loaded) {
+    // The speed ring and the flight chart take every option of the glider's flight.
+    const bool drawn = command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart;
+    const bool charted = command.mode == Mode::FlightChart;
+    if (parser.isSet(kMass) && !loaded && !drawn) {
         return std::string(
-            "--mass belongs to --speed-to-fly, --final-glide, --summary, --table and --chart");
+            "--mass belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
+            "--speed-ring and --flight-chart");
     }
     for (const QString& name : {kBallast, kBugs}) {
-        if (parser.isSet(name) && !loaded && !card)
+        if (parser.isSet(name) && !loaded && !card && !drawn)
             return "--" + name.toStdString() +
-                   " belongs to --speed-to-fly, --final-glide, --summary, --table, --chart and "
-                   "--speed-card";
+                   " belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
+                   "--speed-card, --speed-ring and --flight-chart";
     }
-    for (const QString& name : {kAirmass, kMacCready, kAltitude, kUnits}) {
-        if (parser.isSet(name) && !flying && !card)
+    for (const QString& name : {kAirmass, kMacCready}) {
+        if (parser.isSet(name) && !flying && !card && !charted)
             return "--" + name.toStdString() +
-                   " belongs to --speed-to-fly, --final-glide and --speed-card";
+                   " belongs to --speed-to-fly, --final-glide, --speed-card and --flight-chart";
+    }
+    if (parser.isSet(kAltitude) && !flying && !card)
+        return std::string("--altitude belongs to --speed-to-fly, --final-glide and --speed-card");
+    if (parser.isSet(kUnits) && !flying && !card && !drawn) {
+        return std::string(
+            "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+            "--flight-chart");
     }
     for (const QString& name : {kHeight, kWind, kSafety}) {
         if (parser.isSet(name) && !gliding)

@@ -76,7 +76,8 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"mc", "", "M[:M...]",
          "the MacCready settings instead of the eleven steps, in\n"
          "m/s or kt, each 0 to 10 m/s (20 kt); repeatable, a\n"
-         "colon between several; one for --final-glide (default 0)"},
+         "colon between several; one for --final-glide (default 0)\n"
+         "or for the tangent of --flight-chart"},
         {"altitude", "", "M",
          "fly at M metres of the standard atmosphere: speeds shown\n"
          "as indicated, with the true airspeed beside them"},
@@ -107,10 +108,23 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "(km/h) and sink (m/s) pairs of each POINTS file and print\n"
          "the coefficients, how well they fit, and the best glide\n"
          "and minimum sink; with --csv as CSV"},
+        {"log-polar", "", "",
+         "find the straight, steady glides in the IGC flight logs\n"
+         "(one or more flights of one glider) and fit the sink\n"
+         "polar to them, each glide weighted by its seconds: prints\n"
+         "the glides, the fit as --fit does, and the bands of one\n"
+         "standard error; with --csv as CSV"},
+        {"airspeed", "", "auto|tas|ground|wind",
+         "with --log-polar: the airspeed of the glides: the logged\n"
+         "TAS (or IAS made true), the ground speed (right in still\n"
+         "air, as in a flight simulator), the ground speed less the\n"
+         "wind worked out from the drift of the log's circles, or\n"
+         "auto (the default): tas where an airspeed is logged, else\n"
+         "wind where the log has circles, else ground"},
         {"output", "", "FILE.pol",
-         "with --fit: also write a new polar file of the fit, named\n"
-         "NAME, of KG kg and M2 m² (\".\" or \",\"); never over an\n"
-         "existing file (also for --glider)"},
+         "with --fit or --log-polar: also write a new polar file of\n"
+         "the fit, named NAME, of KG kg and M2 m² (\".\" or \",\");\n"
+         "never over an existing file (also for --glider)"},
         {"name", "", "NAME", ""},
         {"weight", "", "KG", ""},
         {"area", "", "M2", ""},
@@ -123,7 +137,10 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "window saves it), .svg or .pdf (lines and real text);\n"
          "with --wing-loading, --mass, --ballast or --bugs moved,\n"
          "the legend giving the wing loading drawn and a line\n"
-         "what was applied"},
+         "what was applied; with --log-polar (or --fit and one\n"
+         "points file) the picture of the fit: the glides (points)\n"
+         "as dots sized by their seconds, the curve, its band of\n"
+         "one standard error and the best-glide tangent"},
         {"scale", "", "N", "with --chart: a PNG of 1, 2 or 3 times the pixels"},
         {"speed-card", "", "OUTPUT.pdf",
          "a one-page A6 card for the kneeboard: best glide, minimum\n"
@@ -149,6 +166,23 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "with the arguments IN OUT: write the polar IN (.pol, .plr\n"
          "or .xcp, by its content) as OUT in the format of its\n"
          "ending (.pol, .plr, .xcp); never over an existing file"},
+        {"speed-ring", "", "OUTPUT.pdf|svg",
+         "a speed ring to print at 1:1 and cut out, for a variometer\n"
+         "dial of --dial MM (57 by default) reading ±--range R (5 m/s,\n"
+         "10 kt in knots) over --sweep DEG (270 by default); with\n"
+         "--netto for a netto variometer, with --ballast a second ring\n"
+         "for the ballasted glider; with --csv the marks are printed\n"
+         "(speed, offset, angle) and no file is written"},
+        {"netto", "", "", ""},
+        {"dial", "", "MM", ""},
+        {"range", "", "R", ""},
+        {"sweep", "", "DEG", ""},
+        {"flight-chart", "", "OUTPUT",
+         "a chart of the sink of one to five polars over the whole\n"
+         "speed range, minimum sink and best glide marked, into\n"
+         "OUTPUT (.png, .svg or .pdf); with --mc M (m/s, or kt in\n"
+         "knots) the MacCready tangent and its speed to fly, with\n"
+         "--ballast the ballasted curves dashed beside the dry ones"},
     };
     return options;
 }

@@ -82,7 +82,7 @@ fuzz_seconds="${GLIMRA_FUZZ_SECONDS:-60}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for target in number_reader polar_file speed_sink_list remembered_index plr_file points_file \
-    glider_list polar_document; do
+    glider_list polar_document igc_file; do
   echo "Fuzzing the $target reader for $fuzz_seconds s"
   mkdir -p "$work/$target"
   if ! "$here/build-fuzz/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \

@@ -5,17 +5,22 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "chart_widget.h"
+#include "cli/flight_chart_picture.h"
+#include "cli/picture_file.h"
 #include "core/number_text.h"
 #include "core/speed_to_fly_table.h"
 #include "diagram/curves.h"
@@ -121,6 +126,12 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     fields->addRow(airmassLabel_, airmass_);
     fields->addRow(QStringLiteral("U&nits:"), units_);
     layout->addLayout(fields);
+    auto* save = new QPushButton(QStringLiteral("Save &Flight Chart\u2026"), this);
+    save->setToolTip(
+        QStringLiteral("The sink of these curves over airspeed, with minimum sink and best "
+                       "glide marked, as a PNG, SVG or PDF picture"));
+    connect(save, &QPushButton::clicked, this, [this] { askAndSaveFlightChart(); });
+    layout->addWidget(save, 0, Qt::AlignLeft);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -147,6 +158,50 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
 void SpeedToFlyWindow::showCurves(std::vector<ShownCurves::Curve> curves) {
     curves_ = std::move(curves);
     showTables();
+}
+
+std::optional<QString> SpeedToFlyWindow::saveFlightChart(const QString& file) const {
+    const std::string name = file.toLocal8Bit().toStdString();
+    const auto format = pictureFormatOf(name);
+    if (!format) return QStringLiteral("The file's name must end in .png, .svg or .pdf.");
+    ChartSettings settings;
+    if (ballast_->value() > 0) settings.ballast = ballast_->value();
+    settings.bugs = bugs_->value();
+    settings.units = unitsOf(units_);
+    settings.airmass = airmass_->value();
+    settings.decimalSeparator = decimalSeparator_;
+    std::vector<ChartFlight> flights;
+    QStringList names;
+    for (const ShownCurves::Curve& curve : curves_) {
+        // A curve whose polar is not known has no flight to draw.
+        if (!curve.flight) continue;
+        const ChartPolar polar{text(curve.polarName), curve.flight->flown,
+                               curve.flight->wingLoading};
+        const auto made = chartFlights(polar, settings, curve.count);
+        if (const auto* flown = std::get_if<std::vector<ChartFlight>>(&made)) {
+            flights.insert(flights.end(), flown->begin(), flown->end());
+            names << polar.model;
+        }
+    }
+    if (flights.empty()) return QStringLiteral("No curve on the chart can be drawn.");
+    const QByteArray bytes = flightChartBytes(
+        flightChartOf(flights, settings), *format, 1,
+        QStringLiteral("sink over airspeed of ") + names.join(QStringLiteral(", ")));
+    if (bytes.isEmpty()) return QStringLiteral("The picture could not be made.");
+    if (const auto failure = writePictureFile(
+            name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return QStringLiteral("Could not save the flight chart: ") +
+               QString::fromLocal8Bit(failure->reason.c_str());
+    return std::nullopt;
+}
+
+void SpeedToFlyWindow::askAndSaveFlightChart() {
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Flight Chart"), QStringLiteral("flight-chart.png"),
+        QStringLiteral("Pictures (*.png *.svg *.pdf)"));
+    if (file.isEmpty()) return;
+    if (const auto problem = saveFlightChart(file))
+        QMessageBox::warning(this, QStringLiteral("Save Flight Chart"), *problem);
 }
 
 void SpeedToFlyWindow::unitsChanged() {

@@ -1,10 +1,12 @@
 // The speed-to-fly window: for each curve on the chart, the MacCready table
 // of its polar at the mass and wing loading it was drawn at, with fields for
-// water ballast, bugs, the air between thermals and the units. It only
-// reads: it changes nothing in the main window and writes no file.
+// water ballast, bugs, the air between thermals and the units. It changes
+// nothing in the main window; the only file it writes is the flight chart
+// the user saves from it.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -34,10 +36,17 @@ public:
     // Shows the tables of `curves`, the curves now on the chart.
     void showCurves(std::vector<ShownCurves::Curve> curves);
 
+    // Writes the flight chart of the curves, flown as the fields say (with
+    // the ballast's curves dashed beside them), to `file`: a PNG, SVG or PDF
+    // picture as its name ends, as --flight-chart draws it. What went
+    // wrong, when it could not.
+    std::optional<QString> saveFlightChart(const QString& file) const;
+
 private:
     void showTables();
     QWidget* curveSection(const ShownCurves::Curve& curve) const;
     void unitsChanged();
+    void askAndSaveFlightChart();
 
     char decimalSeparator_;
     QDoubleSpinBox* ballast_ = nullptr;

@@ -141,9 +141,9 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
         {{"--chart", "out.png", "--scale", "1.5", "Racer 15m.pol"},
          "the scale '1.5' must be 1, 2 or 3"},
         {{"--chart", "out.svg", "--scale", "2", "Racer 15m.pol"},
-         "--scale belongs to --chart with a .png file"},
+         "--scale belongs to --chart or --flight-chart with a .png file"},
         {{"--summary", "--scale", "2", "Racer 15m.pol"},
-         "--scale belongs to --chart with a .png file"},
+         "--scale belongs to --chart or --flight-chart with a .png file"},
         // Said as --table says it.
         {{"--chart", "out.png", "--wing-loading", "0", "Racer 15m.pol"},
          "the wing loading '0' must be a number above 0",
@@ -151,7 +151,8 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
         {{"--chart", "out.png", "--wing-loading", "40", "--mass", "500", "Racer 15m.pol"},
          "--wing-loading and --mass or --ballast exclude each other"},
         {{"--chart", "out.png", "--units", "knots", "Racer 15m.pol"},
-         "--units belongs to --speed-to-fly, --final-glide and --speed-card"},
+         "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+         "--flight-chart"},
         {{"--chart", "out.png", "--bugs", "100", "Racer 15m.pol"},
          "the bugs '100' must be a percentage from 0 to below 100"},
         {{"--speed-card", "out.pdf"}, "--speed-card takes exactly one polar file"},
@@ -160,17 +161,19 @@ TEST_F(PictureCommand, UsageErrorsWriteNothing) {
         {{"--speed-card", "out.png", "Racer 15m.pol"},
          "the speed card's file 'out.png' must end in .pdf"},
         {{"--speed-card", "out.pdf", "--mass", "500", "Racer 15m.pol"},
-         "--mass belongs to --speed-to-fly, --final-glide, --summary, --table and --chart"},
+         "--mass belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
+         "--speed-ring and --flight-chart"},
         {{"--speed-card", "out.pdf", "--wing-loading", "40", "Racer 15m.pol"},
          "--wing-loading belongs to --table and --chart"},
         {{"--chart", "out.png", "--airmass", "1", "Racer 15m.pol"},
-         "--airmass belongs to --speed-to-fly, --final-glide and --speed-card"},
+         "--airmass belongs to --speed-to-fly, --final-glide, --speed-card and --flight-chart"},
         {{"--speed-card", "out.pdf", "--mc", "0:1:2:3:4:5:6:7:8:9:10:1:2:3:4:5", "Racer 15m.pol"},
          "--speed-card has room for 15 MacCready settings at most"},
         {{"--chart", "out.png", "--speed-card", "out.pdf", "Racer 15m.pol"},
          "only one of the modes can be given at a time"},
         {{"--summary", "--ballast", "10", "--units", "knots", "Racer 15m.pol"},
-         "--units belongs to --speed-to-fly, --final-glide and --speed-card"},
+         "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+         "--flight-chart"},
     };
     for (const UsageCase& usage : cases) {
         std::string shown;

@@ -5,13 +5,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "ui/chart_widget.h"
 #include "ui/form1.h"
@@ -100,6 +103,12 @@ std::map<QString, QString> mainWindowTexts(const Form1& form) {
     return texts;
 }
 
+QPushButton* saveButton(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == QString::fromUtf8("Save &Flight Chart\u2026")) return button;
+    return nullptr;
+}
+
 std::map<QString, std::string> folderFiles() {
     std::map<QString, std::string> files;
     for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
@@ -130,6 +139,7 @@ private slots:
     void saysWhyACurveHasNoTable();
     void changesNothingInTheMainWindow();
     void keyboardAndScreenReader();
+    void savesTheFlightChart();
     void aNameShowsAsTypedAndTakesNoKey_data();
     void theAirTypedComesBackAfterASwitchOfUnits();
     void aNameShowsAsTypedAndTakesNoKey();
@@ -472,10 +482,12 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
         QVERIFY(labelled);
     }
 
-    // Tab goes through the fields to the table and on out of it.
+    // Tab goes through the fields and the save button to the table and on out of it.
+    const QPushButton* save = saveButton(window);
+    QVERIFY(save);
     ballast->setFocus();
     QTRY_VERIFY(ballast->hasFocus());
-    const QWidget* order[] = {bugs, air, units, table};
+    const QWidget* order[] = {bugs, air, units, save, table};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -489,6 +501,35 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QTest::keyClick(ballast, Qt::Key_Escape);
     QVERIFY(!speedWindow());
     QVERIFY(form->isVisible());
+}
+
+void SpeedToFlyWindowTest::savesTheFlightChart() {
+    auto form = openWindow();
+    QVERIFY(form);
+    auto* window = dynamic_cast<SpeedToFlyWindow*>(pickAndOpen(*form, "Test"));
+    QVERIFY(window);
+    QVERIFY(saveButton(window));
+    // The picture --flight-chart draws of Test.pol: the minimum sink
+    // (0.594471 m/s at 71.7647 km/h) at pixel 103.62, 37.17 on axes from
+    // 60 to 250 km/h and 0 to 6 m/s.
+    QCOMPARE(window->saveFlightChart("chart.png"), std::optional<QString>());
+    const QImage image("chart.png");
+    QCOMPARE(image.size(), QSize(839, 302));
+    for (const QPoint& pixel : {QPoint(104, 37), QPoint(103, 36), QPoint(105, 38)})
+        QVERIFY(std::max({qRed(image.pixel(pixel)), qGreen(image.pixel(pixel)),
+                          qBlue(image.pixel(pixel))}) < 60);
+    // With the fields' ballast the ballasted curve comes beside the one drawn:
+    // 418 kg, 30.2857 · 418 / 318 = 39.81 kg/m².
+    ::field(window, "Water ballast")->setValue(100);
+    QCOMPARE(window->saveFlightChart("chart.svg"), std::optional<QString>());
+    const std::string svg = readFile("chart.svg");
+    for (const char* legend :
+         {"Test, 318 kg, 30.3 kg/m²", "Test, 418 kg (100 l water), 39.8 kg/m²"})
+        QVERIFY2(svg.find(legend) != std::string::npos, legend);
+    // A name that tells no picture format writes nothing.
+    QCOMPARE(window->saveFlightChart("chart.txt"),
+             std::optional<QString>("The file's name must end in .png, .svg or .pdf."));
+    QVERIFY(!QFile::exists("chart.txt"));
 }
 
 void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey_data() {

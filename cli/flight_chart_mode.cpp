@@ -1,0 +1,78 @@
+#include "flight_chart_mode.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "batch_modes.h"
+#include "core/number_text.h"
+#include "core/picked_polar.h"
+#include "core/stop_message.h"
+#include "diagram/latin1_text.h"
+#include "diagram/picture_text.h"
+#include "flight_chart_picture.h"
+#include "library/polar_document.h"
+#include "library/polar_file.h"
+#include "offscreen_painting.h"
+
+namespace polar {
+
+int runFlightChart(const Command& command, BatchOutput& output, char decimalSeparator) {
+    const FlightOptions& options = command.flight;
+    const ChartSettings settings{options.mass,    options.ballast, options.bugs,
+                                 options.airmass, options.units,   command.chartMacCready,
+                                 decimalSeparator};
+    std::vector<ChartFlight> flights;
+    QStringList names;
+    ReadBuffer buffer;  // every polar file is read into it in turn
+    int curveNumber = 0;
+    for (const std::string& file : command.files) {
+        const auto read = readAnyPolar(file, buffer);
+        if (const auto* unread = std::get_if<std::string>(&read)) {
+            output.fileProblem(file, *unread);
+            continue;
+        }
+        const PolarRecord& record = std::get<ReadPolar>(read).record;
+        const FitOutcome picked = pickPolar(record, decimalSeparator);
+        if (const auto* stop = std::get_if<NoResult>(&picked)) {
+            output.fileProblem(file, stopMessage(*stop));
+            continue;
+        }
+        const FitResult& fit = std::get<FitResult>(picked);
+        const double weight = polarWeight(record);
+        const QString model = pictureText(fromHeldText(record.modelText));
+        const ChartPolar polar{model, FlownPolar{fit.polar, weight, fit.speeds},
+                               weight / numberValue(record.areaText)};
+        auto made = chartFlights(polar, settings, curveNumber + 1);
+        if (const auto* reason = std::get_if<std::string>(&made)) {
+            output.fileProblem(file, *reason);
+            continue;
+        }
+        const auto& ways = std::get<std::vector<ChartFlight>>(made);
+        flights.insert(flights.end(), ways.begin(), ways.end());
+        names << model;
+        ++curveNumber;
+    }
+    if (flights.empty()) {
+        output.fileProblem(command.picture, "not written: no polar gives a curve");
+        return kSomeFileFailed;
+    }
+
+    const OffscreenPainting painting;
+    const QByteArray bytes =
+        flightChartBytes(flightChartOf(flights, settings), command.pictureFormat, command.scale,
+                         QStringLiteral("sink over airspeed of ") + names.join(", "));
+    if (bytes.isEmpty()) {
+        output.fileProblem(command.picture, "the picture could not be made");
+        return kSomeFileFailed;
+    }
+    if (const auto failure = writePictureFile(
+            command.picture,
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        output.fileProblem(command.picture, failure->reason);
+        return kSomeFileFailed;
+    }
+    return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
+}
+
+}  // namespace polar

@@ -1,0 +1,257 @@
+#include "flight_chart_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "core/number_text.h"
+#include "core/version.h"
+#include "diagram/curves.h"
+
+namespace polar {
+namespace {
+
+// 96 dots per inch in dots per metre, for the PNG's stated resolution.
+constexpr int kDotsPerMeter = 3780;
+// The fastest speed drawn, as no polar file knows its glider's maximum.
+constexpr double kHighestSpeed = 250 / kKmhPerMs;
+// Points along each curve.
+constexpr int kCurveSteps = 240;
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A number as given on the command line, up to three decimals.
+std::string givenNumber(double value, char decimalSeparator) {
+    const std::string text = formatNumber(value, "0.###", decimalSeparator);
+    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
+}
+
+// The flight of `polar` at `mass` (none: its own), or why there is none.
+std::variant<ChartFlight, std::string> flightOf(const ChartPolar& polar,
+                                                const ChartSettings& settings,
+                                                std::optional<double> mass) {
+    const auto moved = flownAt(polar.own, mass, settings.bugs);
+    if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
+    const FlownPolar& flying = std::get<FlownPolar>(moved);
+    ChartFlight flight;
+    flight.polar = flightPolar(flying.polar);
+    const auto slowest = minimumSinkSpeed(flight.polar);
+    if (const auto* none = std::get_if<NoSpeedToFly>(&slowest)) return noSpeedToFlyText(*none);
+    flight.minimumSinkSpeed = std::get<double>(slowest);
+    flight.figures = polarFigures(flying.polar);
+    if (settings.macCready) {
+        const auto found =
+            speedToFly(flight.polar, verticalSpeedFrom(settings.units, *settings.macCready),
+                       verticalSpeedFrom(settings.units, settings.airmass));
+        if (const auto* none = std::get_if<NoSpeedToFly>(&found)) return noSpeedToFlyText(*none);
+        flight.speedToFly = std::get<SpeedToFly>(found);
+    }
+    const char separator = settings.decimalSeparator;
+    flight.legend =
+        polar.model + fromUtf8(", " + formatNumber(flying.mass, "0", separator) + " kg");
+    if (mass && settings.ballast)
+        flight.legend += fromUtf8(" (" + givenNumber(*settings.ballast, separator) + " l water)");
+    if (polar.wingLoading > 0 && polar.own.mass > 0) {
+        const double loading = polar.wingLoading * flying.mass / polar.own.mass;
+        flight.legend += fromUtf8(", " + formatNumber(loading, "0.0", separator) + " kg/m\u00b2");
+    }
+    if (settings.bugs != 0)
+        flight.legend += fromUtf8(", bugs " + givenNumber(settings.bugs, separator) + " %");
+    return flight;
+}
+
+double roundedDown(double value, double step) { return std::floor(value / step + 1e-9) * step; }
+double roundedUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
+
+// The axes: from a round speed at least one grid step below the lowest
+// minimum-sink speed to 250 km/h (135 kt); the sink from 0, or the highest
+// point of a tangent, down to the most any curve sinks.
+FlightChartAxes axesFor(const std::vector<ChartFlight>& flights, Units units,
+                        std::optional<double> macCready, double airmass) {
+    FlightChartAxes axes;
+    const bool knots = units == Units::Knots;
+    axes.speedStep = knots ? 5 : 10;
+    axes.speedLabelStep = knots ? 10 : 20;
+    axes.sinkStep = knots ? 1 : 0.5;
+    axes.speedTitle = knots ? QStringLiteral("Airspeed (kt)") : QStringLiteral("Airspeed (km/h)");
+    axes.sinkTitle = knots ? QStringLiteral("Sink (kt)") : QStringLiteral("Sink (m/s)");
+    double slowest = kHighestSpeed;
+    for (const ChartFlight& flight : flights) slowest = std::min(slowest, flight.minimumSinkSpeed);
+    axes.lowestSpeed =
+        std::max(0.0, roundedDown(speedIn(units, slowest) - axes.speedStep, axes.speedStep));
+    axes.highestSpeed = std::max(roundedUp(speedIn(units, kHighestSpeed), axes.speedStep),
+                                 axes.lowestSpeed + 5 * axes.speedStep);
+    double top = 0;
+    double bottom = axes.sinkStep;
+    const double lowest = axes.lowestSpeed / speedIn(units, 1);
+    const double highest = axes.highestSpeed / speedIn(units, 1);
+    for (const ChartFlight& flight : flights) {
+        bottom = std::max({bottom, verticalSpeedIn(units, sinkAt(flight.polar, lowest)),
+                           verticalSpeedIn(units, sinkAt(flight.polar, highest))});
+        if (macCready && flight.speedToFly && !flight.speedToFly->atMinimumSink) {
+            // The tangent's height where it enters the chart.
+            const SpeedToFly& fly = *flight.speedToFly;
+            const double start = verticalSpeedIn(units, airmass) - *macCready;
+            const double slope =
+                (verticalSpeedIn(units, fly.sink) - start) / speedIn(units, fly.speed);
+            top = std::min(top, start + slope * axes.lowestSpeed);
+        }
+    }
+    axes.topSink = roundedDown(top, axes.sinkStep);
+    axes.bottomSink = roundedUp(bottom, axes.sinkStep);
+    return axes;
+}
+
+FlightChartCurve curveOf(const ChartFlight& flight, const FlightChartAxes& axes,
+                         const ChartSettings& settings) {
+    const Units units = settings.units;
+    const char separator = settings.decimalSeparator;
+    FlightChartCurve curve;
+    curve.colour = *curveColour(flight.curveNumber);
+    curve.dashed = flight.ballasted;
+    curve.legend = flight.legend;
+    const double perMs = speedIn(units, 1);
+    for (int i = 0; i <= kCurveSteps; ++i) {
+        const double speed =
+            axes.lowestSpeed + (axes.highestSpeed - axes.lowestSpeed) * i / kCurveSteps;
+        curve.points.emplace_back(speed,
+                                  verticalSpeedIn(units, sinkAt(flight.polar, speed / perMs)));
+    }
+    const std::string speedUnit = speedUnitName(units);
+    const std::string sinkUnit = verticalSpeedUnitName(units);
+    auto speedText = [&](double ms) {
+        return formatNumber(speedIn(units, ms), "0", separator) + " " + speedUnit;
+    };
+    if (const auto& least = flight.figures.minSink) {
+        const double speed = least->speed / kKmhPerMs;
+        curve.marks.push_back(
+            {FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
+             verticalSpeedIn(units, least->value),
+             fromUtf8("min " +
+                      formatNumber(verticalSpeedIn(units, least->value), "0.00", separator) + " " +
+                      sinkUnit + ", " + speedText(speed))});
+    }
+    if (const auto& best = flight.figures.bestGlide) {
+        const double speed = best->speed / kKmhPerMs;
+        curve.marks.push_back({FlightChartMark::Kind::BestGlide, speedIn(units, speed),
+                               verticalSpeedIn(units, sinkAt(flight.polar, speed)),
+                               fromUtf8("L/D " + formatNumber(best->value, "0.0", separator) +
+                                        ", " + speedText(speed))});
+    }
+    if (flight.speedToFly) {
+        const SpeedToFly& fly = *flight.speedToFly;
+        const double macCready = *settings.macCready;
+        const QPointF to(speedIn(units, fly.speed), verticalSpeedIn(units, fly.sink));
+        curve.marks.push_back(
+            {FlightChartMark::Kind::SpeedToFly, to.x(), to.y(),
+             fromUtf8("MC " + givenNumber(macCready, separator) + " " + sinkUnit + ": " +
+                      speedText(fly.speed) + (fly.atMinimumSink ? " (min sink)" : ""))});
+        if (!fly.atMinimumSink) {
+            curve.tangentFrom = QPointF(0, settings.airmass - macCready);
+            curve.tangentTo = to;
+        }
+    }
+    return curve;
+}
+
+QByteArray pngBytes(const FlightChartPicture& chart, int scale) {
+    QImage image(kFlightChartWidth * scale, kFlightChartHeight * scale, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        paintFlightChart(painter, chart);
+    }
+    // More pixels, printed at the same size.
+    image.setDotsPerMeterX(kDotsPerMeter * scale);
+    image.setDotsPerMeterY(kDotsPerMeter * scale);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return QByteArray();
+    return bytes;
+}
+
+QByteArray svgBytes(const FlightChartPicture& chart, const QString& description) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSize size(kFlightChartWidth, kFlightChartHeight);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(96);
+    generator.setTitle(QStringLiteral("Flight chart"));
+    generator.setDescription(description);
+    QPainter painter;
+    if (!painter.begin(&generator)) return QByteArray();
+    paintFlightChart(painter, chart);
+    painter.end();
+    return bytes;
+}
+
+QByteArray pdfBytes(const FlightChartPicture& chart, const QString& description) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    const QSizeF points(kFlightChartWidth * 72.0 / 96, kFlightChartHeight * 72.0 / 96);
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("Flight chart: ") + description);
+    writer.setCreator(QStringLiteral("glimra ") + QString::fromLatin1(kVersion));
+    QPainter painter;
+    if (!painter.begin(&writer)) return QByteArray();
+    paintFlightChart(painter, chart);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+std::variant<std::vector<ChartFlight>, std::string> chartFlights(const ChartPolar& polar,
+                                                                 const ChartSettings& settings,
+                                                                 int curveNumber) {
+    // Dry (or at the mass given), and with ballast the ballasted flight too.
+    std::vector<std::optional<double>> masses{settings.mass};
+    if (settings.ballast) masses.push_back(withBallast(polar.own.mass, *settings.ballast));
+    std::vector<ChartFlight> flights;
+    for (std::size_t i = 0; i < masses.size(); ++i) {
+        auto made = flightOf(polar, settings, masses[i]);
+        if (auto* reason = std::get_if<std::string>(&made)) return *reason;
+        ChartFlight flight = std::get<ChartFlight>(std::move(made));
+        flight.curveNumber = curveNumber;
+        flight.ballasted = i == 1;
+        flights.push_back(std::move(flight));
+    }
+    return flights;
+}
+
+FlightChartPicture flightChartOf(const std::vector<ChartFlight>& flights,
+                                 const ChartSettings& settings) {
+    FlightChartPicture chart;
+    chart.axes = axesFor(flights, settings.units, settings.macCready, settings.airmass);
+    for (const ChartFlight& flight : flights)
+        chart.curves.push_back(curveOf(flight, chart.axes, settings));
+    return chart;
+}
+
+QByteArray flightChartBytes(const FlightChartPicture& chart, PictureFormat format, int scale,
+                            const QString& description) {
+    switch (format) {
+        case PictureFormat::Png: return pngBytes(chart, scale);
+        case PictureFormat::Svg: return svgBytes(chart, description);
+        case PictureFormat::Pdf: break;
+    }
+    return pdfBytes(chart, description);
+}
+
+}  // namespace polar

@@ -1,0 +1,178 @@
+#include "speed_ring_mode.h"
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "batch_modes.h"
+#include "core/flight_units.h"
+#include "core/flown_polar.h"
+#include "core/number_text.h"
+#include "core/picked_polar.h"
+#include "core/speed_ring.h"
+#include "core/stop_message.h"
+#include "core/text_file.h"
+#include "core/version.h"
+#include "diagram/latin1_text.h"
+#include "diagram/picture_text.h"
+#include "library/polar_document.h"
+#include "library/polar_file.h"
+#include "offscreen_painting.h"
+#include "picture_file.h"
+#include "speed_ring_page.h"
+
+namespace polar {
+namespace {
+
+// A number as given on the command line, up to three decimals.
+std::string givenNumber(double value, char decimalSeparator) {
+    const std::string text = formatNumber(value, "0.###", decimalSeparator);
+    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
+}
+
+// The ring of one way of flying the polar: its index speed and marks.
+struct Ring {
+    double indexSpeed = 0;  // m/s
+    std::vector<RingMark> marks;
+    double mass = 0;  // kg
+};
+
+struct RingSettings {
+    Variometer variometer = Variometer::Ordinary;
+    Dial dial;
+    Units units = Units::Metric;
+    double step = 0;  // m/s between marks
+};
+
+RingSettings settingsOf(const Command& command) {
+    RingSettings settings;
+    settings.units = command.flight.units;
+    settings.variometer = command.ring.netto ? Variometer::Netto : Variometer::Ordinary;
+    const bool knots = settings.units == Units::Knots;
+    // Readings of ±5 m/s, or ±10 kt, unless told; marks every 10 km/h or 5 kt.
+    settings.dial.range =
+        verticalSpeedFrom(settings.units, command.ring.range.value_or(knots ? 10 : 5));
+    settings.dial.sweep = command.ring.sweep;
+    settings.step = knots ? 5 * kMsPerKnot : 10 / kKmhPerMs;
+    return settings;
+}
+
+// The ring of `own` flown at `mass` (none: its own weight), or why there is none.
+std::variant<Ring, std::string> ringOf(const FlownPolar& own, std::optional<double> mass,
+                                       double bugs, const RingSettings& settings) {
+    const auto moved = flownAt(own, mass, bugs);
+    if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
+    const FlownPolar& flying = std::get<FlownPolar>(moved);
+    const FlightPolar polar = flightPolar(flying.polar);
+    // No maximum speed is known from a polar file: the dial alone ends the ring.
+    const auto marks = ringMarks(polar, settings.variometer, settings.dial, settings.step, {});
+    if (const auto* none = std::get_if<NoRing>(&marks)) return noRingText(*none);
+    return Ring{std::get<double>(indexSpeed(polar, settings.variometer)),
+                std::get<std::vector<RingMark>>(marks), flying.mass};
+}
+
+// "speed,offset,angle" and a line for the index and each mark: the speed
+// and offset in the units chosen, the angle in degrees.
+std::string ringCsv(const Ring& ring, const RingSettings& settings) {
+    std::string csv = "speed,offset,angle";
+    csv += kLineEnd;
+    auto row = [&](double speed, double offset, double degrees) {
+        csv += formatNumber(speedIn(settings.units, speed), "0.0", '.') + "," +
+               formatNumber(verticalSpeedIn(settings.units, offset), "0.00", '.') + "," +
+               formatNumber(degrees, "0.0", '.');
+        csv += kLineEnd;
+    };
+    row(ring.indexSpeed, 0, 0);
+    for (const RingMark& mark : ring.marks) row(mark.speed, mark.offset, mark.degrees);
+    return csv;
+}
+
+// The marks to draw: numbers every 20 km/h or 10 kt.
+RingPicture ringPicture(const Ring& ring, const RingSettings& settings) {
+    RingPicture picture;
+    const int numberedEvery = settings.units == Units::Knots ? 10 : 20;
+    for (const RingMark& mark : ring.marks) {
+        const long speed = std::lround(speedIn(settings.units, mark.speed));
+        picture.marks.push_back(
+            {mark.degrees, speed % numberedEvery == 0 ? QString::number(speed) : QString()});
+    }
+    return picture;
+}
+
+}  // namespace
+
+int runSpeedRing(const Command& command, BatchOutput& output, char decimalSeparator) {
+    const std::string& file = command.files.front();
+    auto problem = [&output](const std::string& name, const std::string& reason) {
+        output.fileProblem(name, reason);
+        return kSomeFileFailed;
+    };
+    ReadBuffer buffer;
+    const auto read = readAnyPolar(file, buffer);
+    if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
+    const PolarRecord& record = std::get<ReadPolar>(read).record;
+    const FitOutcome picked = pickPolar(record, decimalSeparator);
+    if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));
+    const FitResult& fit = std::get<FitResult>(picked);
+    const FlownPolar own{fit.polar, polarWeight(record), fit.speeds};
+    const FlightOptions& options = command.flight;
+    const RingSettings settings = settingsOf(command);
+
+    // Dry (or at --mass), and with --ballast the ballasted ring too.
+    std::vector<std::pair<std::optional<double>, QString>> ways{{options.mass, QString()}};
+    if (options.ballast)
+        ways.push_back({massAskedFor(options, own.mass),
+                        QString::fromStdString(
+                            " (" + givenNumber(*options.ballast, decimalSeparator) + " l water)")});
+    std::vector<Ring> rings;
+    for (const auto& way : ways) {
+        auto made = ringOf(own, way.first, options.bugs, settings);
+        if (const auto* reason = std::get_if<std::string>(&made)) return problem(file, *reason);
+        rings.push_back(std::get<Ring>(std::move(made)));
+    }
+    if (command.csv) {
+        output.write(ringCsv(rings.back(), settings));
+        return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
+    }
+
+    const OffscreenPainting painting;
+    const QString model = pictureText(fromHeldText(record.modelText));
+    const bool knots = settings.units == Units::Knots;
+    QString details = settings.variometer == Variometer::Netto
+                          ? QStringLiteral("netto variometer")
+                          : QStringLiteral("ordinary variometer");
+    details += QStringLiteral(", \u00b1") +
+               QString::fromStdString(givenNumber(
+                   verticalSpeedIn(settings.units, settings.dial.range), decimalSeparator)) +
+               (knots ? QStringLiteral(" kt") : QStringLiteral(" m/s")) + QStringLiteral(" over ") +
+               QString::fromStdString(givenNumber(settings.dial.sweep, decimalSeparator)) +
+               QStringLiteral("\u00b0, ") + QString::fromLatin1(speedUnitName(settings.units));
+    if (options.bugs != 0)
+        details += QStringLiteral(", bugs ") +
+                   QString::fromStdString(givenNumber(options.bugs, decimalSeparator)) +
+                   QStringLiteral(" %");
+
+    RingPage page;
+    page.dialMm = command.ring.dialMm;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        RingPicture picture = ringPicture(rings[i], settings);
+        picture.title = model + QStringLiteral(", ") +
+                        QString::fromStdString(formatNumber(rings[i].mass, "0", decimalSeparator)) +
+                        QStringLiteral(" kg") + ways[i].second;
+        picture.details = details;
+        page.rings.push_back(std::move(picture));
+    }
+    page.title = QStringLiteral("Speed ring: ") + model;
+    page.creator = QStringLiteral("glimra ") + QString::fromLatin1(kVersion);
+    const QByteArray bytes =
+        command.pictureFormat == PictureFormat::Svg ? speedRingSvg(page) : speedRingPdf(page);
+    if (bytes.isEmpty()) return problem(command.picture, "the ring could not be made");
+    if (const auto failure = writePictureFile(
+            command.picture,
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return problem(command.picture, failure->reason);
+    return kAllWell;
+}
+
+}  // namespace polar

@@ -1,0 +1,243 @@
+#include "speed_ring_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "diagram/drawing_surface.h"
+
+namespace polar {
+namespace {
+
+// 100 dots a millimetre: fine for the fonts, and a page of whole tenths of
+// a millimetre is a whole number of dots for the SVG's size.
+constexpr int kDotsPerInch = 2540;
+constexpr double kDotsPerMm = kDotsPerInch / 25.4;
+constexpr double kPi = 3.14159265358979323846;
+
+// Radii from the cut-out's edge, mm.
+constexpr double kShortTick = 2.2;
+constexpr double kLongTick = 3.6;
+constexpr double kNumberRadius = 6.3;  // the numbers' centres
+constexpr double kDetailsBaseline = 4.6;
+constexpr double kTitleBaseline = 9.4;
+constexpr double kOuterBaseline = 9.2;  // the texts' line when the marks leave no room
+constexpr double kLeastPoints = 5;      // the smallest text the free part of the band takes
+constexpr double kGapMm = 0.8;          // kept free between a number and its neighbours
+
+const QColor kInk(0, 0, 0);
+
+double dots(double mm) { return mm * kDotsPerMm; }
+double radians(double degrees) { return degrees * kPi / 180; }
+double degreesOf(double radians) { return radians * 180 / kPi; }
+
+QFont ringFont(double points, bool bold) {
+    QFont font(screenFontFamily("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+class RingDrawer {
+public:
+    RingDrawer(QPainter& painter, double dialMm, QPointF centreMm)
+        : painter_(painter), inner_(dialMm / 2), centre_(centreMm) {}
+
+    void draw(const RingPicture& ring) {
+        circle(inner_, 0.3);
+        circle(inner_ + kRingBandMm, 0.2);
+        const double numberRadius = inner_ + kNumberRadius;
+        // The index: a triangle pointing at the dial, and what it keeps free.
+        const double indexHalfWidth = 1.8;
+        QPainterPath index;
+        index.moveTo(at(0, inner_));
+        index.lineTo(at(degreesOf(indexHalfWidth / (inner_ + 4.6)), inner_ + 4.6));
+        index.lineTo(at(-degreesOf(indexHalfWidth / (inner_ + 4.6)), inner_ + 4.6));
+        index.closeSubpath();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(kInk);
+        painter_.drawPath(index);
+        painter_.setBrush(Qt::NoBrush);
+        const double indexFree = degreesOf((indexHalfWidth + kGapMm) / numberRadius);
+
+        // Numbers that would touch the index or the number before stay off;
+        // their ticks stay.
+        const QFont numberFont = ringFont(7.5, true);
+        double lowest = 0;              // the lowest angle taken, degrees
+        double freeBelow = -indexFree;  // a number must end below this
+        for (const RingPictureMark& mark : ring.marks) {
+            const bool numbered = !mark.number.isEmpty();
+            line(at(mark.degrees, inner_),
+                 at(mark.degrees, inner_ + (numbered ? kLongTick : kShortTick)), 0.25);
+            lowest = std::min(lowest, mark.degrees);
+            if (!numbered) continue;
+            const double half = degreesOf(width(mark.number, numberFont) / 2 / numberRadius);
+            if (mark.degrees + half > freeBelow) continue;
+            uprightText(mark.number, numberFont, mark.degrees, numberRadius);
+            freeBelow = mark.degrees - half - degreesOf(kGapMm / numberRadius);
+            lowest = std::min(lowest, mark.degrees - half);
+        }
+
+        // The texts in the part of the band the marks leave free, clockwise
+        // from the index: always in the upper half, so they read upright.
+        const double from = indexFree;
+        const double to = 360 + lowest - degreesOf(kGapMm / numberRadius);
+        if (fits(ring.title, ringFont(kLeastPoints, true), to - from, kTitleBaseline) &&
+            fits(ring.details, ringFont(kLeastPoints, false), to - from, kDetailsBaseline)) {
+            arcText(ring.title, ringFont(7, true), from, to, inner_ + kTitleBaseline);
+            arcText(ring.details, ringFont(6, false), from, to, inner_ + kDetailsBaseline);
+        } else {
+            // Marks nearly all round: one line across the top, outside the numbers.
+            arcText(ring.title + QStringLiteral(" \u00b7 ") + ring.details, ringFont(6, false), 10,
+                    170, inner_ + kOuterBaseline);
+        }
+    }
+
+private:
+    // The point at `degrees` from the index (at the left; positive
+    // clockwise) and `radius` mm from the centre, in dots.
+    QPointF at(double degrees, double radius) const {
+        const double angle = radians(degrees);
+        return QPointF(dots(centre_.x() - radius * std::cos(angle)),
+                       dots(centre_.y() - radius * std::sin(angle)));
+    }
+
+    double width(const QString& text, const QFont& font) const {
+        return QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / kDotsPerMm;
+    }
+
+    void circle(double radius, double lineMm) {
+        QPen pen(kInk);
+        pen.setWidthF(dots(lineMm));
+        painter_.setPen(pen);
+        painter_.drawEllipse(QPointF(dots(centre_.x()), dots(centre_.y())), dots(radius),
+                             dots(radius));
+    }
+
+    void line(QPointF from, QPointF to, double lineMm) {
+        QPen pen(kInk);
+        pen.setWidthF(dots(lineMm));
+        pen.setCapStyle(Qt::FlatCap);
+        painter_.setPen(pen);
+        painter_.drawLine(from, to);
+    }
+
+    // `text` centred at the point, along the ring, never upside down: in
+    // the upper half its top looks out, in the lower half in.
+    void uprightText(const QString& text, const QFont& font, double degrees, double radius) {
+        const bool upper = std::sin(radians(degrees)) > 0;
+        painter_.save();
+        painter_.translate(at(degrees, radius));
+        painter_.rotate(upper ? degrees - 90 : degrees + 90);
+        painter_.setFont(font);
+        painter_.setPen(kInk);
+        const double w = dots(width(text, font)) + dots(2);
+        painter_.drawText(QRectF(-w / 2, -dots(2), w, dots(4)), Qt::AlignCenter, text);
+        painter_.restore();
+    }
+
+    // Whether `text` in `font` fits `degrees` of the arc at `baseline` mm
+    // outside the cut-out.
+    bool fits(const QString& text, const QFont& font, double degrees, double baseline) const {
+        return degrees > 0 && width(text, font) <= radians(degrees) * (inner_ + baseline);
+    }
+
+    // `text` along the arc from `from` to `to` degrees (clockwise), its
+    // baseline `radius` mm from the centre and its top looking out,
+    // centred; smaller, down to 4.5 points, and cut short where it is too
+    // long.
+    void arcText(const QString& text, QFont font, double from, double to, double radius) {
+        const double room = radians(to - from) * radius;
+        while (font.pointSizeF() > 4.5 && width(text, font) > room)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        const QFontMetricsF metrics(font, painter_.device());
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, dots(room));
+        const double total = width(shown, font);
+        double along = (from + to) / 2 - degreesOf(total / 2 / radius);
+        painter_.setFont(font);
+        painter_.setPen(kInk);
+        for (const QChar character : shown) {
+            const double advance = width(QString(character), font);
+            const double middle = along + degreesOf(advance / 2 / radius);
+            painter_.save();
+            painter_.translate(at(middle, radius));
+            painter_.rotate(middle - 90);
+            painter_.drawText(QPointF(-dots(advance) / 2, 0), QString(character));
+            painter_.restore();
+            along += degreesOf(advance / radius);
+        }
+    }
+
+    QPainter& painter_;
+    double inner_;    // the cut-out's radius, mm
+    QPointF centre_;  // mm
+};
+
+void drawPage(QPainter& painter, const RingPage& page) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < page.rings.size(); ++i)
+        RingDrawer(painter, page.dialMm, ringCentre(page.dialMm, i)).draw(page.rings[i]);
+}
+
+}  // namespace
+
+QSizeF ringPageSize(double dialMm, std::size_t rings) {
+    const double ring = dialMm + 2 * kRingBandMm;
+    const auto count = static_cast<double>(rings);
+    return QSizeF(ring + 2 * kRingMarginMm, count * ring + (count + 1) * kRingMarginMm);
+}
+
+QPointF ringCentre(double dialMm, std::size_t index) {
+    const double ring = dialMm + 2 * kRingBandMm;
+    return QPointF(kRingMarginMm + ring / 2,
+                   kRingMarginMm + ring / 2 + static_cast<double>(index) * (ring + kRingMarginMm));
+}
+
+QByteArray speedRingPdf(const RingPage& page) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageSize(QPageSize(ringPageSize(page.dialMm, page.rings.size()),
+                                 QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(page.title);
+    writer.setCreator(page.creator);
+    QPainter painter;
+    if (!painter.begin(&writer)) return QByteArray();
+    drawPage(painter, page);
+    painter.end();
+    return bytes;
+}
+
+QByteArray speedRingSvg(const RingPage& page) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSizeF mm = ringPageSize(page.dialMm, page.rings.size());
+    const QSize size(static_cast<int>(std::lround(dots(mm.width()))),
+                     static_cast<int>(std::lround(dots(mm.height()))));
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kDotsPerInch);
+    generator.setTitle(page.title);
+    generator.setDescription(page.creator);
+    QPainter painter;
+    if (!painter.begin(&generator)) return QByteArray();
+    drawPage(painter, page);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace polar

@@ -1,0 +1,222 @@
+#include "igc_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/file_access.h"
+#include "core/text_file.h"  // withoutBlanksOrTabs
+
+namespace polar {
+namespace {
+
+constexpr double kSecondsADay = 86400;
+// The base fix: B, time, latitude, longitude, validity, two altitudes.
+constexpr std::size_t kBaseFixLength = 35;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole number of the digits at [from, from + count); nothing unless all are digits.
+std::optional<long> digitsAt(std::string_view line, std::size_t from, std::size_t count) {
+    if (from + count > line.size()) return std::nullopt;
+    long value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (!isDigit(line[i])) return std::nullopt;
+        value = value * 10 + (line[i] - '0');
+    }
+    return value;
+}
+
+// An altitude field of five bytes: digits, or '-' and digits.
+std::optional<double> altitudeAt(std::string_view line, std::size_t from) {
+    if (line[from] == '-') {
+        const auto value = digitsAt(line, from + 1, 4);
+        if (!value) return std::nullopt;
+        return -static_cast<double>(*value);
+    }
+    const auto value = digitsAt(line, from, 5);
+    if (!value) return std::nullopt;
+    return static_cast<double>(*value);
+}
+
+// Degrees of DDMMmmm (latitude, two degree digits) or DDDMMmmm (longitude).
+std::optional<double> angleAt(std::string_view line, std::size_t from, std::size_t degreeDigits,
+                              char positive, char negative, double most) {
+    const auto degrees = digitsAt(line, from, degreeDigits);
+    const auto thousandths = digitsAt(line, from + degreeDigits, 5);  // of a minute
+    const char hemisphere = line[from + degreeDigits + 5];
+    if (!degrees || !thousandths || *thousandths >= 60000) return std::nullopt;
+    if (hemisphere != positive && hemisphere != negative) return std::nullopt;
+    const double angle = static_cast<double>(*degrees) + static_cast<double>(*thousandths) / 60000;
+    if (angle > most) return std::nullopt;
+    return hemisphere == positive ? angle : -angle;
+}
+
+struct Extension {
+    std::size_t first = 0;  // index of its first byte in the line (from 0)
+    std::size_t width = 0;
+};
+
+struct Extensions {
+    std::optional<Extension> tas, ias, enl;
+};
+
+// "I" NN then NN groups of SSFFCCC; groups that make no sense are left out.
+Extensions extensionsOf(std::string_view line) {
+    Extensions found;
+    const auto count = digitsAt(line, 1, 2);
+    if (!count) return found;
+    for (long i = 0; i < *count; ++i) {
+        const std::size_t at = 3 + static_cast<std::size_t>(i) * 7;
+        const auto first = digitsAt(line, at, 2);
+        const auto last = digitsAt(line, at + 2, 2);
+        if (!first || !last || at + 7 > line.size()) break;
+        // Extensions lie after the base fix.
+        // Extensions lie after the base fix; a column wider than nine digits holds no
+        // number of these.
+        if (*first <= static_cast<long>(kBaseFixLength) || *last < *first || *last - *first >= 9)
+            continue;
+        const Extension extension{static_cast<std::size_t>(*first - 1),
+                                  static_cast<std::size_t>(*last - *first + 1)};
+        const std::string_view code = line.substr(at + 4, 3);
+        if (code == "TAS") found.tas = extension;
+        if (code == "IAS") found.ias = extension;
+        if (code == "ENL") found.enl = extension;
+    }
+    return found;
+}
+
+// A speed column: its first three digits are km/h, any further digits their
+// decimals ("12719" over five bytes is 127.19 km/h). Nothing when the line
+// is too short or a byte is no digit: the fix then has no such speed.
+std::optional<double> speedAt(std::string_view line, const Extension& column) {
+    const auto digits = digitsAt(line, column.first, column.width);
+    if (!digits) return std::nullopt;
+    const int decimals = column.width > 3 ? static_cast<int>(column.width - 3) : 0;
+    return static_cast<double>(*digits) / std::pow(10.0, decimals);
+}
+
+struct RawFix {
+    IgcFix fix;
+    double pressure = 0;
+    double gnss = 0;
+};
+
+std::optional<RawFix> fixOf(std::string_view line, const Extensions& extensions) {
+    if (line.size() < kBaseFixLength) return std::nullopt;
+    const auto hours = digitsAt(line, 1, 2);
+    const auto minutes = digitsAt(line, 3, 2);
+    const auto seconds = digitsAt(line, 5, 2);
+    if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59)
+        return std::nullopt;
+    const auto latitude = angleAt(line, 7, 2, 'N', 'S', 90);
+    const auto longitude = angleAt(line, 15, 3, 'E', 'W', 180);
+    const char validity = line[24];
+    const auto pressure = altitudeAt(line, 25);
+    const auto gnss = altitudeAt(line, 30);
+    if (!latitude || !longitude || (validity != 'A' && validity != 'V') || !pressure || !gnss)
+        return std::nullopt;
+    RawFix raw;
+    raw.fix.time = static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds);
+    raw.fix.latitude = *latitude;
+    raw.fix.longitude = *longitude;
+    raw.fix.threeDimensional = validity == 'A';
+    raw.pressure = *pressure;
+    raw.gnss = *gnss;
+    if (extensions.tas) raw.fix.trueAirspeed = speedAt(line, *extensions.tas);
+    if (extensions.ias) raw.fix.indicatedAirspeed = speedAt(line, *extensions.ias);
+    if (extensions.enl)
+        if (const auto noise = digitsAt(line, extensions.enl->first, extensions.enl->width))
+            raw.fix.engineNoise = static_cast<int>(std::min(*noise, 999L));
+    return raw;
+}
+
+// The text of a header line after its ':', or after the code when it has none.
+std::string headerText(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    const std::string_view text =
+        colon == std::string_view::npos ? line.substr(5) : line.substr(colon + 1);
+    return std::string(withoutBlanksOrTabs(text));
+}
+
+// HFDTE070524 or HFDTEDATE:070524,01: the first six digits after the code.
+std::string dateOf(std::string_view line) {
+    std::string_view rest = line.substr(5);
+    const std::size_t colon = rest.find(':');
+    if (colon != std::string_view::npos) rest.remove_prefix(colon + 1);
+    if (!digitsAt(rest, 0, 6)) return {};
+    return std::string(rest.substr(0, 6));
+}
+
+}  // namespace
+
+IgcOutcome parseIgcFile(std::string_view bytes) {
+    IgcLog log;
+    Extensions extensions;
+    std::vector<double> gnss;
+    bool pressureSeen = false;
+    double day = 0;  // s added for the days passed
+    // A fix takes at least its 35 bytes and a line end.
+    log.fixes.reserve(bytes.size() / (kBaseFixLength + 2) + 1);
+    gnss.reserve(log.fixes.capacity());
+    // The lines are read in place: a log holds tens of thousands of them.
+    for (std::size_t next = 0; next < bytes.size();) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", next), bytes.size());
+        const std::string_view line = bytes.substr(next, end - next);
+        next = end + 1;
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
+        if (line.empty()) continue;
+        if (line.front() == 'H' && line.size() >= 5) {
+            // HF or HO (or HP from older recorders), then the three-letter code.
+            const std::string_view code = line.substr(2, 3);
+            if (code == "DTE") log.date = dateOf(line);
+            if (code == "GTY") log.gliderType = headerText(line);
+            if (code == "GID") log.registration = headerText(line);
+        } else if (line.front() == 'I') {
+            extensions = extensionsOf(line);
+        } else if (line.front() == 'B') {
+            auto raw = fixOf(line, extensions);
+            if (raw && !log.fixes.empty()) {
+                const double previous = log.fixes.back().time;
+                double time = raw->fix.time + day;
+                if (time < previous - kSecondsADay / 2) {
+                    day += kSecondsADay;
+                    time += kSecondsADay;
+                }
+                if (time < previous)
+                    raw.reset();
+                else
+                    raw->fix.time = time;
+            }
+            if (!raw) {
+                ++log.skippedLines;
+                continue;
+            }
+            pressureSeen = pressureSeen || raw->pressure != 0;
+            raw->fix.altitude = raw->pressure;
+            gnss.push_back(raw->gnss);
+            log.fixes.push_back(raw->fix);
+        }
+    }
+    if (log.fixes.empty()) {
+        if (log.skippedLines == 0) return IgcProblem{"holds no fix (no B line)"};
+        return IgcProblem{"holds no usable fix (" + std::to_string(log.skippedLines) +
+                          " malformed B line" + (log.skippedLines == 1 ? ")" : "s)")};
+    }
+    if (!pressureSeen) {
+        log.gnssAltitude = true;
+        for (std::size_t i = 0; i < log.fixes.size(); ++i) log.fixes[i].altitude = gnss[i];
+    }
+    return log;
+}
+
+IgcOutcome readIgcFile(const std::filesystem::path& path) {
+    // One byte past the bound tells a file that is too long from one that fits.
+    const auto read = readRegularFile(path, kIgcFileLimit + 1);
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        return IgcProblem{readFailureText(*failure)};
+    const std::string& bytes = std::get<std::string>(read);
+    if (bytes.size() > kIgcFileLimit) return IgcProblem{"is longer than 64 MiB"};
+    return parseIgcFile(bytes);
+}
+
+}  // namespace polar

@@ -1,0 +1,65 @@
+// Flight logs in the IGC format that flight recorders and flight simulators
+// write: the header's date, glider type and registration, and the fixes of
+// the B records with the extensions that tell airspeed and engine noise.
+//
+// Lines end in CR LF, LF or CR. A line's first letter names its record: A
+// the recorder, H a header, I the extensions of every B record (first and
+// last byte, counted from 1 on the whole line, and a three-letter code), B
+// one fix. Other records (C, E, F, G, J, K, L, ...) are skipped.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace polar {
+
+// The most of a log that is read: a day at one fix a second with wide
+// extensions is about 10 MiB.
+inline constexpr std::size_t kIgcFileLimit = 64 * 1024 * 1024;
+
+// One fix of a B record.
+struct IgcFix {
+    // s after midnight UTC of the first fix's day: a fix whose time of day
+    // lies more than half a day before the one before it is on the next day.
+    double time = 0;
+    double latitude = 0;           // degrees, north positive
+    double longitude = 0;          // degrees, east positive
+    bool threeDimensional = true;  // validity 'A'; 'V' when the recorder had no 3D fix
+    // m: the pressure altitude (ISA, 1013.25 hPa), or the GNSS altitude when
+    // every pressure altitude of the log is zero (no pressure sensor).
+    double altitude = 0;
+    std::optional<double> trueAirspeed;       // km/h, extension TAS
+    std::optional<double> indicatedAirspeed;  // km/h, extension IAS
+    std::optional<int> engineNoise;           // 0 to 999, extension ENL
+};
+
+struct IgcLog {
+    std::string date;           // HFDTE: DDMMYY as written, empty when missing
+    std::string gliderType;     // HFGTY, the text after ':'
+    std::string registration;   // HFGID, the text after ':'
+    std::vector<IgcFix> fixes;  // in the file's order, times never falling
+    bool gnssAltitude = false;  // the altitudes are GNSS altitudes
+    // B lines skipped: too short, a field that is no number or out of range,
+    // or a time before the fix before it (not a new day).
+    std::size_t skippedLines = 0;
+};
+
+struct IgcProblem {
+    std::string reason;  // e.g. "holds no usable fix (3 malformed B lines)"
+};
+
+using IgcOutcome = std::variant<IgcLog, IgcProblem>;
+
+// The log of a file's bytes; refused when no B line gives a fix.
+IgcOutcome parseIgcFile(std::string_view bytes);
+
+// Reads and parses the regular file at `path`; refused as well when it is
+// missing, unreadable, not a regular file or longer than kIgcFileLimit.
+IgcOutcome readIgcFile(const std::filesystem::path& path);
+
+}  // namespace polar

@@ -1,0 +1,56 @@
+#include "igc_track.h"
+
+#include <algorithm>
+
+namespace polar {
+namespace {
+
+bool airspeedLogged(const IgcLog& log) {
+    return std::any_of(log.fixes.begin(), log.fixes.end(), [](const IgcFix& fix) {
+        return fix.trueAirspeed.has_value() || fix.indicatedAirspeed.has_value();
+    });
+}
+
+}  // namespace
+
+std::vector<TrackFix> trackOf(const IgcLog& log) {
+    std::vector<TrackFix> track;
+    track.reserve(log.fixes.size());
+    for (const IgcFix& fix : log.fixes) {
+        TrackFix point;
+        point.time = fix.time;
+        point.latitude = fix.latitude;
+        point.longitude = fix.longitude;
+        point.altitude = fix.altitude;
+        if (fix.trueAirspeed)
+            point.airspeed = fix.trueAirspeed;
+        else if (fix.indicatedAirspeed)
+            point.airspeed = trueAirspeed(*fix.indicatedAirspeed, fix.altitude);
+        point.engineRunning = fix.engineNoise && *fix.engineNoise >= kEngineNoise;
+        point.usable = fix.threeDimensional;
+        track.push_back(point);
+    }
+    return track;
+}
+
+std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoice choice) {
+    const std::vector<TrackFix> track = trackOf(log);
+    LogGlides found;
+    const bool logged = airspeedLogged(log);
+    if (choice == AirspeedChoice::Tas && !logged)
+        return std::string("has no logged airspeed (TAS or IAS)");
+    if (choice == AirspeedChoice::Tas || (choice == AirspeedChoice::Auto && logged)) {
+        found.source = AirspeedSource::Logged;
+    } else if (choice == AirspeedChoice::Wind || choice == AirspeedChoice::Auto) {
+        found.wind = windFromCircles(track);
+        if (found.wind)
+            found.source = AirspeedSource::Wind;
+        else if (choice == AirspeedChoice::Wind)
+            return std::string("has no whole circle to tell the wind by");
+    }
+    found.glides =
+        straightGlides(track, found.source, found.wind ? found.wind->wind : WindVelocity{});
+    return found;
+}
+
+}  // namespace polar

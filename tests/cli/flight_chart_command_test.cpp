@@ -1,0 +1,194 @@
+// --flight-chart run as a process without a display: the marks where the
+// axes put them (worked by hand for the glide computers' test polar), the
+// texts of the vector pictures, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "program_run.h"
+#include "support/files.h"
+
+namespace polar {
+namespace {
+
+using namespace testing;
+
+class FlightChartCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* example : {"Racer 15m.pol", "Twin Trainer.pol"})
+            std::filesystem::copy_file(std::filesystem::path(GLIMRA_EXAMPLES) / example,
+                                       dir_ / example);
+        // a = 0.0022032 s/m, b = -0.08784, c = 1.47 m/s: minimum sink
+        // 0.594471 m/s at 71.7647 km/h, best glide 38.49 at 92.9896 km/h
+        // (sink 0.671055), MacCready 2 m/s at 142.8697 km/h (sink 1.453978).
+        writeBytes(dir_ / "Test.pol",
+                   polarFileBytes("Test", "80 120 160 0.606 0.99 1.918", "318", "10.5"));
+        writeBytes(dir_ / "Flat.pol",
+                   polarFileBytes("Flat", "80 120 160 0.6 1.0 1.4", "300", "10"));
+    }
+
+    ProgramRun run(const std::vector<std::string>& arguments) const {
+        return runProgram(arguments, dir_.path());
+    }
+
+    bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+    // What a command prints for a file of the folder.
+    std::string tool(const std::string& command, const std::string& name) const {
+        const std::string line = command + " '" + (dir_ / name).string() + "' - 2>&1";
+        std::string text;
+        if (FILE* pipe = ::popen(line.c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                text.append(buffer, count);
+            ::pclose(pipe);
+        }
+        return text;
+    }
+
+    TempDir dir_;
+};
+
+// Whether the square of 2·half + 1 pixels around (x, y) is black, as the
+// marks are (the curves, labels and leader lines are coloured).
+bool blackAround(const QImage& image, int x, int y, int half) {
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            const QRgb pixel = image.pixel(x + dx, y + dy);
+            if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 60) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(FlightChartCommand, MarksSitWhereTheAxesPutThem) {
+    // The plot spans x 56 to 825 and y 12 to 266 pixels. The test polar
+    // gives speeds from 60 km/h (a round 10 below its minimum-sink speed) to
+    // 250 km/h, 4.047368 pixels a km/h, and sinks from 0 to 6 m/s (5.995 at
+    // 250 km/h, rounded up to 0.5), 42.3333 pixels a m/s. With --mc 2 the
+    // tangent from (0, -2) stands at -0.549 m/s at 60 km/h, so the sink axis
+    // starts at -1 m/s: 36.2857 pixels a m/s.
+    struct Case {
+        std::vector<std::string> options;
+        const char* what;
+        double x, y;  // at scale 1
+    };
+    const Case cases[] = {
+        // 56 + 11.7647 · 4.047368, 12 + 0.594471 · 42.3333
+        {{}, "minimum sink", 103.62, 37.17},
+        // 56 + 32.9896 · 4.047368, 12 + 0.671055 · 42.3333
+        {{}, "best glide", 189.52, 40.41},
+        // 12 + 1.594471 · 36.2857
+        {{"--mc", "2"}, "minimum sink with the tangent", 103.62, 69.86},
+        // 56 + 82.8697 · 4.047368, 12 + 2.453978 · 36.2857
+        {{"--mc", "2"}, "speed to fly", 391.40, 101.04},
+    };
+    for (const Case& c : cases) {
+        for (const int scale : {1, 3}) {
+            SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+            std::vector<std::string> arguments{"--flight-chart", "chart.png", "--scale",
+                                               std::to_string(scale)};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            arguments.push_back("Test.pol");
+            std::filesystem::remove(dir_ / "chart.png");
+            const auto result = run(arguments);
+            ASSERT_EQ(result.exitCode, 0) << result.err;
+            const QImage image(QString::fromStdString((dir_ / "chart.png").string()));
+            ASSERT_EQ(image.width(), 839 * scale);
+            ASSERT_EQ(image.height(), 302 * scale);
+            const int x = static_cast<int>(std::lround(c.x * scale));
+            const int y = static_cast<int>(std::lround(c.y * scale));
+            // A black mark of 7 pixels across (21 at scale 3) stands there
+            // and ends within 6; at scale 3 it is black 6 pixels from its
+            // centre each way, so one side fails when it is off by 2 pixels
+            // of scale 1.
+            EXPECT_TRUE(blackAround(image, x, y, scale)) << x << "," << y;
+            if (scale == 3) {
+                for (const auto& [dx, dy] : {std::pair{6, 0}, {-6, 0}, {0, 6}, {0, -6}})
+                    EXPECT_TRUE(blackAround(image, x + dx, y + dy, 0)) << dx << "," << dy;
+            }
+            EXPECT_FALSE(blackAround(image, x + 6 * scale, y, 0));
+            EXPECT_FALSE(blackAround(image, x, y + 6 * scale, 0));
+        }
+    }
+}
+
+TEST_F(FlightChartCommand, VectorPicturesHoldTheTexts) {
+    const auto result = run({"--flight-chart", "chart.pdf", "--mc", "2", "--ballast", "100",
+                             "Racer 15m.pol", "Test.pol"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string text = tool("pdftotext -raw", "chart.pdf");
+    // Units on both axes (the sink's turned upright); the legend of the dry
+    // and the ballasted curves (418 kg / 10.5 m² = 39.8 kg/m²); the figures
+    // of the marks.
+    for (const char* expected :
+         {"Airspeed (km/h)", "Sink\n(m/s)", "Test, 318 kg, 30.3 kg/m²",
+          "Test, 418 kg (100 l water), 39.8 kg/m²", "Racer 15m, 525 kg, 50.0 kg/m²",
+          "min 0.59 m/s, 72 km/h", "L/D 38.5, 93 km/h", "MC 2 m/s: 143 km/h"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    ASSERT_EQ(run({"--flight-chart", "chart.svg", "--units", "knots", "Test.pol"}).exitCode, 0);
+    const std::string svg = readBytes(dir_ / "chart.svg");
+    for (const char* expected : {"Airspeed (kt)", "Sink (kt)", "min 1.16 kt, 39 kt"})
+        EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(FlightChartCommand, WhatItRefuses) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;  // the first line of standard error
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {{"--flight-chart", "chart.txt", "Test.pol"},
+         2,
+         "glimra: the flight chart's file 'chart.txt' must end in .png, .svg or .pdf",
+         false},
+        {{"--flight-chart", "chart.png", "--mc", "-1", "Test.pol"},
+         2,
+         "glimra: the MacCready setting '-1' must be a number from 0 to 10 m/s",
+         false},
+        {{"--flight-chart", "chart.png", "--netto", "Test.pol"},
+         2,
+         "glimra: --netto belongs to --speed-ring",
+         false},
+        {{"--flight-chart", "chart.png", "--csv", "Test.pol"},
+         2,
+         "glimra: --csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --speed-ring "
+         "or --log-polar",
+         false},
+        {{"--flight-chart", "chart.png", "Test.pol", "Test.pol", "Test.pol", "Test.pol", "Test.pol",
+          "Test.pol"},
+         2,
+         "glimra: --flight-chart takes one to five polar files",
+         false},
+        // The others are drawn.
+        {{"--flight-chart", "chart.png", "Flat.pol", "Test.pol"},
+         1,
+         "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does not "
+         "bend upwards",
+         true},
+        {{"--flight-chart", "chart.png", "Flat.pol"},
+         1,
+         "glimra: Flat.pol: no speed to fly: the polar has no minimum sink, its curve does not "
+         "bend upwards",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        std::filesystem::remove(dir_ / "chart.png");
+        const auto result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message);
+        EXPECT_EQ(exists("chart.png"), c.written);
+    }
+}
+
+}  // namespace
+}  // namespace polar

@@ -1,0 +1,262 @@
+// --log-polar run as a process on flight logs made by flying a known polar:
+// the glides and the fit printed, as CSV, the polar file written, and the
+// problems of logs and glides.
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "support/flight_log_maker.h"
+#include "text_columns.h"
+
+namespace polar {
+namespace {
+
+using namespace testing;
+
+// The polar flown (through 80 km/h 0.606 m/s, 120 km/h 0.99 m/s, 160 km/h
+// 1.918 m/s): W = 0.00017·V² − 0.0244·V + 1.47, best glide 38.49 at 93.0
+// km/h, minimum sink 0.5945 m/s at 71.8 km/h.
+constexpr double kBestGlide = 38.49;
+constexpr double kMinimumSink = 0.5945;
+
+std::string flownLog(FlightLogMaker::Setup setup = {}) {
+    FlightLogMaker maker(setup);
+    flyGlides(maker);
+    return maker.bytes();
+}
+
+// The number after `label` in the text.
+double numberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << label << " in\n" << text;
+        return 0;
+    }
+    return std::stod(text.substr(at + label.size()));
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    FlightLogMaker::Setup windWithTas;
+    windWithTas.windSpeed = 20;
+    windWithTas.logTas = true;
+    writeBytes(dir / "tas.igc", flownLog(windWithTas));
+
+    const auto run = runProgram({"--log-polar", "still.igc", "tas.igc"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Flight logs\n"
+                            "  still.igc  Club Trainer, 8 glides, airspeed: ground speed (auto: "
+                            "none logged, no circles)\n"
+                            "  tas.igc    Club Trainer, 8 glides, airspeed: logged true airspeed "
+                            "(auto: logged)\n\n"
+                            "Straight glides\n"
+                            "  File       Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n"
+                            "  still.igc   10:09:20       86        75.0    0.5964  ground\n",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(countOf(run.out, "  ground\n"), 8u);
+    EXPECT_EQ(countOf(run.out, "  tas\n"), 8u);
+    EXPECT_NE(run.out.find("\nClub Trainer\n  Points            16\n"), std::string::npos);
+    EXPECT_NEAR(numberAfter(run.out, "Best glide band   "), kBestGlide, 0.02 * kBestGlide);
+    EXPECT_NEAR(numberAfter(run.out, "Minimum sink band "), kMinimumSink, 0.02);
+    EXPECT_NE(run.out.find("  Standard errors   A ±"), std::string::npos);
+    // The slowest glide, 75 km/h, is above the speed of minimum sink.
+    EXPECT_EQ(run.err.rfind("glimra: warning: the minimum sink lies at 71.", 0), 0u) << run.err;
+}
+
+TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
+    TempDir dir;
+    FlightLogMaker::Setup windy;
+    windy.windSpeed = 20;
+    windy.windFrom = 270;
+    FlightLogMaker maker(windy);
+    flyGlides(maker, 6);
+    writeBytes(dir / "windy.igc", maker.bytes());
+    const auto run = runProgram({"--log-polar", "windy.igc"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The wind of the circles is 20 km/h from 270° within the positions' resolution.
+    EXPECT_EQ(run.out.rfind("Flight logs\n  windy.igc  Club Trainer, 8 glides, airspeed: ground "
+                            "speed less the wind of 6 circles, 20.",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(countOf(run.out, "  wind\n"), 8u);
+    EXPECT_NEAR(numberAfter(run.out, "Best glide band   "), kBestGlide, 0.05 * kBestGlide);
+}
+
+TEST(LogPolarCommand, DrawsThePictureOfTheFit) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    for (const char* name : {"fit.png", "fit.svg", "fit.pdf"}) {
+        const auto run = runProgram({"--log-polar", "--chart", name, "still.igc"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.err;
+        EXPECT_NE(run.out.find("Best glide band"), std::string::npos) << name;
+    }
+    const std::string png = readBytes(dir / "fit.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The width and height of the IHDR chunk, big-endian: 800 × 520.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x03\x20\0\0\x02\x08", 8));
+    const std::string svg = readBytes(dir / "fit.svg");
+    for (const char* text : {"Speed (km/h)", "Sink (m/s)", "Club Trainer", "best glide 38."})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_EQ(readBytes(dir / "fit.pdf").substr(0, 5), "%PDF-");
+
+    // No polar, no picture.
+    FlightLogMaker few({});
+    few.stand(30);
+    few.climb(120, 3, 100);
+    writeBytes(dir / "few.igc", few.bytes());
+    const auto none = runProgram({"--log-polar", "--chart", "none.svg", "few.igc"}, dir.path());
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.svg"));
+}
+
+TEST(LogPolarCommand, PrintsCsvOfTheGlidesThenTheFit) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    const auto run = runProgram({"--log-polar", "--csv", "still.igc"}, dir.path(), kCommaLocale);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = linesOf(run.out, "\r\n");
+    ASSERT_EQ(lines.size(), 12u) << run.out;
+    EXPECT_EQ(lines[0], "file,start,seconds,speed,sink,airspeed_source");
+    const auto glides = csvRows({lines.begin(), lines.begin() + 9});
+    ASSERT_EQ(glides.size(), 8u);
+    EXPECT_EQ(glides[0].at("file"), "still.igc");
+    EXPECT_EQ(glides[0].at("start"), "10:09:20");
+    EXPECT_EQ(glides[0].at("speed"), "75.0");
+    EXPECT_EQ(glides[7].at("speed"), "170.0");
+    for (const auto& glide : glides) EXPECT_EQ(glide.at("airspeed_source"), "ground");
+    EXPECT_EQ(lines[9], "");
+    const auto fit = csvRows({lines.begin() + 10, lines.end()});
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0].at("name"), "Club Trainer");
+    EXPECT_EQ(fit[0].at("points"), "8");
+    EXPECT_NEAR(std::stod(fit[0].at("best_glide")), kBestGlide, 0.02 * kBestGlide);
+    EXPECT_NEAR(std::stod(fit[0].at("min_sink")), kMinimumSink, 0.02);
+}
+
+TEST(LogPolarCommand, WritesThePolarFileOnceFromBestGlideToTheFastestGlide) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    const std::vector<std::string> arguments{"--log-polar", "--name",   "Club T", "--weight",
+                                             "350",         "--area",   "12,5",   "--output",
+                                             "club.pol",    "still.igc"};
+    const auto run = runProgram(arguments, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("  Polar file        club.pol\n"), std::string::npos) << run.out;
+    const auto lines = linesOf(readBytes(dir / "club.pol"), "\r\n");
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "Club T");
+    // V1 the best-glide speed, V3 the fastest glide, V2 halfway: 131.5,
+    // rounded half up as every written polar's speeds.
+    EXPECT_EQ(lines[1], "93");
+    EXPECT_EQ(lines[2], "132");
+    EXPECT_EQ(lines[3], "170");
+    // The polar flown there: 0.6711, 1.2113 and 2.2350 m/s.
+    EXPECT_NEAR(std::stod(lines[4]), 0.6711, 0.003);
+    EXPECT_NEAR(std::stod(lines[5]), 1.2113, 0.003);
+    EXPECT_NEAR(std::stod(lines[6]), 2.2350, 0.003);
+    EXPECT_EQ(lines[4].size(), 6u);
+    EXPECT_EQ(lines[7], "350");
+    EXPECT_EQ(lines[8], "12.5");
+
+    const std::string written = readBytes(dir / "club.pol");
+    const auto again = runProgram(arguments, dir.path());
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("club.pol exists already"), std::string::npos) << again.err;
+    EXPECT_EQ(readBytes(dir / "club.pol"), written);
+}
+
+TEST(LogPolarCommand, SaysWhatIsWrongWithLogsAndGlides) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;  // its beginning
+        bool fitted;
+    };
+    const Case cases[] = {
+        {"a missing log beside a good one",
+         {"--log-polar", "missing.igc", "still.igc"},
+         1,
+         "glimra: missing.igc: No such file or directory\n",
+         true},
+        {"a log without fixes",
+         {"--log-polar", "empty.igc"},
+         1,
+         "glimra: empty.igc: holds no fix (no B line)\n",
+         false},
+        {"TAS asked of a log without it",
+         {"--log-polar", "--airspeed", "tas", "still.igc"},
+         1,
+         "glimra: still.igc: has no logged airspeed (TAS or IAS)\n",
+         false},
+        {"wind asked of a log without circles",
+         {"--log-polar", "--airspeed", "wind", "still.igc"},
+         1,
+         "glimra: still.igc: has no whole circle to tell the wind by\n",
+         false},
+        {"malformed fixes are noted",
+         {"--log-polar", "bad.igc"},
+         0,
+         "glimra: bad.igc: note: 2 malformed B lines skipped\n",
+         true},
+        {"a flight without glides",
+         {"--log-polar", "circles.igc"},
+         1,
+         "glimra: the flight logs give no polar: no straight glide was found: a polar needs at "
+         "least 5\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "still.igc", flownLog());
+        writeBytes(dir / "empty.igc", "AXXX\r\nHFDTE070524\r\n");
+        writeBytes(dir / "bad.igc", "B1000xx\r\n" + flownLog() + "B12345\r\n");
+        FlightLogMaker circles({});
+        circles.stand(30);
+        circles.climb(120, 3, 300);
+        for (int i = 0; i < 10; ++i) circles.turn(360, 20);
+        writeBytes(dir / "circles.igc", circles.bytes());
+        const auto run = runProgram(c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "\n" << run.err;
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << c.what << "\n" << run.err;
+        EXPECT_EQ(run.out.find("Best glide band") != std::string::npos, c.fitted) << c.what;
+    }
+}
+
+TEST(LogPolarCommand, UsageErrors) {
+    const std::vector<std::string> cases[] = {
+        {"--log-polar"},
+        {"--log-polar", "--airspeed", "air", "still.igc"},
+        {"--log-polar", "--airspeed", "", "still.igc"},
+        {"--fit", "--airspeed", "tas", "still.igc"},
+        {"--log-polar", "--name", "N", "still.igc"},
+        {"--log-polar", "--name", "N", "--weight", "0", "--area", "10", "--output", "N.pol",
+         "still.igc"},
+        {"--log-polar", "--fit", "still.igc"},
+        {"--log-polar", "--chart", "N.jpg", "still.igc"},
+    };
+    for (const auto& arguments : cases) {
+        TempDir dir;
+        writeBytes(dir / "still.igc", flownLog());
+        const auto run = runProgram(arguments, dir.path());
+        std::string words;
+        for (const std::string& argument : arguments) words += "'" + argument + "' ";
+        EXPECT_EQ(run.exitCode, 2) << words << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << words;
+        EXPECT_FALSE(std::filesystem::exists(dir / "N.pol")) << words;
+    }
+}
+
+}  // namespace
+}  // namespace polar

@@ -1,0 +1,96 @@
+#include "core/straight_glides.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace polar {
+namespace {
+
+constexpr double kGravity = 9.80665;
+
+// A glide north along the meridian at 52° N, one fix a second, speeding up
+// evenly by `acceleration` km/h a second from `speed` km/h, sinking 0.77 m/s
+// through the air and giving the speed it gains from its height. The
+// airspeed is logged.
+std::vector<TrackFix> speedingUp(double speed, double acceleration, int seconds) {
+    std::vector<TrackFix> track;
+    double north = 0;  // m
+    for (int t = 0; t <= seconds; ++t) {
+        const double v = (speed + acceleration * t) / 3.6;
+        const double v0 = speed / 3.6;
+        TrackFix fix;
+        fix.time = 36000 + t;
+        fix.latitude = 52 + north / 6371000 * 180 / 3.14159265358979323846;
+        fix.longitude = 10;
+        fix.altitude = 2000 - 0.77 * t - (v * v - v0 * v0) / (2 * kGravity);
+        fix.airspeed = speed + acceleration * t;
+        track.push_back(fix);
+        north += v + acceleration / 3.6 / 2;
+    }
+    return track;
+}
+
+TEST(StraightGlides, GivesBackTheHeightTradedForSpeed) {
+    // 100 to 106 km/h over 60 s: the height turned into speed would read as
+    // 28.6 m/s · 0.0278 m/s² / g = 0.081 m/s more sink.
+    const auto glides = straightGlides(speedingUp(100, 0.1, 60), AirspeedSource::Logged);
+    ASSERT_EQ(glides.size(), 1u);
+    EXPECT_NEAR(glides[0].sink, 0.77, 0.001);
+    // The fixes whose windows reach past the track's ends are left out, as many at each end.
+    EXPECT_NEAR(glides[0].speed, 103, 1e-9);
+    EXPECT_GE(glides[0].duration, 50);
+    EXPECT_EQ(glides[0].start, 36000 + (60 - glides[0].duration) / 2);
+}
+
+TEST(StraightGlides, EndsAGlideWhereItStopsBeingSteady) {
+    struct Case {
+        const char* what;
+        void (*spoil)(std::vector<TrackFix>&);
+        std::size_t glides;
+    };
+    const Case cases[] = {
+        {"steady throughout", [](std::vector<TrackFix>&) {}, 1},
+        {"the engine runs in the middle",
+         [](std::vector<TrackFix>& t) { t[40].engineRunning = true; }, 2},
+        {"no 3D fix in the middle", [](std::vector<TrackFix>& t) { t[40].usable = false; }, 2},
+        {"no airspeed logged in the middle",
+         [](std::vector<TrackFix>& t) { t[40].airspeed.reset(); }, 2},
+        {"a gap of 6 s",
+         [](std::vector<TrackFix>& t) {
+             for (std::size_t i = 41; i < t.size(); ++i) t[i].time += 6;
+         },
+         2},
+        {"climbing",
+         [](std::vector<TrackFix>& t) {
+             for (std::size_t i = 0; i < t.size(); ++i)
+                 t[i].altitude = 2000 + 0.5 * static_cast<double>(i);
+         },
+         0},
+        {"too short", [](std::vector<TrackFix>& t) { t.resize(25); }, 0},
+        {"fixes repeated, as recorders do",
+         [](std::vector<TrackFix>& t) {
+             t.insert(t.begin() + 40, 3, t[40]);
+             t.insert(t.begin() + 1, t[0]);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        auto track = speedingUp(100, 0, 80);
+        c.spoil(track);
+        EXPECT_EQ(straightGlides(track, AirspeedSource::Logged).size(), c.glides) << c.what;
+    }
+}
+
+TEST(StraightGlides, TakesTheGroundSpeedFromThePositions) {
+    auto track = speedingUp(90, 0, 60);
+    for (TrackFix& fix : track) fix.airspeed.reset();
+    const auto glides = straightGlides(track, AirspeedSource::Ground);
+    ASSERT_EQ(glides.size(), 1u);
+    EXPECT_NEAR(glides[0].speed, 90, 0.01);
+    EXPECT_NEAR(glides[0].sink, 0.77, 0.001);
+    EXPECT_TRUE(straightGlides(track, AirspeedSource::Logged).empty());
+}
+
+}  // namespace
+}  // namespace polar
