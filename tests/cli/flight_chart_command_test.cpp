@@ -160,8 +160,8 @@ TEST_F(FlightChartCommand, WhatItRefuses) {
          false},
         {{"--flight-chart", "chart.png", "--csv", "Test.pol"},
          2,
-         "glimra: --csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --speed-ring "
-         "or --log-polar",
+         "glimra: --csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --gliders, "
+         "--export-abc, --speed-ring or --log-polar",
          false},
         {{"--flight-chart", "chart.png", "Test.pol", "Test.pol", "Test.pol", "Test.pol", "Test.pol",
           "Test.pol"},

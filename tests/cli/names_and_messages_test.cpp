@@ -140,6 +140,9 @@ TEST(Names, InAnyScriptAreWrittenAndShownWhole) {
         EXPECT_EQ(linesOf(summary.out, "\r\n").at(1).rfind(c.typed + ",", 0), 0u) << summary.out;
         const auto flight = runProgram({"--speed-to-fly", "N.pol"}, dir.path());
         EXPECT_EQ(flight.out.rfind(c.typed + ", 350.0 kg", 0), 0u) << flight.out;
+        const auto glide =
+            runProgram({"--final-glide", "50", "--height", "1200", "N.pol"}, dir.path());
+        EXPECT_EQ(glide.out.rfind(c.typed + ", 350.0 kg", 0), 0u) << glide.out;
     }
 }
 
