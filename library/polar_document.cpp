@@ -93,6 +93,11 @@ PolarFormat polarFormatOfBytes(std::string_view bytes) {
 
 std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
                                                          std::string_view fileStem) {
+    // Whole nine lines of the program's, its numbers where they belong, are
+    // its polar file whatever its name looks like ("* Racer", or a line of
+    // a .plr file's numbers), as the command line reads a polar file first.
+    const auto read = parsePolarFile(bytes, NumberLines::Checked);
+    if (const auto* record = std::get_if<PolarRecord>(&read)) return documentOfRecord(*record);
     std::variant<PolarDocument, std::string> other = std::string();
     switch (polarFormatOfBytes(bytes)) {
         case PolarFormat::Xcp: other = parseXcpFile(bytes, fileStem); break;
@@ -110,14 +115,9 @@ std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
         case PolarFormat::Pol: break;
     }
     if (std::holds_alternative<PolarDocument>(other)) return other;
-    // A polar file whose name looks like another format's line ("* Racer")
-    // is still one; otherwise the other format's reason says what is wrong.
-    const auto read = parsePolarFile(bytes, NumberLines::Checked);
-    if (const auto* failure = std::get_if<PolarFileFailure>(&read)) {
-        const std::string& reason = std::get<std::string>(other);
-        return reason.empty() ? polarFileFailureText(*failure) : reason;
-    }
-    return documentOfRecord(std::get<PolarRecord>(read));
+    // Otherwise the other format's reason says what is wrong.
+    const std::string& reason = std::get<std::string>(other);
+    return reason.empty() ? polarFileFailureText(std::get<PolarFileFailure>(read)) : reason;
 }
 
 std::variant<PolarDocument, std::string> readPolarDocument(const std::filesystem::path& path) {

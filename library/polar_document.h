@@ -44,8 +44,10 @@ PolarFormat polarFormatOfBytes(std::string_view bytes);
 
 // The polar that bytes of any format give, or why none: the reason follows
 // the file's name. `fileStem` names a ".plr" polar whose comments do not.
-// Bytes that look like another format but give no polar in it and do in
-// the program's (a model named "* Racer") are the program's.
+// Bytes that are the program's nine lines, their numbers where they belong,
+// are the program's whatever the name looks like (a model named "* Racer",
+// or one that reads as a line of a ".plr" file's numbers), as readAnyPolar
+// reads them.
 std::variant<PolarDocument, std::string> polarDocumentOf(std::string_view bytes,
                                                          std::string_view fileStem);
 

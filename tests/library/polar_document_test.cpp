@@ -111,7 +111,10 @@ TEST(PolarDocument, TellsTheFormatByContentAndName) {
     EXPECT_EQ(polarFormatOfBytes("Model=2 \"x\"\n"), PolarFormat::Pol);
 
     // A model named like a comment, or with many commas, is still the program's.
-    for (const std::string name : {"* Racer", "a,b,c,d,e,f,g,h", "Name=\"x\""}) {
+    // Even one that is a whole line of a .plr file's numbers, which read
+    // alone would give another polar (600 kg on 583 m²).
+    for (const std::string name : {"* Racer", "a,b,c,d,e,f,g,h", "Name=\"x\"",
+                                   "600, 0, 115, -0.6, 150, -1.0, 100, -0.6, 583"}) {
         const std::string bytes =
             name + "\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n";
         EXPECT_EQ(valuesOf(documentOf(bytes)),
