@@ -9,6 +9,7 @@
 #include "chart_mode.h"
 #include "convert_mode.h"
 #include "core/air_density.h"
+#include "core/calculation.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
 #include "core/held_text.h"
@@ -169,7 +170,7 @@ public:
             if (read->limits.maxSpeed)
                 rows = cappedAtMaxSpeed(std::move(rows), *flying, air, *read->limits.maxSpeed);
             const SpeedToFlyReport report{utf8OfHeldText(record->modelText), flying->mass,
-                                          flying->mass / numberValue(record->areaText),
+                                          wingLoadingAt(flying->mass, record->areaText),
                                           std::move(rows)};
             if (csv) {
                 output_.write(speedToFlyCsv(report, options));
@@ -209,7 +210,7 @@ public:
             }
             const FinalGlideReport report{utf8OfHeldText(record->modelText),
                                           flying->mass,
-                                          flying->mass / numberValue(record->areaText),
+                                          wingLoadingAt(flying->mass, record->areaText),
                                           macCready,
                                           sigma,
                                           std::get<FinalGlide>(glide)};
@@ -240,7 +241,7 @@ public:
             // pickPolar has checked that the wing loading is a number.
             const bool massGiven = options.mass || options.ballast;
             const double loading =
-                massGiven ? flying->mass / numberValue(record->areaText)
+                massGiven ? wingLoadingAt(flying->mass, record->areaText)
                           : wingLoading(record->weightText, record->areaText).value_or(0);
             const ShownCoefficients shown = shownCoefficients(flying->polar);
             rows.push_back({utf8OfHeldText(record->modelText), loading, trimBlanks(shown.texts[0]),

@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 
 #include "batch_modes.h"
+#include "core/calculation.h"
 #include "core/flown_polar.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
@@ -26,13 +27,11 @@
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
 #include "picture_file.h"
+#include "png_bytes.h"
 #include "svg_text.h"
 
 namespace polar {
 namespace {
-
-// 96 dots per inch in dots per metre, for the PNG's stated resolution.
-constexpr int kDotsPerMeter = 3780;
 
 struct Curve {
     std::vector<SpeedSink> pairs;
@@ -82,24 +81,12 @@ CurveOrReason curveOf(const PolarRecord& record, const std::string& name, const 
     if (const auto* stop = std::get_if<TableStop>(&table)) return stopMessage(noResultOf(*stop));
     // The loading as a picked polar's legend shows its own: two decimals at most.
     const std::string loading =
-        numberText(roundToDecimals(flying.mass / numberValue(record.areaText), 2));
+        numberText(roundToDecimals(wingLoadingAt(flying.mass, record.areaText), 2));
     return curveFrom(speedSinkListBytes(std::get<std::vector<SpeedRow>>(table), decimalSeparator),
                      loading, name);
 }
 
 QSize chartSize() { return QSize(kChartAreaWidth, kChartAreaHeight); }
-
-QByteArray pngBytes(const DrawingSurface& surface, int scale) {
-    QImage image = surface.image();
-    // More pixels, printed at the same size.
-    image.setDotsPerMeterX(kDotsPerMeter * scale);
-    image.setDotsPerMeterY(kDotsPerMeter * scale);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return QByteArray();
-    return bytes;
-}
 
 QByteArray svgBytes(const DrawingSurface& surface, const QString& description) {
     QByteArray bytes;
@@ -183,7 +170,7 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
     if (!applied.empty()) appliedNote(surface, "Flown: " + applied);  // ASCII
 
     const QString description = QStringLiteral("sink rate over airspeed of ") + names.join(", ");
-    const QByteArray bytes = png ? pngBytes(surface, command.scale)
+    const QByteArray bytes = png ? pngFileBytes(surface.image(), command.scale)
                              : command.pictureFormat == PictureFormat::Svg
                                  ? svgBytes(surface, description)
                                  : pdfBytes(surface, description);

@@ -8,6 +8,7 @@
 
 #include "core/version.h"
 #include "offscreen_painting.h"
+#include "png_bytes.h"
 
 namespace polar {
 namespace {
@@ -19,11 +20,7 @@ QByteArray pngBytes(const FitPicture& picture) {
     QPainter painter(&image);
     drawFitPicture(painter, picture);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return QByteArray();
-    return bytes;
+    return pngFileBytes(image, 1);
 }
 
 QByteArray svgBytes(const FitPicture& picture) {

@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/version.h"
 #include "diagram/curves.h"
+#include "png_bytes.h"
 
 namespace polar {
 namespace {
@@ -25,12 +26,6 @@ constexpr double kHighestSpeed = 250 / kKmhPerMs;
 constexpr int kCurveSteps = 240;
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-// A number as given on the command line, up to three decimals.
-std::string givenNumber(double value, char decimalSeparator) {
-    const std::string text = formatNumber(value, "0.###", decimalSeparator);
-    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
-}
 
 // The flight of `polar` at `mass` (none: its own), or why there is none.
 std::variant<ChartFlight, std::string> flightOf(const ChartPolar& polar,
@@ -169,14 +164,7 @@ QByteArray pngBytes(const FlightChartPicture& chart, int scale) {
         painter.scale(scale, scale);
         paintFlightChart(painter, chart);
     }
-    // More pixels, printed at the same size.
-    image.setDotsPerMeterX(kDotsPerMeter * scale);
-    image.setDotsPerMeterY(kDotsPerMeter * scale);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return QByteArray();
-    return bytes;
+    return pngFileBytes(image, scale);
 }
 
 QByteArray svgBytes(const FlightChartPicture& chart, const QString& description) {

@@ -193,8 +193,7 @@ double densityRatioOf(const FlightOptions& options) {
 
 std::string appliedText(const FlightOptions& options, bool ownMass, char decimalSeparator) {
     const auto given = [decimalSeparator](double value) {
-        const std::string text = formatNumber(value, "0.###", decimalSeparator);
-        return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
+        return givenNumber(value, decimalSeparator);
     };
     std::vector<std::string> parts;
     if (ownMass) {

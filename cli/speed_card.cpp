@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "batch_modes.h"
+#include "core/calculation.h"
 #include "core/flown_polar.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
@@ -55,12 +56,6 @@ QString minSinkText(const PolarFigures& figures, Units units, double sigma, char
                     speedText(figures.minSink->speed, units, decimalSeparator));
 }
 
-// A number as given on the command line, up to three decimals.
-std::string givenNumber(double value, char decimalSeparator) {
-    const std::string text = formatNumber(value, "0.###", decimalSeparator);
-    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
-}
-
 // What a polar file's card is made from.
 struct CardInput {
     const std::string& file;
@@ -88,7 +83,7 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     SpeedCardColumn column;
     column.heading = heading;
     column.massAndLoading = fromUtf8(massAndLoadingText(
-        flying.mass, flying.mass / numberValue(input.record.areaText), separator));
+        flying.mass, wingLoadingAt(flying.mass, input.record.areaText), separator));
     const PolarFigures figures = polarFigures(flying.polar);
     column.bestGlide = bestGlideText(figures, options.units, separator);
     column.minSink = minSinkText(figures, options.units, densityRatioOf(options), separator);

@@ -25,12 +25,6 @@
 namespace polar {
 namespace {
 
-// A number as given on the command line, up to three decimals.
-std::string givenNumber(double value, char decimalSeparator) {
-    const std::string text = formatNumber(value, "0.###", decimalSeparator);
-    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
-}
-
 // The ring of one way of flying the polar: its index speed and marks.
 struct Ring {
     double indexSpeed = 0;  // m/s

@@ -35,12 +35,6 @@ std::array<std::string, 5> numberCells(const SpeedToFlyRow& row, Units units, ch
                 : missingAverage};
 }
 
-// A number as given on the command line, up to three decimals.
-std::string plainNumber(double value, char decimalSeparator) {
-    const std::string text = formatNumber(value, "0.###", decimalSeparator);
-    return text.back() == decimalSeparator ? text.substr(0, text.size() - 1) : text;
-}
-
 }  // namespace
 
 std::array<std::string, 5> speedToFlyNumbers(const SpeedToFlyRow& row, Units units,
@@ -55,13 +49,13 @@ std::string massAndLoadingText(double mass, double wingLoading, char decimalSepa
 
 std::string conditionsText(const FlightOptions& options, char decimalSeparator) {
     std::string text;
-    if (options.bugs != 0) text += ", bugs " + plainNumber(options.bugs, decimalSeparator) + " %";
+    if (options.bugs != 0) text += ", bugs " + givenNumber(options.bugs, decimalSeparator) + " %";
     if (options.airmass != 0) {
-        text += ", air mass " + plainNumber(options.airmass, decimalSeparator) + " " +
+        text += ", air mass " + givenNumber(options.airmass, decimalSeparator) + " " +
                 verticalSpeedUnitName(options.units);
     }
     if (options.altitude)
-        text += ", altitude " + plainNumber(*options.altitude, decimalSeparator) + " m";
+        text += ", altitude " + givenNumber(*options.altitude, decimalSeparator) + " m";
     return text;
 }
 

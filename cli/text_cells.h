@@ -8,8 +8,9 @@
 namespace polar {
 
 // The value with `decimals` decimals and "." as the point, whatever the
-// locale, never cut however large it is; a value that rounds to zero
-// carries no "-" ("0.0000", never "-0.0000").
+// locale, rounded as every figure the program shows (formatNumber): never
+// cut however large it is, exact to 15 significant digits; a value that
+// rounds to zero carries no "-" ("0.0000", never "-0.0000").
 std::string fixed(double value, int decimals);
 
 // A CSV field by RFC 4180: quoted, with its quotes doubled, where it holds a

@@ -144,6 +144,10 @@ std::optional<double> wingLoading(std::string_view weightText, std::string_view 
     return loading;
 }
 
+double wingLoadingAt(double mass, std::string_view areaText) {
+    return mass / numberValue(areaText);
+}
+
 std::optional<double> typedWingLoading(std::string_view text) {
     const double loading = numberValue(commaToDot(text));
     if (!(loading > 0)) return std::nullopt;

@@ -149,6 +149,10 @@ EntryOutcome calculateFromCoefficients(std::string_view A, std::string_view B, s
 // texts read as typed; nothing when it is not a finite number.
 std::optional<double> wingLoading(std::string_view weightText, std::string_view areaText);
 
+// The wing loading in kg/m² of `mass` kg over the wing area `areaText` gives
+// (read as typed), not rounded: the loading a polar is flown at.
+double wingLoadingAt(double mass, std::string_view areaText);
+
 // A new wing loading as the user types it, in kg/m² (a decimal comma reads
 // as a point); nothing when it is not above 0, as an empty text or one
 // without a number is not.

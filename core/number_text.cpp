@@ -220,12 +220,15 @@ std::optional<double> parseNumber(std::string_view text) {
             ++j;
         }
         std::string expDigits;
+        bool anyExponentDigit = false;
         for (; j < text.size(); ++j) {
             if (isSkipped(text[j])) continue;
             if (!isDigit(text[j])) break;
+            anyExponentDigit = true;
+            if (expDigits.empty() && text[j] == '0') continue;  // leading zeros count for nothing
             if (expDigits.size() < 12) expDigits.push_back(text[j]);  // saturates far out of range
         }
-        if (!expDigits.empty()) {
+        if (!expDigits.empty() || anyExponentDigit) {
             std::from_chars(expDigits.data(), expDigits.data() + expDigits.size(), exponent);
             if (expNegative) exponent = -exponent;
             clean += 'e';
@@ -361,6 +364,18 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
         *out++ = decimalSeparator;
         for (long long j = 0; j < fractionCount; ++j) *out++ = digitAt(pointPos + j);
     }
+    return text;
+}
+
+std::string decimalText(double value, int decimals, char decimalSeparator) {
+    std::string pattern = "0";
+    if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return formatNumber(value, pattern, decimalSeparator);
+}
+
+std::string givenNumber(double value, char decimalSeparator) {
+    std::string text = formatNumber(value, "0.###", decimalSeparator);
+    if (text.back() == decimalSeparator) text.pop_back();
     return text;
 }
 

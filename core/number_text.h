@@ -55,6 +55,14 @@ double readPatternText(std::string_view patternText, char decimalSeparator);
 // goes away from zero; a value that rounds to zero carries no "-".
 std::string formatNumber(double value, std::string_view pattern, char decimalSeparator);
 
+// formatNumber with `decimals` decimals always written and one digit before
+// the point at least: "0", "0.0", "0.00", ...
+std::string decimalText(double value, int decimals, char decimalSeparator);
+
+// A number as a person gives it: up to three decimals, written only as far
+// as they are not zero ("2", "2.5", "0.125"), with the separator passed in.
+std::string givenNumber(double value, char decimalSeparator);
+
 // floor(x * 10^decimals + 0.5) / 10^decimals: a half always goes upwards.
 // A value from 2^52 on, a whole number already, is given back as it is, so
 // that the largest doubles do not become infinite.

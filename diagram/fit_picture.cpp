@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/number_text.h"
 #include "core/polar_fit.h"
 #include "drawing_surface.h"
 
@@ -41,7 +42,10 @@ Scale scaleOf(const FitPicture& picture) {
     return scale;
 }
 
-QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+// Figures rounded as the program's other outputs round them.
+QString number(double value, int decimals) {
+    return QString::fromLatin1(decimalText(value, decimals, '.'));
+}
 
 }  // namespace
 

@@ -4,11 +4,17 @@
 #include <QTextDocument>
 
 #include "core/flight_units.h"
+#include "core/number_text.h"
 #include "core/speed_to_fly.h"
 #include "diagram/latin1_text.h"
 
 namespace polar {
 namespace {
+
+// Figures as every other output of the program rounds them, "." as the point.
+QString figure(double value, const char* pattern) {
+    return QString::fromLatin1(formatNumber(value, pattern, '.'));
+}
 
 // The speed to fly at MacCready 2 m/s in still air, as the tool tip adds it.
 QString speedToFlyTip(const FlownPolar& flown) {
@@ -16,7 +22,7 @@ QString speedToFlyTip(const FlownPolar& flown) {
     const auto* figures = std::get_if<SpeedToFly>(&flight);
     if (!figures) return QStringLiteral(", no speed to fly");
     return QStringLiteral(", MacCready 2 m/s: %1 km/h%2")
-        .arg(speedIn(Units::Metric, figures->speed), 0, 'f', 0)
+        .arg(figure(speedIn(Units::Metric, figures->speed), "0"))
         .arg(figures->atMinimumSink ? QStringLiteral(" (minimum sink)") : QString());
 }
 
@@ -48,12 +54,10 @@ QString ShownCurves::toolTip() const {
         const auto& best = curve.figures->bestGlide;
         const auto& least = curve.figures->minSink;
         line += best ? QStringLiteral("best glide %1 at %2 km/h")
-                           .arg(best->value, 0, 'f', 1)
-                           .arg(best->speed, 0, 'f', 0)
+                           .arg(figure(best->value, "0.0"), figure(best->speed, "0"))
                      : QStringLiteral("no best glide");
         line += least ? QStringLiteral(", min sink %1 m/s at %2 km/h")
-                            .arg(least->value, 0, 'f', 2)
-                            .arg(least->speed, 0, 'f', 0)
+                            .arg(figure(least->value, "0.00"), figure(least->speed, "0"))
                       : QStringLiteral(", no minimum sink");
         if (curve.flight) line += speedToFlyTip(curve.flight->flown);
         lines.append(line);

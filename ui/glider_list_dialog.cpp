@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/number_text.h"
 #include "library/glider_polar.h"
 #include "library/plr_file.h"
 #include "writable_place.h"
@@ -34,7 +35,8 @@ QStandardItem* textItem(const std::string& utf8) {
 // A number with `decimals` decimals, sorting by its value; empty and sorting
 // first when there is none.
 QStandardItem* numberItem(const std::optional<double>& value, int decimals) {
-    auto* item = new QStandardItem(value ? QString::number(*value, 'f', decimals) : QString());
+    auto* item = new QStandardItem(value ? QString::fromLatin1(decimalText(*value, decimals, '.'))
+                                         : QString());
     item->setData(value ? *value : -1.0, kSortRole);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setEditable(false);

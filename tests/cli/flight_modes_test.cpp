@@ -174,28 +174,51 @@ TEST_F(FlightModes, AlignedTextSaysWhatTheNumbersCannot) {
 }
 
 TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
+    // Racer 15m (100/0.64, 150/1.26, 200/2.55 at 525 kg) by hand, in SI:
+    // a = 0.00173664, b = -0.07596, c = 1.41 (s/m, 1, m/s). At mass M, k =
+    // sqrt(M / 525): a / k, b, c·k; bugs 20 %: every sink / 0.8. Speed to fly
+    // V = sqrt((c + m - u) / a), sink W(V), L/D air V / W, L/D ground
+    // V / (W - u), average V·m / (m + W - u); MacCready m, air mass u. The
+    // cells "speed,sink,glide_ratio,average_speed,ground_glide_ratio" at
+    // MacCready 0 and 2 m/s (metric) or 4 kt (knots).
     struct Option {
         std::vector<std::string> words;
         std::map<std::string, std::string> mass;  // by example; empty: its weight
+        std::string racerMetric[2];
+        std::string racerKnots[2];
     };
     const Option options[] = {
-        {{}, {}},
+        {{},
+         {},
+         {"102.6,0.66,43.5,,43.5", "159.5,1.45,30.5,92.4,30.5"},
+         {"55.4,1.27,43.5,,43.5", "86.9,2.88,30.1,50.5,30.1"}},
         {{"--mass", "1000"},
          {{"E-Glider 2m", "1000.0"},
           {"Open Class 26m", "1000.0"},
           {"Racer 15m", "1000.0"},
           {"Twin Trainer", "1000.0"},
-          {"Vintage Wood", "1000.0"}}},
+          {"Vintage Wood", "1000.0"}},
+         {"141.6,0.90,43.5,,43.5", "201.6,1.64,34.2,110.8,34.2"},
+         {"76.4,1.76,43.5,,43.5", "109.6,3.24,33.9,60.6,33.9"}},
         {{"--ballast", "0,5"},
          {{"E-Glider 2m", "2.3"},
           {"Open Class 26m", "750.5"},
           {"Racer 15m", "525.5"},
           {"Twin Trainer", "580.5"},
-          {"Vintage Wood", "260.5"}}},
-        {{"--bugs", "20"}, {}},
-        {{"--airmass", "-1"}, {}},
+          {"Vintage Wood", "260.5"}},
+         {"102.6,0.66,43.5,,43.5", "159.6,1.45,30.5,92.4,30.5"},
+         {"55.4,1.27,43.5,,43.5", "86.9,2.88,30.1,50.5,30.1"}},
+        {{"--bugs", "20"},
+         {},
+         {"102.6,0.82,34.8,,34.8", "149.9,1.57,26.5,83.9,26.5"},
+         {"55.4,1.59,34.8,,34.8", "81.5,3.11,26.2,45.9,26.2"}},
+        {{"--airmass", "-1"},
+         {},
+         {"134.1,0.99,37.6,,18.7", "181.4,1.99,25.3,72.7,16.8"},
+         {"64.7,1.57,41.3,,25.2", "93.1,3.41,27.3,44.3,21.1"}},
     };
     for (const char* units : {"metric", "knots"}) {
+        const bool knots = std::string(units) == "knots";
         for (const Option& option : options) {
             std::vector<std::string> arguments{"--speed-to-fly", "--csv", "--units", units};
             arguments.insert(arguments.end(), option.words.begin(), option.words.end());
@@ -217,7 +240,7 @@ TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
                     const auto& cells = rows[line];
                     EXPECT_EQ(cells.at("name"), name);
                     EXPECT_EQ(cells.at("mass"), mass);
-                    const std::string mc = std::string(units) == "knots"
+                    const std::string mc = knots
                                                ? std::to_string(row) + ".0"
                                                : std::to_string(row / 2) + (row % 2 ? ".5" : ".0");
                     EXPECT_EQ(cells.at("mc"), mc);
@@ -226,9 +249,48 @@ TEST_F(FlightModes, EveryExampleWithEachOptionInBothUnits) {
                         << lines[line + 1];
                     // Without --altitude the true speed is the indicated one.
                     EXPECT_EQ(cells.at("true_speed"), cells.at("speed")) << lines[line + 1];
+                    if (name == "Racer 15m" && (row == 0 || row == 4)) {
+                        const std::string figures = cells.at("speed") + "," + cells.at("sink") +
+                                                    "," + cells.at("glide_ratio") + "," +
+                                                    cells.at("average_speed") + "," +
+                                                    cells.at("ground_glide_ratio");
+                        const auto& expected = knots ? option.racerKnots : option.racerMetric;
+                        EXPECT_EQ(figures, expected[row == 0 ? 0 : 1]) << "MacCready " << mc;
+                    }
                 }
             }
         }
+    }
+}
+
+TEST_F(FlightModes, AHalfReadsTheSameInEveryOutput) {
+    // 526.3125 kg / 10.5 m² = 50.125 kg/m² and 295.3125 / 10.5 = 28.125,
+    // both exact in binary: a half at the second decimal goes away from
+    // zero wherever the wing loading is shown, as the window rounds it.
+    const struct {
+        const char* mass;
+        const char* file;
+        const char* loading;
+    } cases[] = {{"526.3125", "Racer 15m.pol", "50.13"}, {"295.3125", "Racer 15m.pol", "28.13"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mass);
+        const auto summary = runProgram({"--summary", "--mass", c.mass, c.file}, dir.path());
+        const auto summaryCsv =
+            runProgram({"--summary", "--csv", "--mass", c.mass, c.file}, dir.path());
+        const auto table = runProgram({"--speed-to-fly", "--mass", c.mass, c.file}, dir.path());
+        const auto comma =
+            runProgram({"--speed-to-fly", "--mass", c.mass, c.file}, dir.path(), kCommaLocale);
+        for (const auto* run : {&summary, &summaryCsv, &table, &comma})
+            EXPECT_EQ(run->exitCode, 0) << run->err;
+        EXPECT_NE(summary.out.find("  " + std::string(c.loading) + "  "), std::string::npos)
+            << summary.out;
+        EXPECT_NE(summaryCsv.out.find("," + std::string(c.loading) + ","), std::string::npos)
+            << summaryCsv.out;
+        EXPECT_NE(table.out.find(", " + std::string(c.loading) + " kg/m\u00b2"), std::string::npos)
+            << table.out;
+        std::string withComma = c.loading;
+        withComma[2] = ',';
+        EXPECT_NE(comma.out.find(", " + withComma + " kg/m\u00b2"), std::string::npos) << comma.out;
     }
 }
 

@@ -1,5 +1,6 @@
 // Numbers are never cut: the summary and the table give the whole number for
-// the largest figures a polar file or a wing loading can hold.
+// the largest figures a polar file or a wing loading can hold, rounded as
+// every figure is.
 #include <gtest/gtest.h>
 
 #include "program_run.h"
@@ -12,20 +13,13 @@ using namespace testing;
 const std::string kPoints = "\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n";
 const std::string kFigures = ",-.00011389,.01430556,-.985,40.4,93.0,0.536,62.8\r\n";
 
-// The largest double, 2^1024 - 2^971, written out in full.
-const std::string kLargest =
-    "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
-    "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
-    "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
-    "168738177180919299881250404026184124858368";
-// 1E+300 / 10.5 and 1E+70 / 10.5 as doubles, written out in full.
-const std::string k1e300Loading =
-    "9523809523809524575107878944408120725410861156369472927399837110718557764615529123431035"
-    "2079812368382439080060553852546254151838236064311587453860833684667040615294913950003539"
-    "8603325890153072842608702502907967868634323769578179517947562854038470616690346590816567"
-    "52315615371117847119267719970553856";
-const std::string k1e70Loading =
-    "952380952380952404419953075685912669009552201142247588031059606896640";
+// Wing loadings of 1E+70 / 10.5, 1E+300 / 10.5 and of the largest double
+// (2^1024 - 2^971) over 1 m², as every figure is shown: exact to 15
+// significant digits (9.52380952380952E+68, 9.52380952380952E+298,
+// 1.79769313486232E+308), then zeros up to the point.
+const std::string k1e70Loading = "952380952380952" + std::string(54, '0');
+const std::string k1e300Loading = "952380952380952" + std::string(284, '0');
+const std::string kLargest = "179769313486232" + std::string(294, '0');
 
 TEST(HugeNumbers, TheSummaryGivesTheWholeWingLoading) {
     TempDir dir;

@@ -210,6 +210,7 @@ TEST_F(PictureCommand, PngAtOneTwoAndThreeTimesThePixels) {
         const QImage image(QString::fromStdString((dir_ / "CHART.PNG").string()));
         EXPECT_EQ(image.size(), scale.size);
         EXPECT_EQ(image.dotsPerMeterX(), scale.dotsPerMeter);
+        EXPECT_EQ(image.dotsPerMeterY(), scale.dotsPerMeter);
         // The red legend line of curve 1 at 167.5 mm, 50 mm: 633.07 and 188.98
         // pixels at scale 1, 3 pixels (at 2: 6) wide.
         const int factor = scale.size.width() / 839;
@@ -375,6 +376,20 @@ TEST_F(PictureCommand, AMassMoveDrawsFromTheSameListAsAPick) {
     EXPECT_EQ(png("bugs.png").pixelColor(603, 294), QColor(255, 0, 0));
     EXPECT_NE(png("bugs.png").pixelColor(603, 230), QColor(255, 0, 0));
     EXPECT_NE(png("heavy.png"), png("own.png"));
+
+    // Moved to 42.5 kg/m² (k = sqrt(42.5 / 50) = 0.92195), 150 km/h (column
+    // 415.74) is the own polar's 162.70, where it sinks 1.5242 m/s: 1.4052
+    // m/s moved (row 38.10 mm, 144.02), 1.7565 with 20 % bugs (45.13 mm,
+    // 170.57).
+    ASSERT_EQ(run({"--chart", "loading.png", "--wing-loading", "42,5", "Racer 15m.pol"}).exitCode,
+              0);
+    ASSERT_EQ(run({"--chart", "loading-bugs.png", "--wing-loading", "42,5", "--bugs", "20",
+                   "Racer 15m.pol"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(png("loading.png").pixelColor(415, 144), QColor(255, 0, 0));
+    EXPECT_EQ(png("loading-bugs.png").pixelColor(415, 170), QColor(255, 0, 0));
+    EXPECT_NE(png("loading-bugs.png").pixelColor(415, 144), QColor(255, 0, 0));
 }
 
 TEST_F(PictureCommand, APolarWithoutACurveIsNamedAndTheOthersDrawn) {
@@ -561,12 +576,25 @@ TEST_F(PictureCommand, TheCardShowsTheNumbersOfSpeedToFly) {
 
 TEST_F(PictureCommand, TheCardsFiguresAreTheSummarys) {
     // --summary: best L/D 43.5 at 102.6 km/h, minimum sink 0.579 m/s at 78.7;
-    // the card reads the speeds as an airspeed indicator is read.
-    ASSERT_EQ(run({"--speed-card", "card.pdf", "Racer 15m.pol"}).exitCode, 0);
-    const std::string text = tool("pdftotext -layout", "card.pdf");
-    EXPECT_NE(text.find("43.5 at 103"), std::string::npos) << text;
-    EXPECT_NE(text.find("0.58 at 79"), std::string::npos) << text;
-    EXPECT_NE(text.find("Dry: 525.0 kg, 50.00 kg/m²"), std::string::npos) << text;
+    // the card reads the speeds as an airspeed indicator is read. In knots
+    // (by hand from a = 0.00173664 s/m, b = -0.07596, c = 1.41 m/s): best
+    // glide at 28.494 m/s = 55.39 kt, minimum sink 0.5794 m/s = 1.126 kt at
+    // 21.870 m/s = 42.51 kt.
+    const struct {
+        const char* units;
+        const char* bestGlide;
+        const char* minSink;
+    } cases[] = {{"metric", "43.5 at 103", "0.58 at 79"}, {"knots", "43.5 at 55", "1.13 at 43"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        ASSERT_EQ(run({"--speed-card", "card.pdf", "--units", c.units, "Racer 15m.pol"}).exitCode,
+                  0);
+        const std::string text = tool("pdftotext -layout", "card.pdf");
+        EXPECT_NE(text.find(c.bestGlide), std::string::npos) << text;
+        EXPECT_NE(text.find(c.minSink), std::string::npos) << text;
+        EXPECT_NE(text.find("Dry: 525.0 kg, 50.00 kg/m²"), std::string::npos) << text;
+        std::filesystem::remove(dir_ / "card.pdf");
+    }
 }
 
 // The words of a PDF page with their boxes, as pdftotext -bbox gives them.

@@ -1,11 +1,14 @@
-// The number texts as the program wrote them before they were built on
-// fixed buffers: straightforward string work, kept as the oracle that the
-// faster forms are compared with, byte for byte.
+// References for the number texts. Writing: as the program wrote them before
+// they were built on fixed buffers, straightforward string work. Reading: the
+// C library's conversion, which shares no code with the program's.
 #include "number_text_oracle.h"
+
+#include <locale.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -13,7 +16,6 @@
 namespace polar::oracle {
 namespace {
 
-bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A finite value: NaN counts as 0, an infinity as the largest finite value.
@@ -168,76 +170,42 @@ std::string formatNumber(double value, std::string_view pattern, char decimalSep
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    std::string clean;
-    std::size_t i = 0;
-    auto skip = [&] {
-        while (i < text.size() && isSkipped(text[i])) ++i;
+    // Shares nothing with the program's reading: the blanks, tabs and line
+    // feeds that may stand anywhere are dropped first, the longest start that
+    // is a number is measured on what is left, and the C library's strtod in
+    // the "C" locale, which rounds correctly, gives its value.
+    std::string squeezed;
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') squeezed += c;
+    const auto digitsFrom = [&squeezed](std::size_t at) {
+        std::size_t end = at;
+        while (end < squeezed.size() && isDigit(squeezed[end])) ++end;
+        return end;
     };
-    skip();
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
+    std::size_t end = squeezed.empty() || (squeezed[0] != '+' && squeezed[0] != '-') ? 0 : 1;
+    const std::size_t wholeEnd = digitsFrom(end);
+    std::size_t digitCount = wholeEnd - end;
+    end = wholeEnd;
+    if (end < squeezed.size() && squeezed[end] == '.') {
+        const std::size_t fractionEnd = digitsFrom(end + 1);
+        digitCount += fractionEnd - end - 1;
+        end = fractionEnd;
     }
-    bool anyDigit = false;
-    auto takeDigits = [&] {
-        for (skip(); i < text.size() && isDigit(text[i]); skip()) {
-            clean.push_back(text[i++]);
-            anyDigit = true;
-        }
-    };
-    takeDigits();
-    const std::size_t wholeDigits = clean.size();
-    skip();
-    if (i < text.size() && text[i] == '.') {
-        clean.push_back('.');
-        ++i;
-        takeDigits();
+    if (digitCount == 0) return std::nullopt;
+    if (end < squeezed.size() && (squeezed[end] == 'e' || squeezed[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < squeezed.size() && (squeezed[exponent] == '+' || squeezed[exponent] == '-'))
+            ++exponent;
+        if (digitsFrom(exponent) > exponent) end = digitsFrom(exponent);
     }
-    if (!anyDigit) return std::nullopt;
-
-    // The exponent counts only when at least one digit follows "E".
-    long long exponent = 0;
-    skip();
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        std::size_t j = i + 1;
-        while (j < text.size() && isSkipped(text[j])) ++j;
-        bool expNegative = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            expNegative = text[j] == '-';
-            ++j;
-        }
-        std::string expDigits;
-        for (; j < text.size(); ++j) {
-            if (isSkipped(text[j])) continue;
-            if (!isDigit(text[j])) break;
-            if (expDigits.size() < 12) expDigits.push_back(text[j]);  // saturates far out of range
-        }
-        if (!expDigits.empty()) {
-            std::from_chars(expDigits.data(), expDigits.data() + expDigits.size(), exponent);
-            if (expNegative) exponent = -exponent;
-            clean += 'e';
-            clean += std::to_string(exponent);
-        }
-    }
-
-    double value = 0.0;
-    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Where does the first significant digit stand relative to the point?
-        const std::size_t firstNonZero = clean.find_first_not_of("0.");
-        long long magnitude = 0;
-        if (firstNonZero != std::string::npos && clean[firstNonZero] != 'e') {
-            magnitude = static_cast<long long>(wholeDigits) - static_cast<long long>(firstNonZero);
-            if (firstNonZero > wholeDigits) magnitude += 1;  // skip the point itself
-        }
-        value = magnitude + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
-    } else if (result.ec != std::errc()) {
-        value = 0.0;
-    }
+    // strtod also reads "1." and ".5" and "-.5"; a text like "." with no
+    // digit was turned away above.
+    const std::string number = squeezed.substr(0, end);
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    double value = strtod_l(number.c_str(), nullptr, cLocale);
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
     if (value == 0.0) return 0.0;  // never a negative zero
-    return negative ? -value : value;
+    return value;
 }
 
 }  // namespace polar::oracle

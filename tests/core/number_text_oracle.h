@@ -1,6 +1,7 @@
-// The number texts written and read the straightforward way, with heap
-// strings: the reference that numberText, formatNumber and parseNumber must
-// match byte for byte.
+// References for the number texts: numberText and formatNumber written the
+// straightforward way, with heap strings, and parseNumber by the C
+// library's correctly rounded strtod. The program's forms must match them
+// byte for byte (to the bit for reading).
 #pragma once
 
 #include <optional>

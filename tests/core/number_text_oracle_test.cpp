@@ -202,10 +202,37 @@ TEST(NumberTextOracle, ExtremesAndBoundaries) {
     EXPECT_FALSE(comparison.tooManyFailures());
 }
 
-TEST(NumberTextOracle, ReadingAsBefore) {
+TEST(NumberTextOracle, ReadingLongExponentsAndEdges) {
+    // Texts the random ones below seldom make, with the values worked out
+    // by hand: an exponent's leading zeros count for nothing however many.
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e0000000000001", 10.0},
+        {"2.5E-00000000000000003", 0.0025},
+        {"7e000000000000000000", 7.0},
+        {"1e400", std::numeric_limits<double>::max()},
+        {"-1e400", -std::numeric_limits<double>::max()},
+        {"1e-400", 0.0},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        {"1 2 . 5 e 1", 125.0},
+        {"- .5", -0.5},
+        {"3e+", 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto value = parseNumber(c.text);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, c.value);
+        EXPECT_EQ(oracle::parseNumber(c.text), value);
+    }
+}
+
+TEST(NumberTextOracle, ReadingAsTheCLibraryReads) {
     // Texts of digits, points, signs, exponents, blanks and other bytes, of
-    // every length up to 30: the quick reading of plain numbers and the
-    // general one give what the general one alone gave, to the bit.
+    // every length up to 30: the program reads the value the C library's
+    // correctly rounded conversion gives for the same number, to the bit.
     std::mt19937_64 random(26);
     const std::string alphabet = "0123456789012345678901234567890123456789..--+eE \t\n,x";
     int failures = 0;
