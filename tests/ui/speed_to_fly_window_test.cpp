@@ -295,6 +295,9 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     QCOMPARE(rowOf(tables[1], 2),
              QStringList({"1.0", "134.8", "1.09", "34.4", "34.4", "64.6", ""}));
     QCOMPARE(rowOf(tables[1], 6)[6], QString());
+    // MacCready 5 flies sqrt((1.6893 + 5) / 0.0019172) = 59.07 m/s = 212.6
+    // km/h: still beyond the moved points.
+    QCOMPARE(rowOf(tables[1], 10)[6], QString("beyond the points"));
     // The units field turns every table to knots.
     auto* units = window->findChild<QComboBox*>();
     QVERIFY(units);
