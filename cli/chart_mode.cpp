@@ -26,8 +26,8 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picture_bytes.h"
 #include "picture_file.h"
-#include "png_bytes.h"
 #include "svg_text.h"
 
 namespace polar {
@@ -89,41 +89,16 @@ CurveOrReason curveOf(const PolarRecord& record, const std::string& name, const 
 QSize chartSize() { return QSize(kChartAreaWidth, kChartAreaHeight); }
 
 QByteArray svgBytes(const DrawingSurface& surface, const QString& description) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(chartSize());
-    generator.setViewBox(QRect(QPoint(0, 0), chartSize()));
-    generator.setResolution(96);
-    generator.setTitle(QStringLiteral("Polar chart"));
-    // The toolkit writes the description as given, unescaped: the program
-    // puts in its own.
-    generator.setDescription(QString::fromLatin1(kDescriptionMark));
-    QPainter painter;
-    if (!painter.begin(&generator)) return QByteArray();
-    surface.paintShapes(painter);
-    painter.end();
-    return withDescription(bytes, description);
+    return svgFileBytes(chartSize(), 96, QStringLiteral("Polar chart"), description,
+                        [&surface](QPainter& painter) { surface.paintShapes(painter); });
 }
 
 QByteArray pdfBytes(const DrawingSurface& surface, const QString& description) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(96);
     // One page the size of the chart: 839 × 302 pixels at 96 dpi.
-    const QSizeF points(kChartAreaWidth * 72.0 / 96, kChartAreaHeight * 72.0 / 96);
-    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Polar chart: ") + description);
-    writer.setCreator(QStringLiteral("glimra ") + QString::fromLatin1(kVersion));
-    QPainter painter;
-    if (!painter.begin(&writer)) return QByteArray();
-    surface.paintShapes(painter);
-    painter.end();
-    return bytes;
+    return pdfFileBytes(pageOfPixels(chartSize()), 96,
+                        QStringLiteral("Polar chart: ") + description,
+                        QStringLiteral("glimra ") + QString::fromLatin1(kVersion),
+                        [&surface](QPainter& painter) { surface.paintShapes(painter); });
 }
 
 }  // namespace

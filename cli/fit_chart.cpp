@@ -8,7 +8,7 @@
 
 #include "core/version.h"
 #include "offscreen_painting.h"
-#include "png_bytes.h"
+#include "picture_bytes.h"
 
 namespace polar {
 namespace {
@@ -24,38 +24,16 @@ QByteArray pngBytes(const FitPicture& picture) {
 }
 
 QByteArray svgBytes(const FitPicture& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(pictureSize());
-    generator.setViewBox(QRect(QPoint(0, 0), pictureSize()));
-    generator.setResolution(96);
-    generator.setTitle(QStringLiteral("Fitted polar"));
-    generator.setDescription(QStringLiteral("sink rate over airspeed of ") + picture.title);
-    QPainter painter;
-    if (!painter.begin(&generator)) return QByteArray();
-    drawFitPicture(painter, picture);
-    painter.end();
-    return bytes;
+    return svgFileBytes(pictureSize(), 96, QStringLiteral("Fitted polar"),
+                        QStringLiteral("sink rate over airspeed of ") + picture.title,
+                        [&picture](QPainter& painter) { drawFitPicture(painter, picture); });
 }
 
 QByteArray pdfBytes(const FitPicture& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(96);
-    const QSizeF points(kFitPictureWidth * 72.0 / 96, kFitPictureHeight * 72.0 / 96);
-    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Fitted polar: ") + picture.title);
-    writer.setCreator(QStringLiteral("glimra ") + QString::fromLatin1(kVersion));
-    QPainter painter;
-    if (!painter.begin(&writer)) return QByteArray();
-    drawFitPicture(painter, picture);
-    painter.end();
-    return bytes;
+    return pdfFileBytes(pageOfPixels(pictureSize()), 96,
+                        QStringLiteral("Fitted polar: ") + picture.title,
+                        QStringLiteral("glimra ") + QString::fromLatin1(kVersion),
+                        [&picture](QPainter& painter) { drawFitPicture(painter, picture); });
 }
 
 }  // namespace

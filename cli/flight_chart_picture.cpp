@@ -13,7 +13,7 @@
 #include "core/number_text.h"
 #include "core/version.h"
 #include "diagram/curves.h"
-#include "png_bytes.h"
+#include "picture_bytes.h"
 
 namespace polar {
 namespace {
@@ -168,39 +168,16 @@ QByteArray pngBytes(const FlightChartPicture& chart, int scale) {
 }
 
 QByteArray svgBytes(const FlightChartPicture& chart, const QString& description) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    const QSize size(kFlightChartWidth, kFlightChartHeight);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(96);
-    generator.setTitle(QStringLiteral("Flight chart"));
-    generator.setDescription(description);
-    QPainter painter;
-    if (!painter.begin(&generator)) return QByteArray();
-    paintFlightChart(painter, chart);
-    painter.end();
-    return bytes;
+    return svgFileBytes(QSize(kFlightChartWidth, kFlightChartHeight), 96,
+                        QStringLiteral("Flight chart"), description,
+                        [&chart](QPainter& painter) { paintFlightChart(painter, chart); });
 }
 
 QByteArray pdfBytes(const FlightChartPicture& chart, const QString& description) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(96);
-    const QSizeF points(kFlightChartWidth * 72.0 / 96, kFlightChartHeight * 72.0 / 96);
-    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Flight chart: ") + description);
-    writer.setCreator(QStringLiteral("glimra ") + QString::fromLatin1(kVersion));
-    QPainter painter;
-    if (!painter.begin(&writer)) return QByteArray();
-    paintFlightChart(painter, chart);
-    painter.end();
-    return bytes;
+    return pdfFileBytes(pageOfPixels(QSize(kFlightChartWidth, kFlightChartHeight)), 96,
+                        QStringLiteral("Flight chart: ") + description,
+                        QStringLiteral("glimra ") + QString::fromLatin1(kVersion),
+                        [&chart](QPainter& painter) { paintFlightChart(painter, chart); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 
 #include "diagram/drawing_surface.h"
+#include "picture_bytes.h"
 
 namespace polar {
 namespace {
@@ -193,22 +194,11 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
 }  // namespace
 
 QByteArray speedCardPdf(const SpeedCardTexts& card) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kDotsPerInch);
-    writer.setPageSize(QPageSize(QPageSize::A6));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(card.title);
-    writer.setCreator(card.creator);
-    QPainter painter;
-    if (!painter.begin(&writer)) return QByteArray();
-    PageWriter page(painter);
-    drawCard(page, card);
-    painter.end();
-    return bytes;
+    return pdfFileBytes(QPageSize(QPageSize::A6), kDotsPerInch, card.title, card.creator,
+                        [&card](QPainter& painter) {
+                            PageWriter page(painter);
+                            drawCard(page, card);
+                        });
 }
 
 }  // namespace polar

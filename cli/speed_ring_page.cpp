@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include "diagram/drawing_surface.h"
+#include "picture_bytes.h"
 
 namespace polar {
 namespace {
@@ -202,42 +203,18 @@ QPointF ringCentre(double dialMm, std::size_t index) {
 }
 
 QByteArray speedRingPdf(const RingPage& page) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kDotsPerInch);
-    writer.setPageSize(QPageSize(ringPageSize(page.dialMm, page.rings.size()),
-                                 QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(page.title);
-    writer.setCreator(page.creator);
-    QPainter painter;
-    if (!painter.begin(&writer)) return QByteArray();
-    drawPage(painter, page);
-    painter.end();
-    return bytes;
+    return pdfFileBytes(QPageSize(ringPageSize(page.dialMm, page.rings.size()),
+                                  QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        kDotsPerInch, page.title, page.creator,
+                        [&page](QPainter& painter) { drawPage(painter, page); });
 }
 
 QByteArray speedRingSvg(const RingPage& page) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
     const QSizeF mm = ringPageSize(page.dialMm, page.rings.size());
     const QSize size(static_cast<int>(std::lround(dots(mm.width()))),
                      static_cast<int>(std::lround(dots(mm.height()))));
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kDotsPerInch);
-    generator.setTitle(page.title);
-    generator.setDescription(page.creator);
-    QPainter painter;
-    if (!painter.begin(&generator)) return QByteArray();
-    drawPage(painter, page);
-    painter.end();
-    return bytes;
+    return svgFileBytes(size, kDotsPerInch, page.title, page.creator,
+                        [&page](QPainter& painter) { drawPage(painter, page); });
 }
 
 }  // namespace polar

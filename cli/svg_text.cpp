@@ -21,13 +21,22 @@ QString xmlEscaped(const QString& text) {
     return escaped;
 }
 
-QByteArray withDescription(const QByteArray& svg, const QString& description) {
-    const QByteArray mark = QByteArray("<desc>") + kDescriptionMark + "</desc>";
-    const qsizetype at = svg.indexOf(mark);
-    if (at < 0) return svg;
-    QByteArray made = svg;
-    made.replace(at, mark.size(), "<desc>" + xmlEscaped(description).toUtf8() + "</desc>");
-    return made;
+namespace {
+
+QByteArray withElement(QByteArray svg, const char* element, const char* mark, const QString& text) {
+    const QByteArray open = QByteArray("<") + element + ">";
+    const QByteArray close = QByteArray("</") + element + ">";
+    const QByteArray marked = open + mark + close;
+    const qsizetype at = svg.indexOf(marked);
+    if (at >= 0) svg.replace(at, marked.size(), open + xmlEscaped(text).toUtf8() + close);
+    return svg;
+}
+
+}  // namespace
+
+QByteArray withTexts(const QByteArray& svg, const QString& title, const QString& description) {
+    return withElement(withElement(svg, "title", kTitleMark, title), "desc", kDescriptionMark,
+                       description);
 }
 
 }  // namespace polar

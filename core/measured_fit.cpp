@@ -64,18 +64,6 @@ Quadratic orthogonalFit(const std::vector<double>& x, const std::vector<double>&
     return {d2, d1 - d2 * (g1 + g2), d0 - d1 * g1 + d2 * (g1 * g2 - h1)};
 }
 
-int differentSpeeds(const std::vector<SpeedSink>& points) {
-    std::vector<double> speeds;
-    speeds.reserve(points.size());
-    for (const SpeedSink& point : points) speeds.push_back(point.speed);
-    std::sort(speeds.begin(), speeds.end());
-    return static_cast<int>(std::unique(speeds.begin(), speeds.end()) - speeds.begin());
-}
-
-bool allFinite(const PolarCoefficients& polar) {
-    return std::isfinite(polar.a) && std::isfinite(polar.b) && std::isfinite(polar.c);
-}
-
 // The polar through the points, in V: x = (V − centre) / scale.
 PolarCoefficients leastSquaresPolar(const std::vector<SpeedSink>& points, double lowest,
                                     double highest) {
@@ -124,22 +112,43 @@ MeasuredFitOutcome fitMeasuredPoints(const std::vector<SpeedSink>& points) {
     fit.highestSpeed = highest->speed;
     fit.polar = leastSquaresPolar(points, fit.lowestSpeed, fit.highestSpeed);
 
-    const auto& [a, b, c] = fit.polar;
-    using Reason = FitRefusal::Reason;
-    if (!allFinite(fit.polar)) return refused(Reason::TooLarge, fit.polar);
-    if (!(a > 0)) return refused(Reason::NoMinimum, fit.polar);
-    if (!(b < 0)) return refused(Reason::MinimumAtNoSpeed, fit.polar);
-    if (!(c > 0)) return refused(Reason::NoBestGlide, fit.polar);
-    const double minimumSink = c - b * b / (4 * a);
-    if (!std::isfinite(minimumSink)) return refused(Reason::TooLarge, fit.polar);
-    if (!(minimumSink > 0)) return refused(Reason::MinimumSinkNotAbove0, fit.polar);
+    if (const auto refusal = notAGliderPolar(fit.polar)) return *refusal;
+    measureFit(fit, points);
+    if (!std::isfinite(fit.quality.rmsResidual) || !std::isfinite(fit.quality.rSquared))
+        return refused(FitRefusal::Reason::TooLarge, fit.polar);
+    return fit;
+}
 
+int differentSpeeds(const std::vector<SpeedSink>& points) {
+    std::vector<double> speeds;
+    speeds.reserve(points.size());
+    for (const SpeedSink& point : points) speeds.push_back(point.speed);
+    std::sort(speeds.begin(), speeds.end());
+    return static_cast<int>(std::unique(speeds.begin(), speeds.end()) - speeds.begin());
+}
+
+std::optional<FitRefusal> notAGliderPolar(const PolarCoefficients& polar) {
+    const auto& [a, b, c] = polar;
+    using Reason = FitRefusal::Reason;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
+        return refused(Reason::TooLarge, polar);
+    if (!(a > 0)) return refused(Reason::NoMinimum, polar);
+    if (!(b < 0)) return refused(Reason::MinimumAtNoSpeed, polar);
+    if (!(c > 0)) return refused(Reason::NoBestGlide, polar);
+    const double minimumSink = c - b * b / (4 * a);
+    if (!std::isfinite(minimumSink)) return refused(Reason::TooLarge, polar);
+    if (!(minimumSink > 0)) return refused(Reason::MinimumSinkNotAbove0, polar);
+    return std::nullopt;
+}
+
+void measureFit(MeasuredFit& fit, const std::vector<SpeedSink>& points) {
     double sumSinks = 0;
     for (const SpeedSink& point : points) sumSinks += point.sink;
     const double meanSink = sumSinks / static_cast<double>(points.size());
     double squaredResiduals = 0;
     double squaredDeviations = 0;
     FitQuality& quality = fit.quality;
+    fit.fittedSinks.clear();
     fit.fittedSinks.reserve(points.size());
     for (const SpeedSink& point : points) {
         const double fitted = Vsink(fit.polar, point.speed, 1);
@@ -153,11 +162,8 @@ MeasuredFitOutcome fitMeasuredPoints(const std::vector<SpeedSink>& points) {
         }
     }
     quality.rmsResidual = std::sqrt(squaredResiduals / static_cast<double>(points.size()));
-    // The sinks differ (a level line has been refused), so the deviations do not vanish.
+    // A level line is refused before, so the deviations do not vanish.
     quality.rSquared = 1 - squaredResiduals / squaredDeviations;
-    if (!std::isfinite(quality.rmsResidual) || !std::isfinite(quality.rSquared))
-        return refused(Reason::TooLarge, fit.polar);
-    return fit;
 }
 
 std::string fitRefusalMessage(const FitRefusal& refusal) {

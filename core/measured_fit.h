@@ -3,6 +3,7 @@
 // glider polar.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,6 +60,18 @@ using MeasuredFitOutcome = std::variant<MeasuredFit, FitRefusal>;
 // (a ≤ 0), the minimum at no positive speed (b ≥ 0), no best glide (c ≤ 0)
 // or a minimum sink c − b²/(4a) not above 0.
 MeasuredFitOutcome fitMeasuredPoints(const std::vector<SpeedSink>& points);
+
+// The number of different speeds among the points.
+int differentSpeeds(const std::vector<SpeedSink>& points);
+
+// Why a fitted polar is no glider polar (TooLarge, NoMinimum,
+// MinimumAtNoSpeed, NoBestGlide, MinimumSinkNotAbove0, checked in that
+// order), or nothing when it is one.
+std::optional<FitRefusal> notAGliderPolar(const PolarCoefficients& polar);
+
+// Sets the fitted sinks at the points and the quality of `fit.polar` over
+// them, every point counting alike.
+void measureFit(MeasuredFit& fit, const std::vector<SpeedSink>& points);
 
 // Why the points gave no polar, in the user's words, e.g. "the points hold 2
 // different speeds; a polar needs three".

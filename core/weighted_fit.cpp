@@ -43,43 +43,17 @@ double variance(const Matrix& covariance, const Triple& gradient) {
     return gradient[0] * cg[0] + gradient[1] * cg[1] + gradient[2] * cg[2];
 }
 
-int differentSpeeds(const std::vector<WeightedPoint>& points) {
-    std::vector<double> speeds;
-    for (const WeightedPoint& point : points) speeds.push_back(point.speed);
-    std::sort(speeds.begin(), speeds.end());
-    return static_cast<int>(std::unique(speeds.begin(), speeds.end()) - speeds.begin());
-}
-
 FitRefusal refused(FitRefusal::Reason reason, const PolarCoefficients& polar) {
     return FitRefusal{reason, polar, 0};
-}
-
-void addQuality(MeasuredFit& fit, const std::vector<WeightedPoint>& points) {
-    double meanSink = 0;
-    for (const WeightedPoint& point : points) meanSink += point.sink;
-    meanSink /= static_cast<double>(points.size());
-    double squaredResiduals = 0;
-    double squaredDeviations = 0;
-    FitQuality& quality = fit.quality;
-    for (const WeightedPoint& point : points) {
-        const double fitted = Vsink(fit.polar, point.speed, 1);
-        const double residual = point.sink - fitted;
-        fit.fittedSinks.push_back(fitted);
-        squaredResiduals += residual * residual;
-        squaredDeviations += (point.sink - meanSink) * (point.sink - meanSink);
-        if (std::fabs(residual) > std::fabs(quality.maxResidual) || fit.fittedSinks.size() == 1) {
-            quality.maxResidual = residual;
-            quality.maxResidualSpeed = point.speed;
-        }
-    }
-    quality.rmsResidual = std::sqrt(squaredResiduals / static_cast<double>(points.size()));
-    quality.rSquared = 1 - squaredResiduals / squaredDeviations;
 }
 
 }  // namespace
 
 WeightedFitOutcome fitWeightedPoints(const std::vector<WeightedPoint>& points) {
-    const int speeds = differentSpeeds(points);
+    std::vector<SpeedSink> plain;
+    plain.reserve(points.size());
+    for (const WeightedPoint& point : points) plain.push_back({point.speed, point.sink});
+    const int speeds = differentSpeeds(plain);
     if (speeds < 3) return FitRefusal{FitRefusal::Reason::TooFewSpeeds, {}, speeds};
     const auto [lowest, highest] = std::minmax_element(
         points.begin(), points.end(),
@@ -132,16 +106,9 @@ WeightedFitOutcome fitWeightedPoints(const std::vector<WeightedPoint>& points) {
     fit.polar = {T[0][0] * q[0], T[1][0] * q[0] + T[1][1] * q[1],
                  T[2][0] * q[0] + T[2][1] * q[1] + q[2]};
 
+    if (const auto refusal = notAGliderPolar(fit.polar)) return *refusal;
     const auto& [a, b, c] = fit.polar;
-    using Reason = FitRefusal::Reason;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
-        return refused(Reason::TooLarge, fit.polar);
-    if (!(a > 0)) return refused(Reason::NoMinimum, fit.polar);
-    if (!(b < 0)) return refused(Reason::MinimumAtNoSpeed, fit.polar);
-    if (!(c > 0)) return refused(Reason::NoBestGlide, fit.polar);
     const double minimumSink = c - b * b / (4 * a);
-    if (!std::isfinite(minimumSink)) return refused(Reason::TooLarge, fit.polar);
-    if (!(minimumSink > 0)) return refused(Reason::MinimumSinkNotAbove0, fit.polar);
 
     result.covariance = covariance;
     result.errorA = std::sqrt(covariance[0][0]);
@@ -155,10 +122,10 @@ WeightedFitOutcome fitWeightedPoints(const std::vector<WeightedPoint>& points) {
     result.bestGlide = {ratio,
                         std::sqrt(variance(covariance, {-ratio * std::sqrt(c / a) / d, -ratio / d,
                                                         -ratio * std::sqrt(a / c) / d}))};
-    addQuality(fit, points);
+    measureFit(fit, plain);
     if (!std::isfinite(fit.quality.rmsResidual) || !std::isfinite(result.bestGlide.error) ||
         !std::isfinite(result.minSink.error) || !(ratio > 0))
-        return refused(Reason::TooLarge, fit.polar);
+        return refused(FitRefusal::Reason::TooLarge, fit.polar);
     return result;
 }
 

@@ -243,6 +243,7 @@ TEST_F(PictureCommand, SvgWithTheLegendsAsText) {
 struct SvgWords {
     bool parsed = false;
     std::string error;
+    std::string title;
     std::string description;
     std::vector<std::string> texts;
 };
@@ -255,6 +256,8 @@ SvgWords svgWords(const std::string& bytes) {
         if (!reader.isStartElement()) continue;
         if (reader.name() == QLatin1String("desc"))
             words.description = reader.readElementText().toStdString();
+        else if (reader.name() == QLatin1String("title"))
+            words.title = reader.readElementText().toStdString();
         else if (reader.name() == QLatin1String("text"))
             words.texts.push_back(reader.readElementText(QXmlStreamReader::IncludeChildElements)
                                       .trimmed()
@@ -293,6 +296,32 @@ TEST_F(PictureCommand, EveryNameInAnSvgIsTextOfWellFormedXml) {
         ASSERT_TRUE(words.parsed) << words.error;
         EXPECT_EQ(words.description, "sink rate over airspeed of " + name.shown);
         EXPECT_TRUE(contains(words.texts, name.legend)) << words.texts.back();
+    }
+}
+
+TEST_F(PictureCommand, EverySvgModeWritesAMarkupNameAsText) {
+    // The polar's own name, from its file's first line, in each picture's
+    // title or description: the file stays well-formed XML.
+    writeBytes(dir_ / "markup.pol",
+               "Bad <&> \"x\"\r\n100\r\n150\r\n200\r\n0.64\r\n1.26\r\n2.55\r\n525\r\n10.5\r\n");
+    const struct {
+        const char* mode;
+        std::string title;
+        std::string description;  // its start: the program's version follows "glimra "
+    } cases[] = {
+        {"--flight-chart", "Flight chart", "sink over airspeed of Bad <&> \"x\""},
+        {"--speed-ring", "Speed ring: Bad <&> \"x\"", "glimra "},
+        {"--chart", "Polar chart", "sink rate over airspeed of markup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::filesystem::remove(dir_ / "markup.svg");
+        const auto result = run({c.mode, "markup.svg", "markup.pol"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const SvgWords words = svgWords(readBytes(dir_ / "markup.svg"));
+        ASSERT_TRUE(words.parsed) << words.error;
+        EXPECT_EQ(words.title, c.title);
+        EXPECT_EQ(words.description.substr(0, c.description.size()), c.description);
     }
 }
 
