@@ -161,7 +161,7 @@ LogPolarDialog::LogPolarDialog(std::filesystem::path folder, char decimalSeparat
     airspeed_->addItem(QStringLiteral("Ground speed"), static_cast<int>(AirspeedChoice::Ground));
     airspeed_->addItem(QStringLiteral("Ground speed less the wind of the circles"),
                        static_cast<int>(AirspeedChoice::Wind));
-    auto* airspeedLabel = new QLabel(QStringLiteral("Air&speed"), this);
+    auto* airspeedLabel = new QLabel(QStringLiteral("Ai&rspeed"), this);
     airspeedLabel->setBuddy(airspeed_);
     report_ = new QPlainTextEdit(this);
     report_->setObjectName(QStringLiteral("report"));

@@ -254,7 +254,7 @@ private slots:
         testing::writeBytes(dir / "still.igc", stillAirLog());
         LogPolarDialog dialog(dir.path(), '.', {});
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.addLogs({qPath(dir / "still.igc")});
         QStringList order;
         QWidget* focus = child<QPushButton>(dialog, "add");
@@ -265,7 +265,14 @@ private slots:
         }
         QCOMPARE(order,
                  (QStringList{"add", "logs", "clear", "airspeed", "report", "save", "close"}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // Alt+S is Save as Polar's alone (it clicks the button a moment later,
+        // as the click is shown); Esc closes its form, then the dialog.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(polarFileForm(dialog));
+        QDialog* form = polarFileForm(dialog);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
     }
 
