@@ -478,8 +478,12 @@ void Form1::openGliderList() {
 }
 
 void Form1::openLogPolar() {
+    // The list only offers a weight and wing area: without it they stay empty.
+    auto read = readGliderList(shippedGliderList());
+    auto* gliders = std::get_if<std::vector<GliderEntry>>(&read);
     auto* dialog = new LogPolarDialog(
-        start_->procedures.directory(), start_->procedures.decimalSeparator(),
+        start_->procedures.directory(), gliders ? std::move(*gliders) : std::vector<GliderEntry>(),
+        start_->procedures.decimalSeparator(),
         [this](const std::filesystem::path& fileName) { addAndPick(fileName); }, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

@@ -23,6 +23,7 @@
 #include "cli/fit_mode.h"
 #include "core/glide_polar.h"
 #include "core/polar_fit.h"
+#include "library/glider_polar.h"
 #include "library/igc_file.h"
 #include "library/new_polar_file.h"
 #include "writable_place.h"
@@ -70,16 +71,17 @@ public:
     using Save = std::function<std::optional<std::string>(
         const std::string& name, const std::string& weight, const std::string& area)>;
 
-    PolarFileForm(const std::string& name, Save save, QWidget* parent)
+    PolarFileForm(const std::string& name, const std::string& weight, const std::string& area,
+                  Save save, QWidget* parent)
         : QDialog(parent), save_(std::move(save)) {
         setObjectName(QStringLiteral("polarFileForm"));
         setWindowTitle(QStringLiteral("Save as Polar"));
         name_ = new QLineEdit(QString::fromStdString(name), this);
         name_->setObjectName(QStringLiteral("name"));
-        weight_ = new QLineEdit(this);
+        weight_ = new QLineEdit(QString::fromStdString(weight), this);
         weight_->setObjectName(QStringLiteral("weight"));
         weight_->setPlaceholderText(QStringLiteral("the flight's mass"));
-        area_ = new QLineEdit(this);
+        area_ = new QLineEdit(QString::fromStdString(area), this);
         area_->setObjectName(QStringLiteral("area"));
         area_->setPlaceholderText(QStringLiteral("of the wing"));
         reason_ = new QLabel(this);
@@ -137,10 +139,11 @@ void addLogPolarEntry(QWidget* chart, const std::function<void()>& open) {
     chart->addAction(action);
 }
 
-LogPolarDialog::LogPolarDialog(std::filesystem::path folder, char decimalSeparator, Picked picked,
-                               QWidget* parent)
+LogPolarDialog::LogPolarDialog(std::filesystem::path folder, std::vector<GliderEntry> gliders,
+                               char decimalSeparator, Picked picked, QWidget* parent)
     : QDialog(parent),
       folder_(std::move(folder)),
+      gliders_(std::move(gliders)),
       decimalSeparator_(decimalSeparator),
       picked_(std::move(picked)) {
     setWindowTitle(QStringLiteral("Polar from Flight Log"));
@@ -311,8 +314,14 @@ void LogPolarDialog::showRefusal(const QString& reason) {
 
 void LogPolarDialog::askForPolarFile() {
     if (!fit_) return;
+    const std::string type = logPolarName(logs_);
+    std::string mass, wingArea;
+    if (const GliderEntry* glider = findModel(gliders_, type)) {
+        if (glider->referenceMass) mass = plainNumberText(*glider->referenceMass);
+        if (glider->wingArea) wingArea = plainNumberText(*glider->wingArea);
+    }
     auto* form = new PolarFileForm(
-        logPolarName(logs_),
+        type, mass, wingArea,
         [this](const std::string& name, const std::string& weight, const std::string& area) {
             return writePolarFile(name, weight, area);
         },

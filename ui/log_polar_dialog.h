@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/log_polar_report.h"
+#include "library/glider_list.h"
 
 class QComboBox;
 class QLabel;
@@ -38,10 +39,11 @@ public:
     // Called with the name of the polar file written in the folder.
     using Picked = std::function<void(const std::filesystem::path& fileName)>;
 
-    // `decimalSeparator` for the report's numbers, as the command line
-    // prints them in the same locale.
-    LogPolarDialog(std::filesystem::path folder, char decimalSeparator, Picked picked,
-                   QWidget* parent = nullptr);
+    // `gliders` offer the weight and wing area of the glider type the logs
+    // name (its reference mass); `decimalSeparator` for the report's
+    // numbers, as the command line prints them in the same locale.
+    LogPolarDialog(std::filesystem::path folder, std::vector<GliderEntry> gliders,
+                   char decimalSeparator, Picked picked, QWidget* parent = nullptr);
 
     // Adds the logs (paths) to those listed and works out their polar anew.
     void addLogs(const QStringList& files);
@@ -61,6 +63,7 @@ private:
                                               const std::string& area);
 
     std::filesystem::path folder_;
+    std::vector<GliderEntry> gliders_;
     char decimalSeparator_ = '.';
     Picked picked_;
     QStringList files_;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "library/glider_list.h"
 #include "support/flight_log_maker.h"
 #include "support/temp_dir.h"
 #include "ui/log_polar_dialog.h"
@@ -77,6 +78,14 @@ QDialog* savePolar(LogPolarDialog& dialog, const QString& name, const QString& w
     return form;
 }
 
+// A glider list whose entry of the logs' glider type offers its mass and area.
+std::vector<GliderEntry> gliders() {
+    return std::get<std::vector<GliderEntry>>(parseGliderList(
+        "ID,Glider,Model,Manufacturer,Competition Class,Kind,Wingarea,Empty Weight,Reference "
+        "Mass,MTOW,Min Speed,Polar Coeffs,2025\n"
+        "7,Club Trainer,Club Trainer,Test Works,Club,GL,10.5,230,325.5,400,,,100\n"));
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t from = 0;
@@ -98,7 +107,7 @@ private slots:
     void aStillAirLogGivesTheReportAndPictureOfTheCommandLine() {
         testing::TempDir dir;
         testing::writeBytes(dir / "still.igc", stillAirLog());
-        LogPolarDialog dialog(dir.path(), '.', {});
+        LogPolarDialog dialog(dir.path(), {}, '.', {});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(!child<QPushButton>(dialog, "save")->isEnabled());
@@ -172,7 +181,7 @@ private slots:
         testing::writeBytes(dir / "empty.igc", "AXXX\r\nHFDTE070524\r\n");
         testing::writeBytes(dir / "broken.igc", "AXXX\r\nB1000xx\r\nB12345\r\n");
         testing::writeBytes(dir / "still.igc", stillAirLog());
-        LogPolarDialog dialog(dir.path(), '.', {});
+        LogPolarDialog dialog(dir.path(), {}, '.', {});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         child<QComboBox>(dialog, "airspeed")->setCurrentIndex(airspeed);
@@ -200,9 +209,9 @@ private slots:
         testing::writeBytes(dir / "still.igc", stillAirLog());
         testing::writeBytes(dir / "Club Trainer.pol", "mine\r\n");
         std::vector<std::filesystem::path> picked;
-        LogPolarDialog dialog(dir.path(), '.', [&picked](const std::filesystem::path& name) {
-            picked.push_back(name);
-        });
+        LogPolarDialog dialog(
+            dir.path(), gliders(), '.',
+            [&picked](const std::filesystem::path& name) { picked.push_back(name); });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.addLogs({qPath(dir / "still.igc")});
@@ -217,11 +226,13 @@ private slots:
         form->close();
         QTest::qWait(0);
 
-        // The glider type is the name offered.
+        // The glider type is the name offered, with the list's mass and area for it.
         QTest::mouseClick(child<QPushButton>(dialog, "save"), Qt::LeftButton);
         form = polarFileForm(dialog);
         QVERIFY(form);
         QCOMPARE(child<QLineEdit>(*form, "name")->text(), QStringLiteral("Club Trainer"));
+        QCOMPARE(child<QLineEdit>(*form, "weight")->text(), QStringLiteral("325.5"));
+        QCOMPARE(child<QLineEdit>(*form, "area")->text(), QStringLiteral("10.5"));
         form->close();
         QTest::qWait(0);
 
@@ -252,7 +263,7 @@ private slots:
     void theKeyboardAloneGoesThroughIt() {
         testing::TempDir dir;
         testing::writeBytes(dir / "still.igc", stillAirLog());
-        LogPolarDialog dialog(dir.path(), '.', {});
+        LogPolarDialog dialog(dir.path(), {}, '.', {});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.addLogs({qPath(dir / "still.igc")});
