@@ -1,6 +1,7 @@
 #include "log_polar_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 
 #include "cli/fit_mode.h"
 #include "core/glide_polar.h"
+#include "core/message_text.h"
 #include "core/polar_fit.h"
 #include "library/glider_polar.h"
 #include "library/igc_file.h"
@@ -87,6 +89,7 @@ public:
         reason_ = new QLabel(this);
         reason_->setObjectName(QStringLiteral("reason"));
         reason_->setWordWrap(true);
+        reason_->setTextFormat(Qt::PlainText);
         auto* buttons =
             new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
         auto* form = new QFormLayout;
@@ -183,6 +186,7 @@ LogPolarDialog::LogPolarDialog(std::filesystem::path folder, std::vector<GliderE
                           this);
     refusal_->setObjectName(QStringLiteral("refusal"));
     refusal_->setWordWrap(true);
+    refusal_->setTextFormat(Qt::PlainText);
     refusal_->setAlignment(Qt::AlignCenter);
     picture_ = new FitPictureView(this);
     picture_->setObjectName(QStringLiteral("picture"));
@@ -193,6 +197,7 @@ LogPolarDialog::LogPolarDialog(std::filesystem::path folder, std::vector<GliderE
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* side = new QVBoxLayout;
@@ -260,9 +265,11 @@ void LogPolarDialog::work() {
     }
     const auto choice = static_cast<AirspeedChoice>(airspeed_->currentData().toInt());
     std::vector<std::string> notes;
+    // Reading a day's log takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString& path : files_) {
         const std::string file = QFileInfo(path).fileName().toStdString();
-        const auto read = readIgcFile(std::filesystem::path(path.toStdString()));
+        const auto read = readIgcFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
         if (const auto* problem = std::get_if<IgcProblem>(&read)) {
             notes.push_back(file + ": " + problem->reason + ".");
             continue;
@@ -279,9 +286,12 @@ void LogPolarDialog::work() {
         LogGlides& found = std::get<LogGlides>(outcome);
         logs_.push_back({file, log.gliderType, found.source, found.wind, std::move(found.glides)});
     }
+    QApplication::restoreOverrideCursor();
     auto noteText = [&notes] {
         std::string text;
-        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+        // A file name's control characters shown escaped, as in every message.
+        for (const std::string& note : notes)
+            text += (text.empty() ? "" : "\n") + printableText(note, TextBytes::Utf8);
         return qText(text);
     };
     if (logs_.empty()) {
