@@ -1,9 +1,5 @@
 #include "log_polar_mode.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,139 +16,16 @@
 #include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
-#include "text_cells.h"
+#include "log_polar_report.h"
 
 namespace polar {
 namespace {
 
-// The glides of one log.
-struct FileGlides {
-    std::string file;  // as given
-    std::string gliderType;
-    AirspeedSource source = AirspeedSource::Ground;
-    std::optional<CircleWind> wind;
-    std::vector<StraightGlide> glides;
-};
-
-// The word of --airspeed for a source.
-std::string sourceWord(AirspeedSource source) {
-    switch (source) {
-        case AirspeedSource::Logged: return "tas";
-        case AirspeedSource::Ground: return "ground";
-        case AirspeedSource::Wind: return "wind";
-    }
-    return "ground";
-}
-
-std::string sourceText(const FileGlides& log, AirspeedChoice choice, char decimalSeparator) {
-    switch (log.source) {
-        case AirspeedSource::Logged:
-            return std::string("logged true airspeed") +
-                   (choice == AirspeedChoice::Auto ? " (auto: logged)" : "");
-        case AirspeedSource::Ground:
-            return std::string("ground speed") +
-                   (choice == AirspeedChoice::Auto ? " (auto: none logged, no circles)" : "");
-        case AirspeedSource::Wind: break;
-    }
-    const CircleWind& wind = *log.wind;
-    std::string speed = fixed(wind.speed(), 1);
-    std::replace(speed.begin(), speed.end(), '.', decimalSeparator);
-    return "ground speed less the wind of " + std::to_string(wind.circles) + " circle" +
-           (wind.circles == 1 ? "" : "s") + ", " + speed + " km/h from " + fixed(wind.from(), 0) +
-           "°" + (choice == AirspeedChoice::Auto ? " (auto)" : "");
-}
-
-// The time of day of a glide's start, HH:MM:SS UTC.
-std::string timeOfDay(double seconds) {
-    const auto whole = static_cast<long>(std::lround(seconds)) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
-                  whole % 60);
-    return text;
-}
-
-std::string padLeft(const std::string& text, std::size_t width) {
-    const std::size_t shown = displayWidth(text);
-    return std::string(width > shown ? width - shown : 0, ' ') + text;
-}
-
-std::string padRight(const std::string& text, std::size_t width) {
-    const std::size_t shown = displayWidth(text);
-    return text + std::string(width > shown ? width - shown : 0, ' ');
-}
-
-std::string withSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
-
-std::string glidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
-                       char decimalSeparator) {
-    std::size_t fileWidth = displayWidth("File");
-    for (const FileGlides& log : logs) fileWidth = std::max(fileWidth, displayWidth(log.file));
-    std::string text = "Flight logs\n";
-    for (const FileGlides& log : logs) {
-        const std::size_t count = log.glides.size();
-        text += "  " + padRight(log.file, fileWidth) + "  " +
-                (log.gliderType.empty() ? "no glider type" : log.gliderType) + ", " +
-                std::to_string(count) + (count == 1 ? " glide" : " glides") +
-                ", airspeed: " + sourceText(log, choice, decimalSeparator) + "\n";
-    }
-    text += "\nStraight glides\n  " + padRight("File", fileWidth) +
-            "  Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n";
-    for (const FileGlides& log : logs)
-        for (const StraightGlide& glide : log.glides)
-            text += "  " + padRight(log.file, fileWidth) + "  " +
-                    padLeft(timeOfDay(glide.start), 9) + "  " +
-                    padLeft(fixed(glide.duration, 0), 7) + "  " +
-                    padLeft(withSeparator(fixed(glide.speed, 1), decimalSeparator), 10) + "  " +
-                    padLeft(withSeparator(fixed(glide.sink, 4), decimalSeparator), 8) + "  " +
-                    sourceWord(log.source) + "\n";
-    return text + "\n";
-}
-
-std::string bandText(const WeightedFit& fit, char decimalSeparator) {
-    auto number = [&](double value, int decimals) {
-        return withSeparator(fixed(value, decimals), decimalSeparator);
-    };
-    // Two significant digits tell how well a coefficient is known.
-    auto error = [](double value) {
-        char digits[32];
-        const auto written =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 2);
-        return "±" + std::string(digits, written.ptr);
-    };
-    const FigureBand& glide = fit.bestGlide;
-    const FigureBand& sink = fit.minSink;
-    return "\n  Standard errors   A " + withSeparator(error(fit.errorA), decimalSeparator) +
-           ", B " + withSeparator(error(fit.errorB), decimalSeparator) + ", C " +
-           withSeparator(error(fit.errorC), decimalSeparator) + "\n  Best glide band   " +
-           number(glide.value, 2) + " ± " + number(glide.error, 2) + " (" +
-           number(glide.value - glide.error, 2) + " to " + number(glide.value + glide.error, 2) +
-           ")\n  Minimum sink band " + number(sink.value, 4) + " ± " + number(sink.error, 4) +
-           " m/s (" + number(sink.value - sink.error, 4) + " to " +
-           number(sink.value + sink.error, 4) + " m/s)\n";
-}
-
-std::string glidesCsv(const std::vector<FileGlides>& logs) {
-    std::string csv = "file,start,seconds,speed,sink,airspeed_source\r\n";
-    for (const FileGlides& log : logs)
-        for (const StraightGlide& glide : log.glides)
-            csv += csvField(log.file) + "," + timeOfDay(glide.start) + "," +
-                   fixed(glide.duration, 0) + "," + fixed(glide.speed, 1) + "," +
-                   fixed(glide.sink, 4) + "," + sourceWord(log.source) + "\r\n";
-    return csv;
-}
-
 // The new polar file of the fit; the reason when there is none.
 std::optional<std::string> writePolarFile(const WeightedFit& fit, const PolarFileTexts& output) {
-    const auto points = glidePolarPoints(fit);
-    if (const auto* refusal = std::get_if<GlidePolarRefusal>(&points)) return refusal->reason;
-    const FitPoints& texts = std::get<FitPoints>(points);
-    const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
-                             texts.speedTexts[2], texts.sinkTexts[0],  texts.sinkTexts[1],
-                             texts.sinkTexts[2],  output.weight,       output.area};
-    const auto bytes = newPolarFileBytes(record);
+    const auto record = logPolarRecord(fit, output.name, output.weight, output.area);
+    if (const auto* reason = std::get_if<std::string>(&record)) return *reason;
+    const auto bytes = newPolarFileBytes(std::get<PolarRecord>(record));
     if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes))
         return refusedPolarFileMessage(output.fileName, *refused);
     if (const auto failure =
@@ -200,7 +73,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
 
     const auto outcome = glidePolar(glides);
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        if (!command.csv) output.write(glidesText(logs, command.airspeed, decimalSeparator));
+        if (!command.csv) output.write(logGlidesText(logs, command.airspeed, decimalSeparator));
         output.message("glimra: the flight logs give no polar: " + refusal->reason);
         return kSomeFileFailed;
     }
@@ -208,16 +81,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     if (minimumSinkExtrapolated(fit.fit))
         output.message("glimra: warning: " + extrapolationWarning(fit.fit));
 
-    // The report is named after the glider type of the logs, or the first log.
-    std::string name = std::filesystem::path(logs.front().file).stem().string();
-    for (const FileGlides& log : logs)
-        if (!log.gliderType.empty()) {
-            name = log.gliderType;
-            break;
-        }
-    std::vector<SpeedSink> points;
-    for (const StraightGlide& glide : glides) points.push_back({glide.speed, glide.sink});
-    FitReport report{name, points, fit.fit, {}};
+    FitReport report = logPolarFitReport(logs, fit);
     bool failed = false;
     if (polarFile) {
         if (const auto reason = writePolarFile(fit, *polarFile)) {
@@ -228,21 +92,16 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
         }
     }
     if (!command.picture.empty()) {
-        FitPicture picture;
-        for (const StraightGlide& glide : glides)
-            picture.points.push_back({glide.speed, glide.sink, glide.duration});
-        picture.fit = fit;
-        picture.title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        const FitPicture picture = logPolarPicture(logs, fit, report.name);
         if (const auto reason = writeFitChart(command.picture, command.pictureFormat, picture)) {
             output.fileProblem(command.picture, *reason);
             failed = true;
         }
     }
     if (command.csv) {
-        output.write(glidesCsv(logs) + "\r\n" + fitCsvHeader() + fitCsvRow(report));
+        output.write(logGlidesCsv(logs) + "\r\n" + fitCsvHeader() + fitCsvRow(report));
     } else {
-        output.write(glidesText(logs, command.airspeed, decimalSeparator) +
-                     fitReportText(report, decimalSeparator) + bandText(fit, decimalSeparator));
+        output.write(logPolarText(logs, command.airspeed, report, fit, decimalSeparator));
     }
     return failed || output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }

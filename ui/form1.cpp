@@ -28,6 +28,7 @@
 #include "fixed_colours.h"
 #include "glider_list_dialog.h"
 #include "library/listing_order.h"
+#include "log_polar_dialog.h"
 #include "speed_to_fly_window.h"
 #include "window_keys.h"
 
@@ -140,6 +141,7 @@ Form1::Form1(std::unique_ptr<WindowStart> start, const std::function<void()>& aw
         run([this, index] { start_->procedures.SuchErgebnis_Click(index); });
     });
     addGliderListEntry(picture1_, suchErgebnis_, [this] { openGliderList(); });
+    addLogPolarEntry(picture1_, [this] { openLogPolar(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -470,20 +472,33 @@ void Form1::openGliderList() {
     }
     auto* dialog = new GliderListDialog(
         std::get<std::vector<GliderEntry>>(std::move(read)), start_->procedures.directory(),
-        [this](const std::filesystem::path& fileName) {
-            awaitOrder();
-            WindowProcedures& procedures = start_->procedures;
-            procedures.addEntry(fileName.string());
-            // The list shows its new rows without a pick of its own.
-            suchErgebnis_->blockSignals(true);
-            entryList_->showEntries(procedures.entries());
-            suchErgebnis_->setCurrentIndex(procedures.selectedEntry().value_or(-1));
-            suchErgebnis_->blockSignals(false);
-            pickPolarFile(fileName);
-        },
-        this);
+        [this](const std::filesystem::path& fileName) { addAndPick(fileName); }, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+void Form1::openLogPolar() {
+    // The list only offers a weight and wing area: without it they stay empty.
+    auto read = readGliderList(shippedGliderList());
+    auto* gliders = std::get_if<std::vector<GliderEntry>>(&read);
+    auto* dialog = new LogPolarDialog(
+        start_->procedures.directory(), gliders ? std::move(*gliders) : std::vector<GliderEntry>(),
+        start_->procedures.decimalSeparator(),
+        [this](const std::filesystem::path& fileName) { addAndPick(fileName); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void Form1::addAndPick(const std::filesystem::path& fileName) {
+    awaitOrder();
+    WindowProcedures& procedures = start_->procedures;
+    procedures.addEntry(fileName.string());
+    // The list shows its new rows without a pick of its own.
+    suchErgebnis_->blockSignals(true);
+    entryList_->showEntries(procedures.entries());
+    suchErgebnis_->setCurrentIndex(procedures.selectedEntry().value_or(-1));
+    suchErgebnis_->blockSignals(false);
+    pickPolarFile(fileName);
 }
 
 void Form1::pullFields() {

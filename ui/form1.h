@@ -83,6 +83,11 @@ private:
     // The glider list's dialog; a polar file written from it is added to the
     // list and picked as a click on its entry picks it.
     void openGliderList();
+    // The dialog of the polar flown in flight logs; a polar file saved from
+    // it is added and picked as the glider list's is.
+    void openLogPolar();
+    // Adds a polar file just written into the folder to the list and picks it.
+    void addAndPick(const std::filesystem::path& fileName);
     // The list in its order: made on another thread once the first frame is
     // painted, so that it takes nothing from the start; whatever needs the
     // order first waits for it (awaitOrder).

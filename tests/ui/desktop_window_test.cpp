@@ -25,6 +25,7 @@
 #include "ui/fixed_colours.h"
 #include "ui/form1.h"
 #include "ui/glider_list_dialog.h"
+#include "ui/log_polar_dialog.h"
 #include "ui/speed_to_fly_window.h"
 #include "window_fixture.h"
 
@@ -414,7 +415,7 @@ void DesktopWindowTest::theChartCanBeCopiedAndSaved() {
     }
     QCOMPARE(offered,
              QStringList({kCopyChart, QString::fromUtf8(kSaveChart), QString::fromUtf8(kSpeedToFly),
-                          QString::fromUtf8(kGliderList)}));
+                          QString::fromUtf8(kGliderList), QString::fromUtf8(kLogPolar)}));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
     QVERIFY(!saveChartPicture(*picture1, "chart.png"));

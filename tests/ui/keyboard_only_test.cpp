@@ -48,10 +48,10 @@ private:
     QStringList entries_;
 };
 
-const QStringList kChartMenu{"Copy Chart\tCtrl+Shift+C",
-                             QString::fromUtf8("Save Chart as PNG\u2026\tCtrl+S"),
-                             QString::fromUtf8("Speed to Fly\u2026\tCtrl+M"),
-                             QString::fromUtf8("Glider List\u2026\tCtrl+G")};
+const QStringList kChartMenu{
+    "Copy Chart\tCtrl+Shift+C", QString::fromUtf8("Save Chart as PNG\u2026\tCtrl+S"),
+    QString::fromUtf8("Speed to Fly\u2026\tCtrl+M"), QString::fromUtf8("Glider List\u2026\tCtrl+G"),
+    QString::fromUtf8("Polar from Flight Log\u2026\tCtrl+I")};
 
 }  // namespace
 
@@ -232,7 +232,8 @@ void KeyboardOnlyTest::theHelpNamesEveryKeyOfTheMenus() {
             keyed.append(action->shortcut().toString());
         }
     }
-    QCOMPARE(keyed, QStringList({"Ctrl+L", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+M", "Ctrl+G"}));
+    QCOMPARE(keyed,
+             QStringList({"Ctrl+L", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+M", "Ctrl+G", "Ctrl+I"}));
     for (const QString& key : keyed + QStringList{"Shift+F10", "F1", "Esc"})
         QVERIFY2(help.contains(key), qPrintable(key));
 }

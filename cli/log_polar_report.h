@@ -1,0 +1,68 @@
+// What --log-polar makes of the straight glides of flight logs once they are
+// found: the report people read, the CSV rows, the picture and the record of
+// the polar file. The window's "Polar from Flight Log…" shows and writes the
+// same, through these functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/circle_wind.h"
+#include "core/straight_glides.h"
+#include "core/weighted_fit.h"
+#include "diagram/fit_picture.h"
+#include "fit_report.h"
+#include "library/igc_track.h"
+#include "library/polar_file.h"
+
+namespace polar {
+
+// The glides of one log.
+struct FileGlides {
+    std::string file;  // as the user gave or picked it
+    std::string gliderType;
+    AirspeedSource source = AirspeedSource::Ground;
+    std::optional<CircleWind> wind;  // with AirspeedSource::Wind
+    std::vector<StraightGlide> glides;
+};
+
+// Every glide of the logs, in their order.
+std::vector<StraightGlide> glidesOfLogs(const std::vector<FileGlides>& logs);
+
+// The name of the result: the first glider type of the logs, or else the
+// first log's file name without its extension.
+std::string logPolarName(const std::vector<FileGlides>& logs);
+
+// The fit report of the glides' fit, named by logPolarName, with every
+// glide's (speed, sink) as a point.
+FitReport logPolarFitReport(const std::vector<FileGlides>& logs, const WeightedFit& fit);
+
+// The logs, each with its glider type, number of glides and airspeed (with
+// the wind and what auto chose), and then every glide in a table; numbers
+// with `decimalSeparator`. Printed alone when the glides give no polar.
+std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+                          char decimalSeparator);
+
+// The whole report of a fit: logGlidesText, fitReportText and the standard
+// errors with the bands of best glide and minimum sink.
+std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+                         const FitReport& report, const WeightedFit& fit, char decimalSeparator);
+
+// The glides as CSV rows under their header, CR LF, "." as the decimal point.
+std::string logGlidesCsv(const std::vector<FileGlides>& logs);
+
+// The picture of the fit with every glide as a point weighted by its seconds.
+FitPicture logPolarPicture(const std::vector<FileGlides>& logs, const WeightedFit& fit,
+                           const std::string& name);
+
+// The record of the polar file of the fit (glidePolarPoints) with the name,
+// weight and area as their texts go into the file; the reason when the fit
+// gives no polar file.
+std::variant<PolarRecord, std::string> logPolarRecord(const WeightedFit& fit,
+                                                      const std::string& name,
+                                                      const std::string& weight,
+                                                      const std::string& area);
+
+}  // namespace polar
