@@ -149,16 +149,8 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
                              : command.pictureFormat == PictureFormat::Svg
                                  ? svgBytes(surface, description)
                                  : pdfBytes(surface, description);
-    if (bytes.isEmpty()) {
-        output.fileProblem(command.picture, "the picture could not be made");
-        return kSomeFileFailed;
-    }
-    if (const auto failure = writePictureFile(
-            command.picture,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        output.fileProblem(
-            command.picture,
-            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
+    if (const auto reason = pictureNotWritten(command.picture, bytes, "picture")) {
+        output.fileProblem(command.picture, *reason);
         return kSomeFileFailed;
     }
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;

@@ -44,11 +44,7 @@ std::optional<std::string> writeFitChart(const std::string& file, PictureFormat 
     const QByteArray bytes = format == PictureFormat::Png   ? pngBytes(picture)
                              : format == PictureFormat::Svg ? svgBytes(picture)
                                                             : pdfBytes(picture);
-    if (bytes.isEmpty()) return std::string("the picture could not be made");
-    if (const auto failure = writePictureFile(
-            file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return failure->reason;
-    return std::nullopt;
+    return pictureNotWritten(file, bytes, "picture");
 }
 
 }  // namespace polar

@@ -14,6 +14,7 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picture_bytes.h"
 
 namespace polar {
 
@@ -62,14 +63,8 @@ int runFlightChart(const Command& command, BatchOutput& output, char decimalSepa
     const QByteArray bytes =
         flightChartBytes(flightChartOf(flights, settings), command.pictureFormat, command.scale,
                          QStringLiteral("sink over airspeed of ") + names.join(", "));
-    if (bytes.isEmpty()) {
-        output.fileProblem(command.picture, "the picture could not be made");
-        return kSomeFileFailed;
-    }
-    if (const auto failure = writePictureFile(
-            command.picture,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        output.fileProblem(command.picture, failure->reason);
+    if (const auto reason = pictureNotWritten(command.picture, bytes, "picture")) {
+        output.fileProblem(command.picture, *reason);
         return kSomeFileFailed;
     }
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;

@@ -1,10 +1,14 @@
 #include "picture_bytes.h"
 
+#include <filesystem>
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "core/stop_message.h"
+#include "picture_file.h"
 #include "svg_text.h"
 
 namespace polar {
@@ -57,6 +61,15 @@ QByteArray pdfFileBytes(const QPageSize& page, int dotsPerInch, const QString& t
     paint(painter);
     painter.end();
     return bytes;
+}
+
+std::optional<std::string> pictureNotWritten(const std::string& file, const QByteArray& bytes,
+                                             const char* what) {
+    if (bytes.isEmpty()) return "the " + std::string(what) + " could not be made";
+    const auto failure = writePictureFile(
+        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!failure) return std::nullopt;
+    return newFileFailureMessage(*failure, std::filesystem::path(file).parent_path());
 }
 
 QPageSize pageOfPixels(QSize size) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <QByteArray>
 #include <QImage>
@@ -31,6 +33,12 @@ QByteArray svgFileBytes(QSize size, int dotsPerInch, const QString& title,
 // cannot be drawn.
 QByteArray pdfFileBytes(const QPageSize& page, int dotsPerInch, const QString& title,
                         const QString& creator, const Painting& paint);
+
+// Why the picture `bytes` (empty: it could not be drawn, told as "the
+// `what` could not be made") was not written to `file`, in the words of
+// every new file's failure, its folder named; nothing when it was written.
+std::optional<std::string> pictureNotWritten(const std::string& file, const QByteArray& bytes,
+                                             const char* what);
 
 // The page of a picture of `size` pixels at 96 dots per inch, in points.
 QPageSize pageOfPixels(QSize size);

@@ -20,6 +20,7 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picture_bytes.h"
 #include "picture_file.h"
 #include "speed_card_page.h"
 #include "speed_to_fly_text.h"
@@ -173,13 +174,8 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
     const auto card = cardTexts(input);
     if (const auto* reason = std::get_if<std::string>(&card)) return problem(file, *reason);
     const QByteArray bytes = speedCardPdf(std::get<SpeedCardTexts>(card));
-    if (bytes.isEmpty()) return problem(command.picture, "the card could not be made");
-    if (const auto failure = writePictureFile(
-            command.picture,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return problem(
-            command.picture,
-            newFileFailureMessage(*failure, std::filesystem::path(command.picture).parent_path()));
+    if (const auto reason = pictureNotWritten(command.picture, bytes, "card"))
+        return problem(command.picture, *reason);
     return kAllWell;
 }
 

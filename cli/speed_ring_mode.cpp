@@ -19,6 +19,7 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picture_bytes.h"
 #include "picture_file.h"
 #include "speed_ring_page.h"
 
@@ -161,11 +162,8 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
     page.creator = QStringLiteral("glimra ") + QString::fromLatin1(kVersion);
     const QByteArray bytes =
         command.pictureFormat == PictureFormat::Svg ? speedRingSvg(page) : speedRingPdf(page);
-    if (bytes.isEmpty()) return problem(command.picture, "the ring could not be made");
-    if (const auto failure = writePictureFile(
-            command.picture,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return problem(command.picture, failure->reason);
+    if (const auto reason = pictureNotWritten(command.picture, bytes, "ring"))
+        return problem(command.picture, *reason);
     return kAllWell;
 }
 
