@@ -40,9 +40,11 @@ std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track) {
     std::size_t start = 0;
     double turned = 0;
     bool circling = false;
+    // Each fix's track serves as the one after and then as the one before.
+    std::optional<double> after = trackAt(track, 1);
     for (std::size_t i = 1; i + 1 < track.size(); ++i) {
-        const auto before = trackAt(track, i);
-        const auto after = trackAt(track, i + 1);
+        const std::optional<double> before = after;
+        after = trackAt(track, i + 1);
         const double dt = track[i + 1].time - track[i].time;
         const bool usable = before && after && dt > 0 && track[i].usable && track[i + 1].usable;
         const double turn = usable ? turnBetween(*before, *after) : 0;

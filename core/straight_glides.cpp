@@ -22,31 +22,33 @@ Vector displacement(const TrackFix& j, const TrackFix& k) { return wayBetween(j,
 
 // What the fixes about one fix tell of it.
 struct Motion {
+    // The fixes within kSmoothing seconds either side of it: [lo, hi].
+    std::size_t lo = 0;
+    std::size_t hi = 0;
     bool known = false;   // its window holds fixes on both sides
     Vector velocity;      // m/s over the ground
     double airspeed = 0;  // km/h
 };
 
-// The fixes within kSmoothing seconds either side of fix i: [lo, hi].
-std::pair<std::size_t, std::size_t> windowOf(const std::vector<TrackFix>& track, std::size_t i) {
-    std::size_t lo = i;
-    while (lo > 0 && track[lo - 1].time >= track[i].time - kSmoothing) --lo;
-    std::size_t hi = i;
-    while (hi + 1 < track.size() && track[hi + 1].time <= track[i].time + kSmoothing) ++hi;
-    return {lo, hi};
-}
-
 std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source,
                               const WindVelocity& wind) {
     std::vector<Motion> motions(track.size());
+    // The times never fall, so both ends of the window only move on: one
+    // pass finds every window.
+    std::size_t lo = 0;
+    std::size_t hi = 0;
     for (std::size_t i = 0; i < track.size(); ++i) {
-        const auto [lo, hi] = windowOf(track, i);
+        while (track[lo].time < track[i].time - kSmoothing) ++lo;
+        hi = std::max(hi, i);
+        while (hi + 1 < track.size() && track[hi + 1].time <= track[i].time + kSmoothing) ++hi;
+        Motion& motion = motions[i];
+        motion.lo = lo;
+        motion.hi = hi;
         if (lo == i || hi == i) continue;
         const double seconds = track[hi].time - track[lo].time;
         // Repeated fixes alone tell no motion.
         if (!(seconds > 0)) continue;
         const Vector way = displacement(track[lo], track[hi]);
-        Motion& motion = motions[i];
         motion.velocity = {way.east / seconds, way.north / seconds};
         if (source == AirspeedSource::Logged) {
             if (!track[i].airspeed) continue;
@@ -72,7 +74,8 @@ double turnBetween(const Vector& u, const Vector& v) {
 bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motions, std::size_t i) {
     const TrackFix& fix = track[i];
     if (!fix.usable || fix.engineRunning || !motions[i].known) return false;
-    const auto [lo, hi] = windowOf(track, i);
+    const std::size_t lo = motions[i].lo;
+    const std::size_t hi = motions[i].hi;
     for (std::size_t j = lo; j <= hi; ++j)
         if (!track[j].usable || track[j].engineRunning) return false;
     if (!motions[lo].known || !motions[hi].known) return false;

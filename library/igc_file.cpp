@@ -1,7 +1,7 @@
 #include "igc_file.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 
 #include "core/file_access.h"
 #include "core/text_file.h"  // withoutBlanksOrTabs
@@ -91,8 +91,10 @@ Extensions extensionsOf(std::string_view line) {
 std::optional<double> speedAt(std::string_view line, const Extension& column) {
     const auto digits = digitsAt(line, column.first, column.width);
     if (!digits) return std::nullopt;
-    const int decimals = column.width > 3 ? static_cast<int>(column.width - 3) : 0;
-    return static_cast<double>(*digits) / std::pow(10.0, decimals);
+    // A column is at most nine bytes wide (extensionsOf), so six decimals at most.
+    constexpr double kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::size_t decimals = column.width > 3 ? column.width - 3 : 0;
+    return static_cast<double>(*digits) / kTens[decimals];
 }
 
 struct RawFix {
@@ -147,6 +149,35 @@ std::string dateOf(std::string_view line) {
     return std::string(rest.substr(0, 6));
 }
 
+// Where the lines of a text end: the first CR or LF from a place on. Each
+// kind of end is looked for once past the last one found, so a whole text
+// costs two quick scans (memchr) rather than a test of both kinds per byte.
+class LineBreakFinder {
+public:
+    explicit LineBreakFinder(std::string_view text)
+        : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+
+    // The index of the first CR or LF at or after `from`, or the text's size.
+    std::size_t after(std::size_t from) {
+        if (cr_ < from) cr_ = find('\r', from);
+        if (lf_ < from) lf_ = find('\n', from);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    std::size_t find(char end, std::size_t from) const {
+        const void* found = std::memchr(text_.data() + from, end, text_.size() - from);
+        return found == nullptr
+                   ? text_.size()
+                   : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    }
+
+    std::string_view text_;
+    // The first end of each kind at or after the place last asked about.
+    std::size_t cr_;
+    std::size_t lf_;
+};
+
 }  // namespace
 
 IgcOutcome parseIgcFile(std::string_view bytes) {
@@ -159,8 +190,9 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
     log.fixes.reserve(bytes.size() / (kBaseFixLength + 2) + 1);
     gnss.reserve(log.fixes.capacity());
     // The lines are read in place: a log holds tens of thousands of them.
+    LineBreakFinder breaks(bytes);
     for (std::size_t next = 0; next < bytes.size();) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", next), bytes.size());
+        const std::size_t end = breaks.after(next);
         const std::string_view line = bytes.substr(next, end - next);
         next = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
@@ -209,14 +241,17 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
     return log;
 }
 
-IgcOutcome readIgcFile(const std::filesystem::path& path) {
+IgcOutcome readIgcFile(const std::filesystem::path& path, ReadBuffer& buffer) {
     // One byte past the bound tells a file that is too long from one that fits.
-    const auto read = readRegularFile(path, kIgcFileLimit + 1);
-    if (const auto* failure = std::get_if<ReadFailure>(&read))
+    if (const auto failure = readRegularFile(path, kIgcFileLimit + 1, buffer))
         return IgcProblem{readFailureText(*failure)};
-    const std::string& bytes = std::get<std::string>(read);
-    if (bytes.size() > kIgcFileLimit) return IgcProblem{"is longer than 64 MiB"};
-    return parseIgcFile(bytes);
+    if (buffer.bytes().size() > kIgcFileLimit) return IgcProblem{"is longer than 64 MiB"};
+    return parseIgcFile(buffer.bytes());
+}
+
+IgcOutcome readIgcFile(const std::filesystem::path& path) {
+    ReadBuffer buffer;
+    return readIgcFile(path, buffer);
 }
 
 }  // namespace polar
