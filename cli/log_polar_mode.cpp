@@ -12,6 +12,7 @@
 
 #include "batch_modes.h"
 #include "core/file_access.h"
+#include "core/freed_memory.h"
 #include "core/glide_polar.h"
 #include "core/stop_message.h"
 #include "fit_chart.h"
@@ -178,7 +179,9 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
 
     std::vector<FileGlides> logs;
     std::vector<StraightGlide> glides;
-    // The logs are worked on every core; what they gave is told in their order.
+    // The logs are worked on every core; what they gave is told in their
+    // order. Each takes and frees about the same megabyte.
+    keepFreedMemory();
     std::vector<LogOutcome> outcomes =
         glidesOfLogs(command.files, command.airspeed, std::thread::hardware_concurrency());
     for (std::size_t i = 0; i < command.files.size(); ++i) {
