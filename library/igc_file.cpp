@@ -1,7 +1,9 @@
 #include "igc_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/file_access.h"
 #include "core/text_file.h"  // withoutBlanksOrTabs
@@ -26,28 +28,43 @@ std::optional<long> digitsAt(std::string_view line, std::size_t from, std::size_
     return value;
 }
 
-// An altitude field of five bytes: digits, or '-' and digits.
-std::optional<double> altitudeAt(std::string_view line, std::size_t from) {
-    if (line[from] == '-') {
-        const auto value = digitsAt(line, from + 1, 4);
-        if (!value) return std::nullopt;
-        return -static_cast<double>(*value);
+// The whole number of the `count` digits from `at`, or -1 unless all are
+// digits; the caller has made sure they lie within the line. The fields of a
+// fix have fixed widths, so the loop unrolls and tests no bounds.
+template <std::size_t count>
+long fixedDigits(const char* at) {
+    long value = 0;
+    bool digits = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(at[i])) - 48U;
+        digits = digits && digit <= 9;
+        value = value * 10 + static_cast<long>(digit);
     }
-    const auto value = digitsAt(line, from, 5);
-    if (!value) return std::nullopt;
-    return static_cast<double>(*value);
+    return digits ? value : -1;
 }
 
-// Degrees of DDMMmmm (latitude, two degree digits) or DDDMMmmm (longitude).
-std::optional<double> angleAt(std::string_view line, std::size_t from, std::size_t degreeDigits,
-                              char positive, char negative, double most) {
-    const auto degrees = digitsAt(line, from, degreeDigits);
-    const auto thousandths = digitsAt(line, from + degreeDigits, 5);  // of a minute
-    const char hemisphere = line[from + degreeDigits + 5];
-    if (!degrees || !thousandths || *thousandths >= 60000) return std::nullopt;
-    if (hemisphere != positive && hemisphere != negative) return std::nullopt;
-    const double angle = static_cast<double>(*degrees) + static_cast<double>(*thousandths) / 60000;
-    if (angle > most) return std::nullopt;
+// Fields that are no number read as NaN: a plain double comes back in a
+// register, where an optional would go through memory for every field.
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+// An altitude field of five bytes at `at`: digits, or '-' and digits.
+double altitudeAt(const char* at) {
+    const long value = at[0] == '-' ? fixedDigits<4>(at + 1) : fixedDigits<5>(at);
+    if (value < 0) return kNoNumber;
+    return at[0] == '-' ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
+// Degrees of DDMMmmm (latitude, two degree digits) or DDDMMmmm (longitude)
+// and the hemisphere's letter at `at`.
+template <std::size_t degreeDigits>
+double angleAt(const char* at, char positive, char negative, double most) {
+    const long degrees = fixedDigits<degreeDigits>(at);
+    const long thousandths = fixedDigits<5>(at + degreeDigits);  // of a minute
+    const char hemisphere = at[degreeDigits + 5];
+    if (degrees < 0 || thousandths < 0 || thousandths >= 60000) return kNoNumber;
+    if (hemisphere != positive && hemisphere != negative) return kNoNumber;
+    const double angle = static_cast<double>(degrees) + static_cast<double>(thousandths) / 60000;
+    if (angle > most) return kNoNumber;
     return hemisphere == positive ? angle : -angle;
 }
 
@@ -97,39 +114,38 @@ std::optional<double> speedAt(std::string_view line, const Extension& column) {
     return static_cast<double>(*digits) / kTens[decimals];
 }
 
-struct RawFix {
-    IgcFix fix;
-    double pressure = 0;
-    double gnss = 0;
-};
-
-std::optional<RawFix> fixOf(std::string_view line, const Extensions& extensions) {
-    if (line.size() < kBaseFixLength) return std::nullopt;
-    const auto hours = digitsAt(line, 1, 2);
-    const auto minutes = digitsAt(line, 3, 2);
-    const auto seconds = digitsAt(line, 5, 2);
-    if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59)
-        return std::nullopt;
-    const auto latitude = angleAt(line, 7, 2, 'N', 'S', 90);
-    const auto longitude = angleAt(line, 15, 3, 'E', 'W', 180);
-    const char validity = line[24];
-    const auto pressure = altitudeAt(line, 25);
-    const auto gnss = altitudeAt(line, 30);
-    if (!latitude || !longitude || (validity != 'A' && validity != 'V') || !pressure || !gnss)
-        return std::nullopt;
-    RawFix raw;
-    raw.fix.time = static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds);
-    raw.fix.latitude = *latitude;
-    raw.fix.longitude = *longitude;
-    raw.fix.threeDimensional = validity == 'A';
-    raw.pressure = *pressure;
-    raw.gnss = *gnss;
-    if (extensions.tas) raw.fix.trueAirspeed = speedAt(line, *extensions.tas);
-    if (extensions.ias) raw.fix.indicatedAirspeed = speedAt(line, *extensions.ias);
+// Fills `fix` from a B line, its altitude the pressure altitude, and
+// `gnss` with the GNSS altitude; false when the line is malformed. The fix
+// is filled in place: one assembled aside and copied in would cost more
+// than its parsing, a copy through memory for every line.
+bool readFix(std::string_view line, const Extensions& extensions, IgcFix& fix, double& gnss) {
+    if (line.size() < kBaseFixLength) return false;
+    // Every field of the base fix lies within its kBaseFixLength bytes.
+    const char* const bytes = line.data();
+    const long hours = fixedDigits<2>(bytes + 1);
+    const long minutes = fixedDigits<2>(bytes + 3);
+    const long seconds = fixedDigits<2>(bytes + 5);
+    if (hours < 0 || minutes < 0 || seconds < 0 || hours > 23 || minutes > 59 || seconds > 59)
+        return false;
+    const double latitude = angleAt<2>(bytes + 7, 'N', 'S', 90);
+    const double longitude = angleAt<3>(bytes + 15, 'E', 'W', 180);
+    const char validity = bytes[24];
+    const double pressure = altitudeAt(bytes + 25);
+    gnss = altitudeAt(bytes + 30);
+    if (std::isnan(latitude) || std::isnan(longitude) || (validity != 'A' && validity != 'V') ||
+        std::isnan(pressure) || std::isnan(gnss))
+        return false;
+    fix.time = static_cast<double>(hours * 3600 + minutes * 60 + seconds);
+    fix.latitude = latitude;
+    fix.longitude = longitude;
+    fix.threeDimensional = validity == 'A';
+    fix.altitude = pressure;
+    if (extensions.tas) fix.trueAirspeed = speedAt(line, *extensions.tas);
+    if (extensions.ias) fix.indicatedAirspeed = speedAt(line, *extensions.ias);
     if (extensions.enl)
         if (const auto noise = digitsAt(line, extensions.enl->first, extensions.enl->width))
-            raw.fix.engineNoise = static_cast<int>(std::min(*noise, 999L));
-    return raw;
+            fix.engineNoise = static_cast<int>(std::min(*noise, 999L));
+    return true;
 }
 
 // The text of a header line after its ':', or after the code when it has none.
@@ -206,27 +222,26 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
         } else if (line.front() == 'I') {
             extensions = extensionsOf(line);
         } else if (line.front() == 'B') {
-            auto raw = fixOf(line, extensions);
-            if (raw && !log.fixes.empty()) {
-                const double previous = log.fixes.back().time;
-                double time = raw->fix.time + day;
+            IgcFix& fix = log.fixes.emplace_back();
+            double gnssAltitude = 0;
+            bool usable = readFix(line, extensions, fix, gnssAltitude);
+            if (usable && log.fixes.size() > 1) {
+                const double previous = log.fixes[log.fixes.size() - 2].time;
+                double time = fix.time + day;
                 if (time < previous - kSecondsADay / 2) {
                     day += kSecondsADay;
                     time += kSecondsADay;
                 }
-                if (time < previous)
-                    raw.reset();
-                else
-                    raw->fix.time = time;
+                usable = time >= previous;
+                fix.time = time;
             }
-            if (!raw) {
+            if (!usable) {
+                log.fixes.pop_back();
                 ++log.skippedLines;
                 continue;
             }
-            pressureSeen = pressureSeen || raw->pressure != 0;
-            raw->fix.altitude = raw->pressure;
-            gnss.push_back(raw->gnss);
-            log.fixes.push_back(raw->fix);
+            pressureSeen = pressureSeen || fix.altitude != 0;
+            gnss.push_back(gnssAltitude);
         }
     }
     if (log.fixes.empty()) {
