@@ -25,9 +25,10 @@ struct Motion {
     // The fixes within kSmoothing seconds either side of it: [lo, hi].
     std::size_t lo = 0;
     std::size_t hi = 0;
-    bool known = false;   // its window holds fixes on both sides
-    Vector velocity;      // m/s over the ground
-    double airspeed = 0;  // km/h
+    bool known = false;      // its window holds fixes on both sides
+    Vector velocity;         // m/s over the ground
+    double groundSpeed = 0;  // km/h, the velocity's length
+    double airspeed = 0;     // km/h
 };
 
 std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source,
@@ -50,13 +51,14 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource
         if (!(seconds > 0)) continue;
         const Vector way = displacement(track[lo], track[hi]);
         motion.velocity = {way.east / seconds, way.north / seconds};
+        motion.groundSpeed = length(motion.velocity) * 3.6;
         if (source == AirspeedSource::Logged) {
             if (!track[i].airspeed) continue;
             motion.airspeed = *track[i].airspeed;
         } else if (source == AirspeedSource::Wind) {
             motion.airspeed = length(throughTheAir(motion.velocity, wind)) * 3.6;
         } else {
-            motion.airspeed = length(motion.velocity) * 3.6;
+            motion.airspeed = motion.groundSpeed;
         }
         motion.known = true;
     }
@@ -80,12 +82,12 @@ bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motio
         if (!track[j].usable || track[j].engineRunning) return false;
     if (!motions[lo].known || !motions[hi].known) return false;
     const double seconds = track[hi].time - track[lo].time;
-    if (length(motions[i].velocity) * 3.6 < kLeastFlyingSpeed) return false;
-    if (turnBetween(motions[lo].velocity, motions[hi].velocity) / seconds > kMostTurnRate)
-        return false;
+    if (motions[i].groundSpeed < kLeastFlyingSpeed) return false;
+    // The cheap tests first: the turn takes an arc tangent.
     if (std::fabs(motions[hi].airspeed - motions[lo].airspeed) / seconds > kMostSpeedChange)
         return false;
-    return (track[hi].altitude - track[lo].altitude) / seconds <= kMostClimb;
+    if ((track[hi].altitude - track[lo].altitude) / seconds > kMostClimb) return false;
+    return turnBetween(motions[lo].velocity, motions[hi].velocity) / seconds <= kMostTurnRate;
 }
 
 // The slope of the least-squares line through (t, y).
