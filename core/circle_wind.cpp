@@ -1,5 +1,6 @@
 #include "circle_wind.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace polar {
@@ -7,10 +8,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The track at fix i (degrees), from the fixes either side of it; nothing at the ends.
-std::optional<double> trackAt(const std::vector<TrackFix>& track, std::size_t i) {
+// The track at fix i (degrees), from the fixes either side of it and the
+// cosines of their latitudes; nothing at the ends.
+std::optional<double> trackAt(const std::vector<TrackFix>& track,
+                              const std::vector<double>& cosines, std::size_t i) {
     if (i == 0 || i + 1 >= track.size()) return std::nullopt;
-    const GroundVector way = wayBetween(track[i - 1], track[i + 1]);
+    const GroundVector way = wayBetween(track[i - 1], cosines[i - 1], track[i + 1], cosines[i + 1]);
     if (way.east == 0 && way.north == 0) return std::nullopt;
     return std::atan2(way.east, way.north) * 180 / kPi;
 }
@@ -41,10 +44,12 @@ std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track) {
     double turned = 0;
     bool circling = false;
     // Each fix's track serves as the one after and then as the one before.
-    std::optional<double> after = trackAt(track, 1);
+    std::vector<double> cosines(track.size());
+    std::transform(track.begin(), track.end(), cosines.begin(), latitudeCosine);
+    std::optional<double> after = trackAt(track, cosines, 1);
     for (std::size_t i = 1; i + 1 < track.size(); ++i) {
         const std::optional<double> before = after;
-        after = trackAt(track, i + 1);
+        after = trackAt(track, cosines, i + 1);
         const double dt = track[i + 1].time - track[i].time;
         const bool usable = before && after && dt > 0 && track[i].usable && track[i + 1].usable;
         const double turn = usable ? turnBetween(*before, *after) : 0;

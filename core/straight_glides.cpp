@@ -34,6 +34,8 @@ struct Motion {
 std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source,
                               const WindVelocity& wind) {
     std::vector<Motion> motions(track.size());
+    std::vector<double> cosines(track.size());
+    std::transform(track.begin(), track.end(), cosines.begin(), latitudeCosine);
     // The times never fall, so both ends of the window only move on: one
     // pass finds every window.
     std::size_t lo = 0;
@@ -49,7 +51,7 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource
         const double seconds = track[hi].time - track[lo].time;
         // Repeated fixes alone tell no motion.
         if (!(seconds > 0)) continue;
-        const Vector way = displacement(track[lo], track[hi]);
+        const Vector way = wayBetween(track[lo], cosines[lo], track[hi], cosines[hi]);
         motion.velocity = {way.east / seconds, way.north / seconds};
         motion.groundSpeed = length(motion.velocity) * 3.6;
         if (source == AirspeedSource::Logged) {
@@ -156,6 +158,16 @@ GroundVector wayBetween(const TrackFix& from, const TrackFix& to) {
     const double meanLatitude = (from.latitude + to.latitude) / 2 * radians;
     return {(to.longitude - from.longitude) * radians * kEarthRadius * std::cos(meanLatitude),
             (to.latitude - from.latitude) * radians * kEarthRadius};
+}
+
+double latitudeCosine(const TrackFix& fix) { return std::cos(fix.latitude * (kPi / 180)); }
+
+GroundVector wayBetween(const TrackFix& from, double fromCosine, const TrackFix& to,
+                        double toCosine) {
+    const double radians = kPi / 180;
+    return {
+        (to.longitude - from.longitude) * radians * kEarthRadius * ((fromCosine + toCosine) / 2),
+        (to.latitude - from.latitude) * radians * kEarthRadius};
 }
 
 std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, AirspeedSource source,

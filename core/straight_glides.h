@@ -39,6 +39,17 @@ using WindVelocity = GroundVector;
 // earth between them.
 GroundVector wayBetween(const TrackFix& from, const TrackFix& to);
 
+// The cosine of the fix's latitude.
+double latitudeCosine(const TrackFix& fix);
+
+// The same way from the cosines of the fixes' latitudes (latitudeCosine):
+// their mean stands for the cosine of the mean latitude, which it misses by
+// a share of d²/8 for latitudes d radians apart, 3 parts in 10^9 for fixes a
+// kilometre apart from north to south. The ways between near fixes of a
+// track then take one cosine per fix, not one each.
+GroundVector wayBetween(const TrackFix& from, double fromCosine, const TrackFix& to,
+                        double toCosine);
+
 // A glide found: fixes [first, last] of the track.
 struct StraightGlide {
     std::size_t first = 0;

@@ -92,5 +92,37 @@ TEST(StraightGlides, TakesTheGroundSpeedFromThePositions) {
     EXPECT_TRUE(straightGlides(track, AirspeedSource::Logged).empty());
 }
 
+TEST(StraightGlides, WaysBetweenFixesOnTheTouchingPlane) {
+    // A degree of latitude is 6371000·π/180 = 111194.93 m; a degree of
+    // longitude that times the cosine of the mean latitude.
+    struct Case {
+        const char* what;
+        double fromLatitude, fromLongitude, toLatitude, toLongitude;
+        double east, north;  // m
+    };
+    const Case cases[] = {
+        {"east at 60° N, half a degree's metres", 60, 10, 60, 10.01, 555.9746, 0},
+        {"north on the equator", 0, 10, 0.009, 10, 0, 1000.7543},
+        {"south-west at 52° S", -52, -10, -52.009, -10.0146, -999.3926, -1000.7543},
+        {"north-east at 52° N, by cos 52.0045°", 52, 10, 52.009, 10.0146, 999.3926, 1000.7543},
+    };
+    for (const Case& c : cases) {
+        TrackFix from;
+        from.latitude = c.fromLatitude;
+        from.longitude = c.fromLongitude;
+        TrackFix to = from;
+        to.latitude = c.toLatitude;
+        to.longitude = c.toLongitude;
+        const GroundVector way = wayBetween(from, to);
+        EXPECT_NEAR(way.east, c.east, 1e-4) << c.what;
+        EXPECT_NEAR(way.north, c.north, 1e-4) << c.what;
+        // The mean of the cosines is 3 parts in 10^9 off over a kilometre north.
+        const GroundVector byCosines =
+            wayBetween(from, latitudeCosine(from), to, latitudeCosine(to));
+        EXPECT_NEAR(byCosines.east, c.east, 1e-4 + 4e-9 * std::fabs(c.east)) << c.what;
+        EXPECT_EQ(byCosines.north, way.north) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace polar
