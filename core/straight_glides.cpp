@@ -12,7 +12,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Vector = GroundVector;
 
-double length(const Vector& v) { return std::hypot(v.east, v.north); }
+// Ground speeds and ways of a glider are far from where squaring them would
+// overflow or underflow, which is all hypot guards against, at four times
+// the cost of the root.
+double length(const Vector& v) { return std::sqrt(v.east * v.east + v.north * v.north); }
 
 Vector throughTheAir(const Vector& overGround, const WindVelocity& wind) {
     return {overGround.east - wind.east, overGround.north - wind.north};
