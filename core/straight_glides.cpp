@@ -34,11 +34,10 @@ struct Motion {
     double airspeed = 0;     // km/h
 };
 
-std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source,
+std::vector<Motion> motionsOf(const std::vector<TrackFix>& track,
+                              const std::vector<double>& cosines, AirspeedSource source,
                               const WindVelocity& wind) {
     std::vector<Motion> motions(track.size());
-    std::vector<double> cosines(track.size());
-    std::transform(track.begin(), track.end(), cosines.begin(), latitudeCosine);
     // The times never fall, so both ends of the window only move on: one
     // pass finds every window.
     std::size_t lo = 0;
@@ -165,6 +164,12 @@ GroundVector wayBetween(const TrackFix& from, const TrackFix& to) {
 
 double latitudeCosine(const TrackFix& fix) { return std::cos(fix.latitude * (kPi / 180)); }
 
+std::vector<double> latitudeCosines(const std::vector<TrackFix>& track) {
+    std::vector<double> cosines(track.size());
+    std::transform(track.begin(), track.end(), cosines.begin(), latitudeCosine);
+    return cosines;
+}
+
 GroundVector wayBetween(const TrackFix& from, double fromCosine, const TrackFix& to,
                         double toCosine) {
     const double radians = kPi / 180;
@@ -175,7 +180,13 @@ GroundVector wayBetween(const TrackFix& from, double fromCosine, const TrackFix&
 
 std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, AirspeedSource source,
                                           const WindVelocity& wind) {
-    const std::vector<Motion> motions = motionsOf(track, source, wind);
+    return straightGlides(track, latitudeCosines(track), source, wind);
+}
+
+std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
+                                          const std::vector<double>& cosines, AirspeedSource source,
+                                          const WindVelocity& wind) {
+    const std::vector<Motion> motions = motionsOf(track, cosines, source, wind);
     std::vector<StraightGlide> glides;
     std::size_t first = 0;
     std::size_t count = 0;  // fixes in the run from `first`
