@@ -76,8 +76,32 @@ double turnBetween(const Vector& u, const Vector& v) {
     return std::fabs(std::atan2(cross, dot)) * 180 / kPi;
 }
 
+// Tells a turn surely within kMostTurnRate by cross and dot product, without
+// the arc tangent: below 90 % of the most turn over the window, with room
+// for rounding. Keeps the tangent for the next window of the same length
+// (nearly all are).
+class SurelyStraight {
+public:
+    bool operator()(const Vector& u, const Vector& v, double seconds) {
+        const double most = 0.9 * kMostTurnRate * seconds;  // degrees
+        if (!(most < 80)) return false;
+        if (seconds != seconds_) {
+            seconds_ = seconds;
+            tangent_ = std::tan(most * kPi / 180);
+        }
+        const double cross = u.east * v.north - u.north * v.east;
+        const double dot = u.east * v.east + u.north * v.north;
+        return dot > 0 && std::fabs(cross) < dot * tangent_;
+    }
+
+private:
+    double seconds_ = 0;
+    double tangent_ = 0;
+};
+
 // True when fix i flies straight and steady by its window.
-bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motions, std::size_t i) {
+bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motions, std::size_t i,
+            SurelyStraight& surelyStraight) {
     const TrackFix& fix = track[i];
     if (!fix.usable || fix.engineRunning || !motions[i].known) return false;
     const std::size_t lo = motions[i].lo;
@@ -87,11 +111,13 @@ bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motio
     if (!motions[lo].known || !motions[hi].known) return false;
     const double seconds = track[hi].time - track[lo].time;
     if (motions[i].groundSpeed < kLeastFlyingSpeed) return false;
-    // The cheap tests first: the turn takes an arc tangent.
+    // The cheap tests first: the turn may take an arc tangent.
     if (std::fabs(motions[hi].airspeed - motions[lo].airspeed) / seconds > kMostSpeedChange)
         return false;
     if ((track[hi].altitude - track[lo].altitude) / seconds > kMostClimb) return false;
-    return turnBetween(motions[lo].velocity, motions[hi].velocity) / seconds <= kMostTurnRate;
+    const Vector& from = motions[lo].velocity;
+    const Vector& to = motions[hi].velocity;
+    return surelyStraight(from, to, seconds) || turnBetween(from, to) / seconds <= kMostTurnRate;
 }
 
 // The slope of the least-squares line through (t, y).
@@ -187,6 +213,7 @@ std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
                                           const std::vector<double>& cosines, AirspeedSource source,
                                           const WindVelocity& wind) {
     const std::vector<Motion> motions = motionsOf(track, cosines, source, wind);
+    SurelyStraight surelyStraight;
     std::vector<StraightGlide> glides;
     std::size_t first = 0;
     std::size_t count = 0;  // fixes in the run from `first`
@@ -198,7 +225,7 @@ std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
         sumSpeeds = 0;
     };
     for (std::size_t i = 0; i < track.size(); ++i) {
-        if (!steady(track, motions, i)) {
+        if (!steady(track, motions, i, surelyStraight)) {
             close();
             continue;
         }
