@@ -92,6 +92,33 @@ TEST(StraightGlides, TakesTheGroundSpeedFromThePositions) {
     EXPECT_TRUE(straightGlides(track, AirspeedSource::Logged).empty());
 }
 
+TEST(StraightGlides, TellsAGentleTurnFromOneTooQuick) {
+    // A minute at 100 km/h (logged), turning steadily at a rate; the
+    // velocities 3 s before and after a fix (each over its own 6 s) are
+    // 6·rate degrees apart, and more than kMostTurnRate (3°/s) is no glide.
+    const std::pair<double, std::size_t> cases[] = {{0, 1},   {2.5, 1}, {2.9, 1},  {3.1, 0},
+                                                    {3.5, 0}, {6, 0},   {-2.9, 1}, {-3.1, 0}};
+    for (const auto& [rate, glides] : cases) {
+        std::vector<TrackFix> track;
+        double east = 0;
+        double north = 0;
+        for (int t = 0; t <= 60; ++t) {
+            TrackFix fix;
+            fix.time = 36000 + t;
+            fix.latitude = 52 + north / 6371000 * 180 / 3.14159265358979323846;
+            fix.longitude = 10 + east / (6371000 * std::cos(52 * 3.14159265358979323846 / 180)) *
+                                     180 / 3.14159265358979323846;
+            fix.altitude = 2000 - 0.8 * t;
+            fix.airspeed = 100;
+            track.push_back(fix);
+            const double heading = rate * (t + 0.5) * 3.14159265358979323846 / 180;
+            east += 100 / 3.6 * std::sin(heading);
+            north += 100 / 3.6 * std::cos(heading);
+        }
+        EXPECT_EQ(straightGlides(track, AirspeedSource::Logged).size(), glides) << rate;
+    }
+}
+
 TEST(StraightGlides, WaysBetweenFixesOnTheTouchingPlane) {
     // A degree of latitude is 6371000·π/180 = 111194.93 m; a degree of
     // longitude that times the cosine of the mean latitude.
