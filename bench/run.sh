@@ -11,7 +11,8 @@
 #   folder of one.
 # Each round runs every case once, so a slow spell of the machine weighs on
 # all figures alike; the figures are medians. Then the selection and plot
-# benchmarks, and that of --log-polar's own work. Run after the set-up (./scripts/glimra.sh run builds everything).
+# benchmarks, and that of --log-polar's own work. Run after the set-up
+# (./scripts/glimra.sh run builds everything).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
