@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/file_access.h"
 #include "core/text_file.h"  // withoutBlanksOrTabs
@@ -28,19 +29,25 @@ std::optional<long> digitsAt(std::string_view line, std::size_t from, std::size_
     return value;
 }
 
-// The whole number of the `count` digits from `at`, or -1 unless all are
-// digits; the caller has made sure they lie within the line. The fields of a
-// fix have fixed widths, so the loop unrolls and tests no bounds.
+// The whole number of the digits from `at` at the offsets `index`, or -1
+// unless all are digits; the caller has made sure they lie within the line.
+// The fields of a fix have fixed widths, so this is written out for each
+// width, with no loop and no test of bounds.
+template <std::size_t... index>
+long fixedDigits(const char* at, std::index_sequence<index...>) {
+    long value = 0;
+    unsigned largest = 0;  // byte less '0': above 9 for one that is no digit
+    const auto add = [&](unsigned digit) {
+        largest = std::max(largest, digit);
+        value = value * 10 + static_cast<long>(digit);
+    };
+    (add(static_cast<unsigned>(static_cast<unsigned char>(at[index])) - 48U), ...);
+    return largest <= 9 ? value : -1;
+}
+
 template <std::size_t count>
 long fixedDigits(const char* at) {
-    long value = 0;
-    bool digits = true;
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(at[i])) - 48U;
-        digits = digits && digit <= 9;
-        value = value * 10 + static_cast<long>(digit);
-    }
-    return digits ? value : -1;
+    return fixedDigits(at, std::make_index_sequence<count>{});
 }
 
 // Fields that are no number read as NaN: a plain double comes back in a
