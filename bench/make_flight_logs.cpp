@@ -5,33 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <string>
 
-#include "support/flight_log_maker.h"
+#include "hour_flight.h"
 
 int main(int argc, char* argv[]) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 200;
     for (int i = 0; i < count; ++i) {
-        polar::testing::FlightLogMaker::Setup setup;
-        setup.start = 9 * 3600 + i;
-        setup.logEnl = i % 2 == 0;
-        polar::testing::FlightLogMaker log(setup);
-        log.stand(60);
-        log.climb(120, 3, 540);
-        const double shift = i % 5;
-        for (int round = 0; round < 3; ++round) {
-            log.changeSpeed(90, 10);
-            for (int circle = 0; circle < 8; ++circle) log.turn(360, 20);
-            log.climb(100, 2.5, 240);
-            for (const double speed : {75.0, 85.0, 95.0, 110.0, 125.0, 140.0, 155.0, 170.0}) {
-                log.turn(180, 12);
-                log.changeSpeed(speed + shift, 10);
-                log.glide(speed + shift, 55);
-            }
-        }
         char name[32];
         std::snprintf(name, sizeof name, "flight-%04d.igc", i);
-        std::ofstream(name, std::ios::binary) << log.bytes();
+        std::ofstream(name, std::ios::binary) << polar::bench::hourFlightLog(i);
     }
     return 0;
 }

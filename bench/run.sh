@@ -11,7 +11,8 @@
 #   folder of one.
 # Each round runs every case once, so a slow spell of the machine weighs on
 # all figures alike; the figures are medians. Then the selection and plot
-# benchmarks. Run after the set-up (./scripts/glimra.sh run builds everything).
+# benchmarks, and that of --log-polar's own work. Run after the set-up
+# (./scripts/glimra.sh run builds everything).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +26,7 @@ if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
   "$here/bench/log_polar_yardstick.sh"
   echo
   cmake --build "$build" --target glimra layout_floor glimra_first_frame layout_floor_first_frame \
-    map_watcher selection_bench >/dev/null
+    map_watcher selection_bench log_glides_bench >/dev/null
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
   for count in "${counts[@]}"; do
@@ -45,6 +46,9 @@ if [ -z "${GLIMRA_BENCH_INSIDE_X:-}" ]; then
   echo
   echo "One selection's work and one plot:"
   "$build/bench/selection_bench" --benchmark_min_time=0.5
+  echo
+  echo "--log-polar's own work on one-hour logs, without start-up:"
+  "$build/bench/log_glides_bench" --benchmark_min_time=0.5
   exit 0
 fi
 

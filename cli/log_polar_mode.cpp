@@ -2,17 +2,20 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "batch_modes.h"
 #include "core/file_access.h"
+#include "core/freed_memory.h"
 #include "core/glide_polar.h"
 #include "core/stop_message.h"
 #include "fit_chart.h"
 #include "fit_mode.h"
 #include "fit_report.h"
 #include "library/igc_track.h"
+#include "library/log_glides.h"
 #include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
@@ -49,23 +52,27 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
 
     std::vector<FileGlides> logs;
     std::vector<StraightGlide> glides;
-    for (const std::string& file : command.files) {
-        const auto read = readIgcFile(file);
-        if (const auto* problem = std::get_if<IgcProblem>(&read)) {
+    // The logs are worked on every core; what they gave is told in their
+    // order. Each takes and frees about the same megabyte.
+    keepFreedMemory();
+    std::vector<LogOutcome> outcomes =
+        glidesOfLogs(command.files, command.airspeed, std::thread::hardware_concurrency());
+    for (std::size_t i = 0; i < command.files.size(); ++i) {
+        const std::string& file = command.files[i];
+        if (const auto* problem = std::get_if<IgcProblem>(&outcomes[i])) {
             output.fileProblem(file, problem->reason);
             continue;
         }
-        const IgcLog& log = std::get<IgcLog>(read);
+        ReadLog& log = std::get<ReadLog>(outcomes[i]);
         if (log.skippedLines > 0)
             output.fileNote(file, "note: " + std::to_string(log.skippedLines) +
                                       " malformed B line" + (log.skippedLines == 1 ? "" : "s") +
                                       " skipped");
-        auto outcome = glidesOfLog(log, command.airspeed);
-        if (const auto* reason = std::get_if<std::string>(&outcome)) {
+        if (const auto* reason = std::get_if<std::string>(&log.glides)) {
             output.fileProblem(file, *reason);
             continue;
         }
-        LogGlides& found = std::get<LogGlides>(outcome);
+        LogGlides& found = std::get<LogGlides>(log.glides);
         glides.insert(glides.end(), found.glides.begin(), found.glides.end());
         logs.push_back({file, log.gliderType, found.source, found.wind, std::move(found.glides)});
     }

@@ -7,12 +7,26 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The track at fix i (degrees), from the fixes either side of it; nothing at the ends.
-std::optional<double> trackAt(const std::vector<TrackFix>& track, std::size_t i) {
+// The way from the fix before fix i to the one after it, from the cosines
+// of their latitudes; nothing at the ends or where the two coincide.
+std::optional<GroundVector> wayAround(const std::vector<TrackFix>& track,
+                                      const std::vector<double>& cosines, std::size_t i) {
     if (i == 0 || i + 1 >= track.size()) return std::nullopt;
-    const GroundVector way = wayBetween(track[i - 1], track[i + 1]);
+    const GroundVector way = wayBetween(track[i - 1], cosines[i - 1], track[i + 1], cosines[i + 1]);
     if (way.east == 0 && way.north == 0) return std::nullopt;
-    return std::atan2(way.east, way.north) * 180 / kPi;
+    return way;
+}
+
+// The track of a way, degrees.
+double trackOf(const GroundVector& way) { return std::atan2(way.east, way.north) * 180 / kPi; }
+
+// Whether the angle between two ways is surely less than the one whose
+// tangent is `tangent` (an angle below 90°). Cross and dot product cost
+// far less than the arc tangents of the tracks.
+bool surelyWithin(const GroundVector& from, const GroundVector& to, double tangent) {
+    const double cross = from.east * to.north - from.north * to.east;
+    const double dot = from.east * to.east + from.north * to.north;
+    return dot > 0 && std::fabs(cross) < dot * tangent;
 }
 
 // The change from one track to the next, within ±180°.
@@ -33,6 +47,11 @@ double CircleWind::from() const {
 }
 
 std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track) {
+    return windFromCircles(track, latitudeCosines(track));
+}
+
+std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track,
+                                          const std::vector<double>& cosines) {
     CircleWind result;
     double seconds = 0;  // of all circles
     GroundVector drift;  // m, of all circles
@@ -40,13 +59,39 @@ std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track) {
     std::size_t start = 0;
     double turned = 0;
     bool circling = false;
+    // Each fix's way serves as the one after and then as the one before,
+    // and so does its track once worked out.
+    std::optional<GroundVector> after = wayAround(track, cosines, 1);
+    std::size_t trackedFix = 0;  // none yet: fix 0 has no way around it
+    double tracked = 0;
+    auto trackAt = [&](const GroundVector& way, std::size_t fix) {
+        if (trackedFix != fix) {
+            trackedFix = fix;
+            tracked = trackOf(way);
+        }
+        return tracked;
+    };
+    // A turn well below circling, with room for rounding, needs no tracks:
+    // the tangent of 90 % of the least circling turn over the last step.
+    double tangentStep = 0;
+    double tangent = 0;
     for (std::size_t i = 1; i + 1 < track.size(); ++i) {
-        const auto before = trackAt(track, i);
-        const auto after = trackAt(track, i + 1);
+        const std::optional<GroundVector> before = after;
+        after = wayAround(track, cosines, i + 1);
         const double dt = track[i + 1].time - track[i].time;
         const bool usable = before && after && dt > 0 && track[i].usable && track[i + 1].usable;
-        const double turn = usable ? turnBetween(*before, *after) : 0;
-        if (!usable || std::fabs(turn) / dt < kLeastCircleTurnRate) {
+        const double surelyStraight = 0.9 * kLeastCircleTurnRate * dt;  // degrees
+        if (usable && surelyStraight < 80 && dt != tangentStep) {
+            tangentStep = dt;
+            tangent = std::tan(surelyStraight * kPi / 180);
+        }
+        if (!usable || (surelyStraight < 80 && surelyWithin(*before, *after, tangent))) {
+            circling = false;
+            continue;
+        }
+        const double from = trackAt(*before, i);
+        const double turn = turnBetween(from, trackAt(*after, i + 1));
+        if (std::fabs(turn) / dt < kLeastCircleTurnRate) {
             circling = false;
             continue;
         }

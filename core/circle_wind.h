@@ -27,4 +27,8 @@ struct CircleWind {
 // Nothing when the track holds no whole circle.
 std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track);
 
+// The same with the track's latitudeCosines already made.
+std::optional<CircleWind> windFromCircles(const std::vector<TrackFix>& track,
+                                          const std::vector<double>& cosines);
+
 }  // namespace polar

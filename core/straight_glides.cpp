@@ -12,7 +12,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Vector = GroundVector;
 
-double length(const Vector& v) { return std::hypot(v.east, v.north); }
+// Ground speeds and ways of a glider are far from where squaring them would
+// overflow or underflow, which is all hypot guards against, at four times
+// the cost of the root.
+double length(const Vector& v) { return std::sqrt(v.east * v.east + v.north * v.north); }
 
 Vector throughTheAir(const Vector& overGround, const WindVelocity& wind) {
     return {overGround.east - wind.east, overGround.north - wind.north};
@@ -22,39 +25,44 @@ Vector displacement(const TrackFix& j, const TrackFix& k) { return wayBetween(j,
 
 // What the fixes about one fix tell of it.
 struct Motion {
-    bool known = false;   // its window holds fixes on both sides
-    Vector velocity;      // m/s over the ground
-    double airspeed = 0;  // km/h
+    // The fixes within kSmoothing seconds either side of it: [lo, hi].
+    std::size_t lo = 0;
+    std::size_t hi = 0;
+    bool known = false;      // its window holds fixes on both sides
+    Vector velocity;         // m/s over the ground
+    double groundSpeed = 0;  // km/h, the velocity's length
+    double airspeed = 0;     // km/h
 };
 
-// The fixes within kSmoothing seconds either side of fix i: [lo, hi].
-std::pair<std::size_t, std::size_t> windowOf(const std::vector<TrackFix>& track, std::size_t i) {
-    std::size_t lo = i;
-    while (lo > 0 && track[lo - 1].time >= track[i].time - kSmoothing) --lo;
-    std::size_t hi = i;
-    while (hi + 1 < track.size() && track[hi + 1].time <= track[i].time + kSmoothing) ++hi;
-    return {lo, hi};
-}
-
-std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource source,
+std::vector<Motion> motionsOf(const std::vector<TrackFix>& track,
+                              const std::vector<double>& cosines, AirspeedSource source,
                               const WindVelocity& wind) {
     std::vector<Motion> motions(track.size());
+    // The times never fall, so both ends of the window only move on: one
+    // pass finds every window.
+    std::size_t lo = 0;
+    std::size_t hi = 0;
     for (std::size_t i = 0; i < track.size(); ++i) {
-        const auto [lo, hi] = windowOf(track, i);
+        while (track[lo].time < track[i].time - kSmoothing) ++lo;
+        hi = std::max(hi, i);
+        while (hi + 1 < track.size() && track[hi + 1].time <= track[i].time + kSmoothing) ++hi;
+        Motion& motion = motions[i];
+        motion.lo = lo;
+        motion.hi = hi;
         if (lo == i || hi == i) continue;
         const double seconds = track[hi].time - track[lo].time;
         // Repeated fixes alone tell no motion.
         if (!(seconds > 0)) continue;
-        const Vector way = displacement(track[lo], track[hi]);
-        Motion& motion = motions[i];
+        const Vector way = wayBetween(track[lo], cosines[lo], track[hi], cosines[hi]);
         motion.velocity = {way.east / seconds, way.north / seconds};
+        motion.groundSpeed = length(motion.velocity) * 3.6;
         if (source == AirspeedSource::Logged) {
             if (!track[i].airspeed) continue;
             motion.airspeed = *track[i].airspeed;
         } else if (source == AirspeedSource::Wind) {
             motion.airspeed = length(throughTheAir(motion.velocity, wind)) * 3.6;
         } else {
-            motion.airspeed = length(motion.velocity) * 3.6;
+            motion.airspeed = motion.groundSpeed;
         }
         motion.known = true;
     }
@@ -68,21 +76,48 @@ double turnBetween(const Vector& u, const Vector& v) {
     return std::fabs(std::atan2(cross, dot)) * 180 / kPi;
 }
 
+// Tells a turn surely within kMostTurnRate by cross and dot product, without
+// the arc tangent: below 90 % of the most turn over the window, with room
+// for rounding. Keeps the tangent for the next window of the same length
+// (nearly all are).
+class SurelyStraight {
+public:
+    bool operator()(const Vector& u, const Vector& v, double seconds) {
+        const double most = 0.9 * kMostTurnRate * seconds;  // degrees
+        if (!(most < 80)) return false;
+        if (seconds != seconds_) {
+            seconds_ = seconds;
+            tangent_ = std::tan(most * kPi / 180);
+        }
+        const double cross = u.east * v.north - u.north * v.east;
+        const double dot = u.east * v.east + u.north * v.north;
+        return dot > 0 && std::fabs(cross) < dot * tangent_;
+    }
+
+private:
+    double seconds_ = 0;
+    double tangent_ = 0;
+};
+
 // True when fix i flies straight and steady by its window.
-bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motions, std::size_t i) {
+bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motions, std::size_t i,
+            SurelyStraight& surelyStraight) {
     const TrackFix& fix = track[i];
     if (!fix.usable || fix.engineRunning || !motions[i].known) return false;
-    const auto [lo, hi] = windowOf(track, i);
+    const std::size_t lo = motions[i].lo;
+    const std::size_t hi = motions[i].hi;
     for (std::size_t j = lo; j <= hi; ++j)
         if (!track[j].usable || track[j].engineRunning) return false;
     if (!motions[lo].known || !motions[hi].known) return false;
     const double seconds = track[hi].time - track[lo].time;
-    if (length(motions[i].velocity) * 3.6 < kLeastFlyingSpeed) return false;
-    if (turnBetween(motions[lo].velocity, motions[hi].velocity) / seconds > kMostTurnRate)
-        return false;
+    if (motions[i].groundSpeed < kLeastFlyingSpeed) return false;
+    // The cheap tests first: the turn may take an arc tangent.
     if (std::fabs(motions[hi].airspeed - motions[lo].airspeed) / seconds > kMostSpeedChange)
         return false;
-    return (track[hi].altitude - track[lo].altitude) / seconds <= kMostClimb;
+    if ((track[hi].altitude - track[lo].altitude) / seconds > kMostClimb) return false;
+    const Vector& from = motions[lo].velocity;
+    const Vector& to = motions[hi].velocity;
+    return surelyStraight(from, to, seconds) || turnBetween(from, to) / seconds <= kMostTurnRate;
 }
 
 // The slope of the least-squares line through (t, y).
@@ -153,9 +188,32 @@ GroundVector wayBetween(const TrackFix& from, const TrackFix& to) {
             (to.latitude - from.latitude) * radians * kEarthRadius};
 }
 
+double latitudeCosine(const TrackFix& fix) { return std::cos(fix.latitude * (kPi / 180)); }
+
+std::vector<double> latitudeCosines(const std::vector<TrackFix>& track) {
+    std::vector<double> cosines(track.size());
+    std::transform(track.begin(), track.end(), cosines.begin(), latitudeCosine);
+    return cosines;
+}
+
+GroundVector wayBetween(const TrackFix& from, double fromCosine, const TrackFix& to,
+                        double toCosine) {
+    const double radians = kPi / 180;
+    return {
+        (to.longitude - from.longitude) * radians * kEarthRadius * ((fromCosine + toCosine) / 2),
+        (to.latitude - from.latitude) * radians * kEarthRadius};
+}
+
 std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, AirspeedSource source,
                                           const WindVelocity& wind) {
-    const std::vector<Motion> motions = motionsOf(track, source, wind);
+    return straightGlides(track, latitudeCosines(track), source, wind);
+}
+
+std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
+                                          const std::vector<double>& cosines, AirspeedSource source,
+                                          const WindVelocity& wind) {
+    const std::vector<Motion> motions = motionsOf(track, cosines, source, wind);
+    SurelyStraight surelyStraight;
     std::vector<StraightGlide> glides;
     std::size_t first = 0;
     std::size_t count = 0;  // fixes in the run from `first`
@@ -167,7 +225,7 @@ std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, Ai
         sumSpeeds = 0;
     };
     for (std::size_t i = 0; i < track.size(); ++i) {
-        if (!steady(track, motions, i)) {
+        if (!steady(track, motions, i, surelyStraight)) {
             close();
             continue;
         }

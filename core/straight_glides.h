@@ -39,6 +39,21 @@ using WindVelocity = GroundVector;
 // earth between them.
 GroundVector wayBetween(const TrackFix& from, const TrackFix& to);
 
+// The cosine of the fix's latitude.
+double latitudeCosine(const TrackFix& fix);
+
+// The cosine of the latitude of every fix of the track, in its order: what
+// straightGlides and windFromCircles both work from, made once.
+std::vector<double> latitudeCosines(const std::vector<TrackFix>& track);
+
+// The same way from the cosines of the fixes' latitudes (latitudeCosine):
+// their mean stands for the cosine of the mean latitude, which it misses by
+// a share of d²/8 for latitudes d radians apart, 3 parts in 10^9 for fixes a
+// kilometre apart from north to south. The ways between near fixes of a
+// track then take one cosine per fix, not one each.
+GroundVector wayBetween(const TrackFix& from, double fromCosine, const TrackFix& to,
+                        double toCosine);
+
 // A glide found: fixes [first, last] of the track.
 struct StraightGlide {
     std::size_t first = 0;
@@ -78,6 +93,11 @@ inline constexpr double kLongestGap = 5;  // s
 // a 3D fix, for at least kShortestGlide seconds.
 // With AirspeedSource::Wind, `wind` is taken from every velocity.
 std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track, AirspeedSource source,
+                                          const WindVelocity& wind = {});
+
+// The same with the track's latitudeCosines already made.
+std::vector<StraightGlide> straightGlides(const std::vector<TrackFix>& track,
+                                          const std::vector<double>& cosines, AirspeedSource source,
                                           const WindVelocity& wind = {});
 
 // The true airspeed (km/h) of an indicated airspeed (km/h) at a pressure

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 #include "core/file_access.h"
 #include "core/text_file.h"  // withoutBlanksOrTabs
@@ -26,28 +29,49 @@ std::optional<long> digitsAt(std::string_view line, std::size_t from, std::size_
     return value;
 }
 
-// An altitude field of five bytes: digits, or '-' and digits.
-std::optional<double> altitudeAt(std::string_view line, std::size_t from) {
-    if (line[from] == '-') {
-        const auto value = digitsAt(line, from + 1, 4);
-        if (!value) return std::nullopt;
-        return -static_cast<double>(*value);
-    }
-    const auto value = digitsAt(line, from, 5);
-    if (!value) return std::nullopt;
-    return static_cast<double>(*value);
+// The whole number of the digits from `at` at the offsets `index`, or -1
+// unless all are digits; the caller has made sure they lie within the line.
+// The fields of a fix have fixed widths, so this is written out for each
+// width, with no loop and no test of bounds.
+template <std::size_t... index>
+long fixedDigits(const char* at, std::index_sequence<index...>) {
+    long value = 0;
+    unsigned largest = 0;  // byte less '0': above 9 for one that is no digit
+    const auto add = [&](unsigned digit) {
+        largest = std::max(largest, digit);
+        value = value * 10 + static_cast<long>(digit);
+    };
+    (add(static_cast<unsigned>(static_cast<unsigned char>(at[index])) - 48U), ...);
+    return largest <= 9 ? value : -1;
 }
 
-// Degrees of DDMMmmm (latitude, two degree digits) or DDDMMmmm (longitude).
-std::optional<double> angleAt(std::string_view line, std::size_t from, std::size_t degreeDigits,
-                              char positive, char negative, double most) {
-    const auto degrees = digitsAt(line, from, degreeDigits);
-    const auto thousandths = digitsAt(line, from + degreeDigits, 5);  // of a minute
-    const char hemisphere = line[from + degreeDigits + 5];
-    if (!degrees || !thousandths || *thousandths >= 60000) return std::nullopt;
-    if (hemisphere != positive && hemisphere != negative) return std::nullopt;
-    const double angle = static_cast<double>(*degrees) + static_cast<double>(*thousandths) / 60000;
-    if (angle > most) return std::nullopt;
+template <std::size_t count>
+long fixedDigits(const char* at) {
+    return fixedDigits(at, std::make_index_sequence<count>{});
+}
+
+// Fields that are no number read as NaN: a plain double comes back in a
+// register, where an optional would go through memory for every field.
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+// An altitude field of five bytes at `at`: digits, or '-' and digits.
+double altitudeAt(const char* at) {
+    const long value = at[0] == '-' ? fixedDigits<4>(at + 1) : fixedDigits<5>(at);
+    if (value < 0) return kNoNumber;
+    return at[0] == '-' ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
+// Degrees of DDMMmmm (latitude, two degree digits) or DDDMMmmm (longitude)
+// and the hemisphere's letter at `at`.
+template <std::size_t degreeDigits>
+double angleAt(const char* at, char positive, char negative, double most) {
+    const long degrees = fixedDigits<degreeDigits>(at);
+    const long thousandths = fixedDigits<5>(at + degreeDigits);  // of a minute
+    const char hemisphere = at[degreeDigits + 5];
+    if (degrees < 0 || thousandths < 0 || thousandths >= 60000) return kNoNumber;
+    if (hemisphere != positive && hemisphere != negative) return kNoNumber;
+    const double angle = static_cast<double>(degrees) + static_cast<double>(thousandths) / 60000;
+    if (angle > most) return kNoNumber;
     return hemisphere == positive ? angle : -angle;
 }
 
@@ -91,43 +115,44 @@ Extensions extensionsOf(std::string_view line) {
 std::optional<double> speedAt(std::string_view line, const Extension& column) {
     const auto digits = digitsAt(line, column.first, column.width);
     if (!digits) return std::nullopt;
-    const int decimals = column.width > 3 ? static_cast<int>(column.width - 3) : 0;
-    return static_cast<double>(*digits) / std::pow(10.0, decimals);
+    // A column is at most nine bytes wide (extensionsOf), so six decimals at most.
+    constexpr double kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::size_t decimals = column.width > 3 ? column.width - 3 : 0;
+    return static_cast<double>(*digits) / kTens[decimals];
 }
 
-struct RawFix {
-    IgcFix fix;
-    double pressure = 0;
-    double gnss = 0;
-};
-
-std::optional<RawFix> fixOf(std::string_view line, const Extensions& extensions) {
-    if (line.size() < kBaseFixLength) return std::nullopt;
-    const auto hours = digitsAt(line, 1, 2);
-    const auto minutes = digitsAt(line, 3, 2);
-    const auto seconds = digitsAt(line, 5, 2);
-    if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59)
-        return std::nullopt;
-    const auto latitude = angleAt(line, 7, 2, 'N', 'S', 90);
-    const auto longitude = angleAt(line, 15, 3, 'E', 'W', 180);
-    const char validity = line[24];
-    const auto pressure = altitudeAt(line, 25);
-    const auto gnss = altitudeAt(line, 30);
-    if (!latitude || !longitude || (validity != 'A' && validity != 'V') || !pressure || !gnss)
-        return std::nullopt;
-    RawFix raw;
-    raw.fix.time = static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds);
-    raw.fix.latitude = *latitude;
-    raw.fix.longitude = *longitude;
-    raw.fix.threeDimensional = validity == 'A';
-    raw.pressure = *pressure;
-    raw.gnss = *gnss;
-    if (extensions.tas) raw.fix.trueAirspeed = speedAt(line, *extensions.tas);
-    if (extensions.ias) raw.fix.indicatedAirspeed = speedAt(line, *extensions.ias);
+// Fills `fix` from a B line, its altitude the pressure altitude, and
+// `gnss` with the GNSS altitude; false when the line is malformed. The fix
+// is filled in place: one assembled aside and copied in would cost more
+// than its parsing, a copy through memory for every line.
+bool readFix(std::string_view line, const Extensions& extensions, IgcFix& fix, double& gnss) {
+    if (line.size() < kBaseFixLength) return false;
+    // Every field of the base fix lies within its kBaseFixLength bytes.
+    const char* const bytes = line.data();
+    const long hours = fixedDigits<2>(bytes + 1);
+    const long minutes = fixedDigits<2>(bytes + 3);
+    const long seconds = fixedDigits<2>(bytes + 5);
+    if (hours < 0 || minutes < 0 || seconds < 0 || hours > 23 || minutes > 59 || seconds > 59)
+        return false;
+    const double latitude = angleAt<2>(bytes + 7, 'N', 'S', 90);
+    const double longitude = angleAt<3>(bytes + 15, 'E', 'W', 180);
+    const char validity = bytes[24];
+    const double pressure = altitudeAt(bytes + 25);
+    gnss = altitudeAt(bytes + 30);
+    if (std::isnan(latitude) || std::isnan(longitude) || (validity != 'A' && validity != 'V') ||
+        std::isnan(pressure) || std::isnan(gnss))
+        return false;
+    fix.time = static_cast<double>(hours * 3600 + minutes * 60 + seconds);
+    fix.latitude = latitude;
+    fix.longitude = longitude;
+    fix.threeDimensional = validity == 'A';
+    fix.altitude = pressure;
+    if (extensions.tas) fix.trueAirspeed = speedAt(line, *extensions.tas);
+    if (extensions.ias) fix.indicatedAirspeed = speedAt(line, *extensions.ias);
     if (extensions.enl)
         if (const auto noise = digitsAt(line, extensions.enl->first, extensions.enl->width))
-            raw.fix.engineNoise = static_cast<int>(std::min(*noise, 999L));
-    return raw;
+            fix.engineNoise = static_cast<int>(std::min(*noise, 999L));
+    return true;
 }
 
 // The text of a header line after its ':', or after the code when it has none.
@@ -147,6 +172,35 @@ std::string dateOf(std::string_view line) {
     return std::string(rest.substr(0, 6));
 }
 
+// Where the lines of a text end: the first CR or LF from a place on. Each
+// kind of end is looked for once past the last one found, so a whole text
+// costs two quick scans (memchr) rather than a test of both kinds per byte.
+class LineBreakFinder {
+public:
+    explicit LineBreakFinder(std::string_view text)
+        : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+
+    // The index of the first CR or LF at or after `from`, or the text's size.
+    std::size_t after(std::size_t from) {
+        if (cr_ < from) cr_ = find('\r', from);
+        if (lf_ < from) lf_ = find('\n', from);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    std::size_t find(char end, std::size_t from) const {
+        const void* found = std::memchr(text_.data() + from, end, text_.size() - from);
+        return found == nullptr
+                   ? text_.size()
+                   : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    }
+
+    std::string_view text_;
+    // The first end of each kind at or after the place last asked about.
+    std::size_t cr_;
+    std::size_t lf_;
+};
+
 }  // namespace
 
 IgcOutcome parseIgcFile(std::string_view bytes) {
@@ -159,8 +213,9 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
     log.fixes.reserve(bytes.size() / (kBaseFixLength + 2) + 1);
     gnss.reserve(log.fixes.capacity());
     // The lines are read in place: a log holds tens of thousands of them.
+    LineBreakFinder breaks(bytes);
     for (std::size_t next = 0; next < bytes.size();) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", next), bytes.size());
+        const std::size_t end = breaks.after(next);
         const std::string_view line = bytes.substr(next, end - next);
         next = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
@@ -174,27 +229,26 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
         } else if (line.front() == 'I') {
             extensions = extensionsOf(line);
         } else if (line.front() == 'B') {
-            auto raw = fixOf(line, extensions);
-            if (raw && !log.fixes.empty()) {
-                const double previous = log.fixes.back().time;
-                double time = raw->fix.time + day;
+            IgcFix& fix = log.fixes.emplace_back();
+            double gnssAltitude = 0;
+            bool usable = readFix(line, extensions, fix, gnssAltitude);
+            if (usable && log.fixes.size() > 1) {
+                const double previous = log.fixes[log.fixes.size() - 2].time;
+                double time = fix.time + day;
                 if (time < previous - kSecondsADay / 2) {
                     day += kSecondsADay;
                     time += kSecondsADay;
                 }
-                if (time < previous)
-                    raw.reset();
-                else
-                    raw->fix.time = time;
+                usable = time >= previous;
+                fix.time = time;
             }
-            if (!raw) {
+            if (!usable) {
+                log.fixes.pop_back();
                 ++log.skippedLines;
                 continue;
             }
-            pressureSeen = pressureSeen || raw->pressure != 0;
-            raw->fix.altitude = raw->pressure;
-            gnss.push_back(raw->gnss);
-            log.fixes.push_back(raw->fix);
+            pressureSeen = pressureSeen || fix.altitude != 0;
+            gnss.push_back(gnssAltitude);
         }
     }
     if (log.fixes.empty()) {
@@ -209,14 +263,17 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
     return log;
 }
 
-IgcOutcome readIgcFile(const std::filesystem::path& path) {
+IgcOutcome readIgcFile(const std::filesystem::path& path, ReadBuffer& buffer) {
     // One byte past the bound tells a file that is too long from one that fits.
-    const auto read = readRegularFile(path, kIgcFileLimit + 1);
-    if (const auto* failure = std::get_if<ReadFailure>(&read))
+    if (const auto failure = readRegularFile(path, kIgcFileLimit + 1, buffer))
         return IgcProblem{readFailureText(*failure)};
-    const std::string& bytes = std::get<std::string>(read);
-    if (bytes.size() > kIgcFileLimit) return IgcProblem{"is longer than 64 MiB"};
-    return parseIgcFile(bytes);
+    if (buffer.bytes().size() > kIgcFileLimit) return IgcProblem{"is longer than 64 MiB"};
+    return parseIgcFile(buffer.bytes());
+}
+
+IgcOutcome readIgcFile(const std::filesystem::path& path) {
+    ReadBuffer buffer;
+    return readIgcFile(path, buffer);
 }
 
 }  // namespace polar

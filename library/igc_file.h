@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/file_access.h"
+
 namespace polar {
 
 // The most of a log that is read: a day at one fix a second with wide
@@ -61,5 +63,8 @@ IgcOutcome parseIgcFile(std::string_view bytes);
 // Reads and parses the regular file at `path`; refused as well when it is
 // missing, unreadable, not a regular file or longer than kIgcFileLimit.
 IgcOutcome readIgcFile(const std::filesystem::path& path);
+
+// The same, read into `buffer`, which many logs read in turn share.
+IgcOutcome readIgcFile(const std::filesystem::path& path, ReadBuffer& buffer);
 
 }  // namespace polar

@@ -35,6 +35,7 @@ std::vector<TrackFix> trackOf(const IgcLog& log) {
 
 std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoice choice) {
     const std::vector<TrackFix> track = trackOf(log);
+    const std::vector<double> cosines = latitudeCosines(track);
     LogGlides found;
     const bool logged = airspeedLogged(log);
     if (choice == AirspeedChoice::Tas && !logged)
@@ -42,14 +43,14 @@ std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoi
     if (choice == AirspeedChoice::Tas || (choice == AirspeedChoice::Auto && logged)) {
         found.source = AirspeedSource::Logged;
     } else if (choice == AirspeedChoice::Wind || choice == AirspeedChoice::Auto) {
-        found.wind = windFromCircles(track);
+        found.wind = windFromCircles(track, cosines);
         if (found.wind)
             found.source = AirspeedSource::Wind;
         else if (choice == AirspeedChoice::Wind)
             return std::string("has no whole circle to tell the wind by");
     }
-    found.glides =
-        straightGlides(track, found.source, found.wind ? found.wind->wind : WindVelocity{});
+    found.glides = straightGlides(track, cosines, found.source,
+                                  found.wind ? found.wind->wind : WindVelocity{});
     return found;
 }
 

@@ -2,9 +2,10 @@
 // files that fail in each way a polar can (a missing file, a folder, too few
 // lines, equal speeds, no wing loading, coefficients that overflow, a zero
 // sink at a table speed and at V1, no speed to fly), with awkward names and
-// numbers beside them. The expected standard output, standard error and exit
-// status of each command are stored in tests/data/batch_outputs/expected,
-// for the "." and the "," locale, and where the two streams share one pipe.
+// numbers beside them, and --log-polar over flight logs of each airspeed. The expected standard
+// output, standard error and exit status of each command are stored in
+// tests/data/batch_outputs/expected, for the "." and the "," locale, and where the two streams
+// share one pipe.
 //
 // When a change of the output is meant, scripts/remake-batch-outputs.sh
 // makes the stored files again (it runs these tests with
@@ -20,12 +21,14 @@
 
 #include "program_run.h"
 #include "support/files.h"
+#include "support/flight_log_maker.h"
 #include "support/temp_dir.h"
 
 namespace polar {
 namespace {
 
 using testing::fixture;
+using testing::FlightLogMaker;
 using testing::Output;
 using testing::runProgram;
 using testing::TempDir;
@@ -139,6 +142,69 @@ TEST_F(BatchOutputs, EveryByteMessageAndExitStatusAsStored) {
              {std::pair<const char*, const char*>{"C.UTF-8", "dot"}, {"de_DE.UTF-8", "comma"}}) {
             SCOPED_TRACE(std::string(c.name) + " in " + locale);
             const auto run = runProgram(argumentsOf(c), dir_.path(), locale);
+            const std::string expected = std::string(c.name) + "." + separator;
+            EXPECT_EQ(run.exitCode, c.exitCode);
+            expectStored(run.out, expected + ".out");
+            expectStored(run.err, expected + ".err");
+        }
+    }
+}
+
+// Three flight logs for --log-polar, beside the polars: logged TAS and
+// engine noise in a wind, with an engine run at the end; circles in a wind
+// and two broken B lines; and a flight without a glider type over midnight,
+// in still air without circles.
+void writeFlightLogs(const std::filesystem::path& folder) {
+    FlightLogMaker::Setup tas;
+    tas.windSpeed = 15;
+    tas.windFrom = 240;
+    tas.logTas = true;
+    tas.logEnl = true;
+    FlightLogMaker withTas(tas);
+    testing::flyGlides(withTas, 4);
+    withTas.cruiseOnEngine(100, 60);
+    testing::writeBytes(folder / "Club TAS.igc", withTas.bytes());
+
+    FlightLogMaker::Setup circling;
+    circling.windSpeed = 25;
+    circling.windFrom = 200;
+    circling.start = 13 * 3600;
+    circling.gliderType = "Open Racer";
+    FlightLogMaker windy(circling);
+    windy.line("B12345");
+    testing::flyGlides(windy, 6);
+    windy.line("B1300005200000N01000000EX0030000340");
+    testing::writeBytes(folder / "Windy circles.igc", windy.bytes());
+
+    FlightLogMaker::Setup night;
+    night.start = 23 * 3600 + 50 * 60;
+    night.gliderType = "";
+    FlightLogMaker still(night);
+    testing::flyGlides(still);
+    testing::writeBytes(folder / "Still ground.igc", still.bytes());
+}
+
+TEST_F(BatchOutputs, LogPolarGlidesFitAndProblemsAsStored) {
+    writeFlightLogs(dir_.path());
+    const std::vector<std::string> logs = {"Club TAS.igc", "Windy circles.igc", "Still ground.igc"};
+    const Case cases[] = {
+        {"log-polar", {"--log-polar"}, nullptr, 0},
+        {"log-polar-csv", {"--log-polar", "--csv"}, nullptr, 0},
+        {"log-polar-ground", {"--log-polar", "--airspeed", "ground"}, nullptr, 0},
+        // The still flight has no circle, and one log is missing.
+        {"log-polar-wind", {"--log-polar", "--airspeed", "wind"}, "Missing.igc", 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), logs.begin(), logs.end());
+        // A missing log stands after the first.
+        if (c.file)
+            arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(c.options.size() + 1),
+                             c.file);
+        for (const auto& [locale, separator] :
+             {std::pair<const char*, const char*>{"C.UTF-8", "dot"}, {"de_DE.UTF-8", "comma"}}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + locale);
+            const auto run = runProgram(arguments, dir_.path(), locale);
             const std::string expected = std::string(c.name) + "." + separator;
             EXPECT_EQ(run.exitCode, c.exitCode);
             expectStored(run.out, expected + ".out");

@@ -92,5 +92,64 @@ TEST(StraightGlides, TakesTheGroundSpeedFromThePositions) {
     EXPECT_TRUE(straightGlides(track, AirspeedSource::Logged).empty());
 }
 
+TEST(StraightGlides, TellsAGentleTurnFromOneTooQuick) {
+    // A minute at 100 km/h (logged), turning steadily at a rate; the
+    // velocities 3 s before and after a fix (each over its own 6 s) are
+    // 6·rate degrees apart, and more than kMostTurnRate (3°/s) is no glide.
+    const std::pair<double, std::size_t> cases[] = {{0, 1},   {2.5, 1}, {2.9, 1},  {3.1, 0},
+                                                    {3.5, 0}, {6, 0},   {-2.9, 1}, {-3.1, 0}};
+    for (const auto& [rate, glides] : cases) {
+        std::vector<TrackFix> track;
+        double east = 0;
+        double north = 0;
+        for (int t = 0; t <= 60; ++t) {
+            TrackFix fix;
+            fix.time = 36000 + t;
+            fix.latitude = 52 + north / 6371000 * 180 / 3.14159265358979323846;
+            fix.longitude = 10 + east / (6371000 * std::cos(52 * 3.14159265358979323846 / 180)) *
+                                     180 / 3.14159265358979323846;
+            fix.altitude = 2000 - 0.8 * t;
+            fix.airspeed = 100;
+            track.push_back(fix);
+            const double heading = rate * (t + 0.5) * 3.14159265358979323846 / 180;
+            east += 100 / 3.6 * std::sin(heading);
+            north += 100 / 3.6 * std::cos(heading);
+        }
+        EXPECT_EQ(straightGlides(track, AirspeedSource::Logged).size(), glides) << rate;
+    }
+}
+
+TEST(StraightGlides, WaysBetweenFixesOnTheTouchingPlane) {
+    // A degree of latitude is 6371000·π/180 = 111194.93 m; a degree of
+    // longitude that times the cosine of the mean latitude.
+    struct Case {
+        const char* what;
+        double fromLatitude, fromLongitude, toLatitude, toLongitude;
+        double east, north;  // m
+    };
+    const Case cases[] = {
+        {"east at 60° N, half a degree's metres", 60, 10, 60, 10.01, 555.9746, 0},
+        {"north on the equator", 0, 10, 0.009, 10, 0, 1000.7543},
+        {"south-west at 52° S", -52, -10, -52.009, -10.0146, -999.3926, -1000.7543},
+        {"north-east at 52° N, by cos 52.0045°", 52, 10, 52.009, 10.0146, 999.3926, 1000.7543},
+    };
+    for (const Case& c : cases) {
+        TrackFix from;
+        from.latitude = c.fromLatitude;
+        from.longitude = c.fromLongitude;
+        TrackFix to = from;
+        to.latitude = c.toLatitude;
+        to.longitude = c.toLongitude;
+        const GroundVector way = wayBetween(from, to);
+        EXPECT_NEAR(way.east, c.east, 1e-4) << c.what;
+        EXPECT_NEAR(way.north, c.north, 1e-4) << c.what;
+        // The mean of the cosines is 3 parts in 10^9 off over a kilometre north.
+        const GroundVector byCosines =
+            wayBetween(from, latitudeCosine(from), to, latitudeCosine(to));
+        EXPECT_NEAR(byCosines.east, c.east, 1e-4 + 4e-9 * std::fabs(c.east)) << c.what;
+        EXPECT_EQ(byCosines.north, way.north) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace polar

@@ -1,0 +1,32 @@
+// The straight glides of many flight logs at once: each log read and worked
+// on one thread, the logs shared out over several, the results in the
+// logs' order whatever order they were done in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "igc_file.h"
+#include "igc_track.h"
+
+namespace polar {
+
+// What a log that could be read gave.
+struct ReadLog {
+    std::string gliderType;        // HFGTY, empty when missing
+    std::size_t skippedLines = 0;  // malformed B lines (IgcLog::skippedLines)
+    // Its glides, or why it gives none (glidesOfLog).
+    std::variant<LogGlides, std::string> glides;
+};
+
+// A log read, or the problem that kept it from being read.
+using LogOutcome = std::variant<ReadLog, IgcProblem>;
+
+// The glides of each file (readIgcFile, then glidesOfLog with `choice`), in
+// the files' order, on up to `threads` threads (at least one).
+std::vector<LogOutcome> glidesOfLogs(const std::vector<std::string>& files, AirspeedChoice choice,
+                                     unsigned threads);
+
+}  // namespace polar
