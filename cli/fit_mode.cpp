@@ -127,14 +127,7 @@ private:
         const PolarRecord record{output.name,         texts.speedTexts[0], texts.speedTexts[1],
                                  texts.speedTexts[2], texts.sinkTexts[0],  texts.sinkTexts[1],
                                  texts.sinkTexts[2],  output.weight,       output.area};
-        const auto bytes = newPolarFileBytes(record);
-        if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
-            problem(file, refusedPolarFileMessage(output.fileName, *refused));
-            return;
-        }
-        if (const auto failure =
-                createNewFile(output.folder, output.fileName, std::get<std::string>(bytes), named))
-            problem(file, newFileFailureMessage(*failure, output.folder));
+        if (const auto reason = writeNewPolarFile(record, output, named)) problem(file, *reason);
     }
 
     // The picture of the fit, every point counting alike, for its band.
@@ -161,16 +154,33 @@ private:
 
 }  // namespace
 
+bool askedPolarFile(const Command& command, BatchOutput& output,
+                    std::optional<PolarFileTexts>& texts) {
+    if (!command.fitOutput) return true;
+    auto asked = polarFileTexts(*command.fitOutput);
+    if (const auto* wrong = std::get_if<std::string>(&asked)) {
+        output.message("glimra: " + *wrong);
+        return false;
+    }
+    texts = std::get<PolarFileTexts>(std::move(asked));
+    return true;
+}
+
+std::optional<std::string> writeNewPolarFile(const PolarRecord& record,
+                                             const PolarFileTexts& output,
+                                             const NewFileMade& named) {
+    const auto bytes = newPolarFileBytes(record);
+    if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes))
+        return refusedPolarFileMessage(output.fileName, *refused);
+    if (const auto failure =
+            createNewFile(output.folder, output.fileName, std::get<std::string>(bytes), named))
+        return newFileFailureMessage(*failure, output.folder);
+    return std::nullopt;
+}
+
 int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
     std::optional<PolarFileTexts> polarFile;
-    if (command.fitOutput) {
-        auto texts = polarFileTexts(*command.fitOutput);
-        if (const auto* wrong = std::get_if<std::string>(&texts)) {
-            output.message("glimra: " + *wrong);
-            return kUsageError;
-        }
-        polarFile = std::get<PolarFileTexts>(std::move(texts));
-    }
+    if (!askedPolarFile(command, output, polarFile)) return kUsageError;
     FitRun run(output, decimalSeparator);
     if (command.csv) output.write(fitCsvHeader());
     // Once the results cannot be written, the rest of them is no use.

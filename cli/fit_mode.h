@@ -3,11 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "batch_output.h"
 #include "command_line.h"
+#include "core/file_access.h"
+#include "library/polar_file.h"
 
 namespace polar {
 
@@ -23,6 +26,19 @@ struct PolarFileTexts {
 
 // The texts of --output, --name, --weight and --area, or what is wrong with them.
 std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output);
+
+// The texts of the polar file `command` asks for with --output, into
+// `texts` (left empty when it asks for none); false, after saying why,
+// when they cannot make a polar file.
+bool askedPolarFile(const Command& command, BatchOutput& output,
+                    std::optional<PolarFileTexts>& texts);
+
+// Writes `record` as a new polar file named and placed as `output` says,
+// never over another file; `named` is called once it is there. Why not,
+// when it was not written.
+std::optional<std::string> writeNewPolarFile(const PolarRecord& record,
+                                             const PolarFileTexts& output,
+                                             const NewFileMade& named = {});
 
 // Runs a Mode::Fit command and gives the exit status: 2 for a weight, area,
 // name or output file that cannot be written, 1 when a file gave no fit or

@@ -28,27 +28,14 @@ namespace {
 std::optional<std::string> writePolarFile(const WeightedFit& fit, const PolarFileTexts& output) {
     const auto record = logPolarRecord(fit, output.name, output.weight, output.area);
     if (const auto* reason = std::get_if<std::string>(&record)) return *reason;
-    const auto bytes = newPolarFileBytes(std::get<PolarRecord>(record));
-    if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes))
-        return refusedPolarFileMessage(output.fileName, *refused);
-    if (const auto failure =
-            createNewFile(output.folder, output.fileName, std::get<std::string>(bytes)))
-        return newFileFailureMessage(*failure, output.folder);
-    return std::nullopt;
+    return writeNewPolarFile(std::get<PolarRecord>(record), output);
 }
 
 }  // namespace
 
 int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparator) {
     std::optional<PolarFileTexts> polarFile;
-    if (command.fitOutput) {
-        auto texts = polarFileTexts(*command.fitOutput);
-        if (const auto* wrong = std::get_if<std::string>(&texts)) {
-            output.message("glimra: " + *wrong);
-            return kUsageError;
-        }
-        polarFile = std::get<PolarFileTexts>(std::move(texts));
-    }
+    if (!askedPolarFile(command, output, polarFile)) return kUsageError;
 
     std::vector<FileGlides> logs;
     std::vector<StraightGlide> glides;
