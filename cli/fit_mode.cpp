@@ -12,6 +12,7 @@
 #include "core/number_field.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
+#include "core/units.h"
 #include "core/weighted_fit.h"
 #include "fit_chart.h"
 #include "fit_report.h"
@@ -25,10 +26,10 @@
 namespace polar {
 namespace {
 
-// The typed number as the polar file keeps it ("3.3e2" and "330,0" give
-// "330"); nothing unless it is one number above 0.
-std::optional<std::string> positiveNumberText(const std::string& typed) {
-    const auto value = parseNumberField(commaToDot(trimBlanks(typed)));
+// The typed quantity in kg or m² as the polar file keeps it ("3.3e2" and
+// "330,0" give "330", "696 lb" 315.70428952); nothing unless it is one
+// number above 0 with a unit known, or none.
+std::optional<std::string> positiveNumberText(const std::optional<double>& value) {
     if (!value || !(*value > 0)) return std::nullopt;
     return shortestNumberText(*value);
 }
@@ -37,10 +38,10 @@ std::optional<std::string> positiveNumberText(const std::string& typed) {
 
 std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output) {
     PolarFileTexts texts;
-    const auto weight = positiveNumberText(output.weight);
-    if (!weight) return "the weight '" + output.weight + "' must be a number above 0";
-    const auto area = positiveNumberText(output.area);
-    if (!area) return "the wing area '" + output.area + "' must be a number above 0";
+    const auto weight = positiveNumberText(kilogramsOf(output.weight));
+    if (!weight) return "the weight '" + output.weight + "' must be a number above 0, in kg or lb";
+    const auto area = positiveNumberText(squareMetresOf(output.area));
+    if (!area) return "the wing area '" + output.area + "' must be a number above 0, in m² or ft²";
     texts.weight = *weight;
     texts.area = *area;
     texts.name = modelNameOf(output.name);
@@ -62,8 +63,8 @@ struct ChartFile {
 
 class FitRun {
 public:
-    FitRun(BatchOutput& output, char decimalSeparator)
-        : output_(output), decimalSeparator_(decimalSeparator) {}
+    FitRun(BatchOutput& output, Units units, char decimalSeparator)
+        : output_(output), units_(units), decimalSeparator_(decimalSeparator) {}
 
     void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
              const std::string& outputPath, const std::optional<ChartFile>& chart) {
@@ -72,9 +73,14 @@ public:
             problem(file, unread->reason);
             return;
         }
-        const MeasuredPoints& measured = std::get<MeasuredPoints>(read);
+        MeasuredPoints measured = std::get<MeasuredPoints>(read);
         if (measured.sinksNegated)
             say(file, "note: every sink is negative, so their sizes are taken");
+        // The fit takes km/h and m/s, whatever the manual wrote.
+        for (SpeedSink& point : measured.points) {
+            point.speed = kilometresPerHourFrom(units_.speed, point.speed);
+            point.sink = metresPerSecondFrom(units_.vertical, point.sink);
+        }
         const auto outcome = fitMeasuredPoints(measured.points);
         if (const auto* refusal = std::get_if<FitRefusal>(&outcome)) {
             problem(file, fitRefusalMessage(*refusal));
@@ -83,7 +89,8 @@ public:
         const MeasuredFit& fit = std::get<MeasuredFit>(outcome);
         if (minimumSinkExtrapolated(fit)) say(file, "warning: " + extrapolationWarning(fit));
 
-        FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
+        FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}, {}};
+        if (units_ != kMetricUnits) report.readIn = units_;
         bool printed = false;
         // The report names the polar file made, at once, while an
         // interruption would still remove the file.
@@ -155,6 +162,7 @@ private:
     }
 
     BatchOutput& output_;
+    Units units_;  // of the points read
     char decimalSeparator_;
     bool printed_ = false;
 };
@@ -171,7 +179,7 @@ int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
         }
         polarFile = std::get<PolarFileTexts>(std::move(texts));
     }
-    FitRun run(output, decimalSeparator);
+    FitRun run(output, command.flight.units, decimalSeparator);
     if (command.csv) output.write(fitCsvHeader());
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)

@@ -75,6 +75,9 @@ std::string fitReportText(const FitReport& report, char decimalSeparator) {
         text += "  " + label + std::string(kLabelWidth - displayWidth(label), ' ') + value + "\n";
     };
     for (const auto& [label, value] : lines) addLine(label, value);
+    if (report.readIn)
+        addLine("Points read in", std::string(speedUnitName(*report.readIn)) + " and " +
+                                      verticalSpeedUnitName(*report.readIn));
     if (report.writtenFile) addLine("Polar file", *report.writtenFile);
 
     const std::array<std::string, 4> header{"Speed km/h", "Sink m/s", "Fitted m/s", "Residual m/s"};

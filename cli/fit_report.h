@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flight_units.h"
 #include "core/measured_fit.h"
 
 namespace polar {
@@ -15,6 +16,9 @@ struct FitReport {
     std::vector<SpeedSink> points;  // as fitted, in the file's order
     MeasuredFit fit;
     std::optional<std::string> writtenFile;  // the polar file written from the fit
+    // The units the points were read in, when not km/h and m/s: the report
+    // names them; its figures and points are in km/h and m/s all the same.
+    std::optional<Units> readIn = std::nullopt;
 };
 
 // The coefficient as the window shows it (the sign turned) with nine
@@ -23,7 +27,8 @@ struct FitReport {
 std::string coefficientText(double coefficient);
 
 // The name, the number of points, A, B and C, the quality figures, minimum
-// sink and best glide with their speeds, the polar file written, and then
+// sink and best glide with their speeds, the units the points were read in
+// when they were not km/h and m/s, the polar file written, and then
 // every point with its fitted sink and residual; numbers with
 // `decimalSeparator`.
 std::string fitReportText(const FitReport& report, char decimalSeparator);

@@ -113,9 +113,11 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     card.model = pictureText(fromHeldText(model));
     card.speedUnit = QString::fromLatin1(speedUnitName(options.units));
     card.macCreadyUnit = QString::fromLatin1(verticalSpeedUnitName(options.units));
-    card.units = options.units == Units::Knots
+    // One unit for all is named as pilots say it; two are each named.
+    card.units = options.units == kKnotUnits
                      ? QStringLiteral("Speeds, MacCready and sink in knots")
-                     : QStringLiteral("Speeds in km/h, MacCready and sink in m/s");
+                     : QStringLiteral("Speeds in %1, MacCready and sink in %2")
+                           .arg(card.speedUnit, card.macCreadyUnit);
     if (options.bugs != 0)
         card.bugs = fromUtf8("Bugs " + givenNumber(options.bugs, separator) + " %");
     std::string air = options.airmass == 0

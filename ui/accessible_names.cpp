@@ -16,7 +16,7 @@ QString speedToFlyTip(const FlownPolar& flown) {
     const auto* figures = std::get_if<SpeedToFly>(&flight);
     if (!figures) return QStringLiteral(", no speed to fly");
     return QStringLiteral(", MacCready 2 m/s: %1 km/h%2")
-        .arg(speedIn(Units::Metric, figures->speed), 0, 'f', 0)
+        .arg(speedIn(SpeedUnit::KilometresPerHour, figures->speed), 0, 'f', 0)
         .arg(figures->atMinimumSink ? QStringLiteral(" (minimum sink)") : QString());
 }
 
