@@ -1,5 +1,6 @@
 #include "fit_mode.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,11 +28,17 @@ namespace polar {
 namespace {
 
 // The typed quantity in kg or m² as the polar file keeps it ("3.3e2" and
-// "330,0" give "330", "696 lb" 315.70428952); nothing unless it is one
-// number above 0 with a unit known, or none.
+// "330,0" give "330", "696 lb" 315.70028952); nothing unless it is one
+// number above 0 with a unit known, or none. Fifteen significant digits
+// keep every typed number whole and drop what the binary product of a
+// conversion adds: 120 ft² is 11.1483648 m², not 11.148364800000001.
 std::optional<std::string> positiveNumberText(const std::optional<double>& value) {
     if (!value || !(*value > 0)) return std::nullopt;
-    return shortestNumberText(*value);
+    char digits[64];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, *value, std::chars_format::scientific, 14);
+    return shortestNumberText(
+        numberValue(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits))));
 }
 
 }  // namespace
