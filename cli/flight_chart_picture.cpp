@@ -129,12 +129,12 @@ FlightChartCurve curveOf(const ChartFlight& flight, const FlightChartAxes& axes,
     };
     if (const auto& least = flight.figures.minSink) {
         const double speed = least->speed / kKmhPerMs;
-        curve.marks.push_back(
-            {FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
-             verticalSpeedIn(units, least->value),
-             fromUtf8("min " +
-                      formatNumber(verticalSpeedIn(units, least->value), "0.00", separator) + " " +
-                      sinkUnit + ", " + speedText(speed))});
+        curve.marks.push_back({FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
+                               verticalSpeedIn(units, least->value),
+                               fromUtf8("min " +
+                                        formatNumber(verticalSpeedIn(units, least->value),
+                                                     sinkPattern(units.vertical), separator) +
+                                        " " + sinkUnit + ", " + speedText(speed))});
     }
     if (const auto& best = flight.figures.bestGlide) {
         const double speed = best->speed / kKmhPerMs;

@@ -51,8 +51,9 @@ QString bestGlideText(const PolarFigures& figures, Units units, char decimalSepa
 QString minSinkText(const PolarFigures& figures, Units units, double sigma, char decimalSeparator) {
     if (!figures.minSink) return QStringLiteral("-");
     const double sink = figures.minSink->value / std::sqrt(sigma);
-    return fromUtf8(formatNumber(verticalSpeedIn(units, sink), "0.00", decimalSeparator) + " at " +
-                    speedText(figures.minSink->speed, units, decimalSeparator));
+    return fromUtf8(
+        formatNumber(verticalSpeedIn(units, sink), sinkPattern(units.vertical), decimalSeparator) +
+        " at " + speedText(figures.minSink->speed, units, decimalSeparator));
 }
 
 // A number as given on the command line, up to three decimals.

@@ -79,8 +79,9 @@ std::string ringCsv(const Ring& ring, const RingSettings& settings) {
     csv += kLineEnd;
     auto row = [&](double speed, double offset, double degrees) {
         csv += formatNumber(speedIn(settings.units, speed), "0.0", '.') + "," +
-               formatNumber(verticalSpeedIn(settings.units, offset), "0.00", '.') + "," +
-               formatNumber(degrees, "0.0", '.');
+               formatNumber(verticalSpeedIn(settings.units, offset),
+                            sinkPattern(settings.units.vertical), '.') +
+               "," + formatNumber(degrees, "0.0", '.');
         csv += kLineEnd;
     };
     row(ring.indexSpeed, 0, 0);

@@ -339,9 +339,11 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
         const SpeedToFly& figures = line.flight;
         const QString cells[] = {
-            number(verticalSpeedIn(units, line.macCready), "0.0"),
+            // Whole feet a minute; a tenth of m/s or kt, as before.
+            number(verticalSpeedIn(units, line.macCready),
+                   units.vertical == VerticalUnit::FeetPerMinute ? "0" : "0.0"),
             number(speedIn(units, line.indicatedSpeed), "0.0"),
-            number(verticalSpeedIn(units, figures.sink), "0.00"),
+            number(verticalSpeedIn(units, figures.sink), sinkPattern(units.vertical)),
             figures.glideRatio ? number(*figures.glideRatio, "0.0") : QStringLiteral("-"),
             figures.groundGlideRatio ? number(*figures.groundGlideRatio, "0.0")
                                      : QStringLiteral("-"),

@@ -143,7 +143,7 @@ TEST_F(FlightChartCommand, VectorPicturesHoldTheTexts) {
                   .exitCode,
               0);
     const std::string mixed = readBytes(dir_ / "mixed.svg");
-    for (const char* expected : {"Airspeed (mph)", "Sink (fpm)", "min 117.02 fpm, 45 mph"})
+    for (const char* expected : {"Airspeed (mph)", "Sink (fpm)", "min 117 fpm, 45 mph"})
         EXPECT_NE(mixed.find(expected), std::string::npos) << expected;
 }
 

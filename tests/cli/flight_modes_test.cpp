@@ -520,9 +520,9 @@ TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
         {{"--speed-units", "KPH", "--climb-units", "knots", "--mc", "2"},
          "Test,318.0,2.0,121.2,1.96,33.3,61.2,0,0.0,0.00,33.3,121.2"},
         {{"--speed-units", "MPH", "--climb-units", "ft/min", "--mc", "200"},
-         "Test,318.0,200.0,75.1,197.91,33.4,37.8,0,0.0,0.00,33.4,75.1"},
+         "Test,318.0,200,75.1,198,33.4,37.8,0,0.0,0.00,33.4,75.1"},
         {{"--speed-units", "mph", "--climb-units", "fpm", "--airmass", "-100", "--mc", "0"},
-         "Test,318.0,0.0,67.0,160.64,36.7,,0,0.0,-100.00,22.6,67.0"},
+         "Test,318.0,0,67.0,161,36.7,,0,0.0,-100.00,22.6,67.0"},
         // Agreeing with the pair of --units is no clash.
         {{"--units", "knots", "--speed-units", "kts", "--climb-units", "kt", "--mc", "2"},
          "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5"},
@@ -539,8 +539,8 @@ TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
         EXPECT_EQ(run.out, kHeader + c.row + "\r\n");
     }
 
-    // Without --mc the rows step by the climb unit: 0 to 1000 fpm by 100;
-    // the headers and the air name each unit.
+    // Without --mc the rows step by the climb unit: 0 to 1000 fpm by 100,
+    // written whole; the headers and the air name each unit.
     const auto text = runProgram({"--speed-to-fly", "--speed-units", "mph", "--climb-units", "fpm",
                                   "--airmass", "50", "Test.pol"},
                                  dir.path());
@@ -549,9 +549,9 @@ TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
     ASSERT_EQ(lines.size(), 13u) << text.out;
     EXPECT_EQ(lines[0], "Test, 318.0 kg, 30.29 kg/m², air mass 50 fpm");
     EXPECT_EQ(lines[1], "MC fpm  Speed mph  Sink fpm  L/D air  L/D ground  Average mph  Note");
-    EXPECT_EQ(lines[2].substr(0, 6), "   0.0");
-    EXPECT_EQ(lines[3].substr(0, 6), " 100.0");
-    EXPECT_EQ(lines[12].substr(0, 6), "1000.0");
+    EXPECT_EQ(lines[2].substr(0, 6), "     0");
+    EXPECT_EQ(lines[3].substr(0, 6), "   100");
+    EXPECT_EQ(lines[12].substr(0, 6), "  1000");
 
     // The final glide's wind is in the speed unit: 10 kt = 5.1444 m/s
     // against; V = w + √(w² + (b·w + c) / a) = 27.249 m/s = 52.97 kt, W =

@@ -329,15 +329,15 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     QCOMPARE(headerOf(tables[0]), QStringList({"MC kt", "Speed mph", "Sink kt", "L/D air",
                                                "L/D ground", "Average mph", "Note"}));
     QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "75.3", "1.96", "33.3", "33.3", "38.0", ""}));
-    // km/h with fpm: the rows step by 100 fpm (0.508 m/s); at 200 fpm
+    // km/h with fpm, in whole feet a minute: the rows step by 100 fpm
+    // (0.508 m/s); at 200 fpm
     // (1.016 m/s) V = √((1.47 + 1.016) / 0.0022032) = 33.591 m/s = 120.9 km/h,
     // W = 1.00536 m/s = 197.91 fpm, average 60.8 km/h.
     chooseUnits(window, "km/h", "fpm");
     tables = tablesOf(window);
     QCOMPARE(headerOf(tables[0]), QStringList({"MC fpm", "Speed km/h", "Sink fpm", "L/D air",
                                                "L/D ground", "Average km/h", "Note"}));
-    QCOMPARE(rowOf(tables[0], 2),
-             QStringList({"200.0", "120.9", "197.91", "33.4", "33.4", "60.8", ""}));
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"200", "120.9", "198", "33.4", "33.4", "60.8", ""}));
     chooseUnits(window, "kt", "kt");
 
     QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
