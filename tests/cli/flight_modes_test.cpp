@@ -592,6 +592,22 @@ TEST_F(FlightModes, UnitsThatAreRefusedInWords) {
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "glimra: " + c.message);
     }
+    // The readings of a ring and a chart's MacCready setting in fpm.
+    const std::pair<std::vector<std::string>, std::string> drawn[] = {
+        {{"--speed-ring", "-", "--csv", "--climb-units", "fpm", "--range", "20"},
+         "the range '20' must be a reading from 50 to 5000"},
+        {{"--speed-ring", "-", "--csv", "--range", "60"},
+         "the range '60' must be a reading from 0.5 to 50"},
+        {{"--flight-chart", "c.png", "--climb-units", "fpm", "--mc", "2500"},
+         "the MacCready setting '2500' must be a number from 0 to 2000 fpm"},
+    };
+    for (const auto& [options, message] : drawn) {
+        std::vector<std::string> arguments = options;
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << message;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "glimra: " + message);
+    }
     const auto table = runProgram({"--table", "--climb-units", "kt", "Test.pol"}, dir.path());
     EXPECT_EQ(table.exitCode, 2);
     EXPECT_EQ(table.err.substr(0, table.err.find('\n')),
