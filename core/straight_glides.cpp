@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "units.h"
+
 namespace polar {
 namespace {
 
@@ -52,9 +54,9 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track, AirspeedSource
             if (!track[i].airspeed) continue;
             motion.airspeed = *track[i].airspeed;
         } else if (source == AirspeedSource::Wind) {
-            motion.airspeed = length(throughTheAir(motion.velocity, wind)) * 3.6;
+            motion.airspeed = length(throughTheAir(motion.velocity, wind)) * kKmhPerMs;
         } else {
-            motion.airspeed = length(motion.velocity) * 3.6;
+            motion.airspeed = length(motion.velocity) * kKmhPerMs;
         }
         motion.known = true;
     }
@@ -77,7 +79,7 @@ bool steady(const std::vector<TrackFix>& track, const std::vector<Motion>& motio
         if (!track[j].usable || track[j].engineRunning) return false;
     if (!motions[lo].known || !motions[hi].known) return false;
     const double seconds = track[hi].time - track[lo].time;
-    if (length(motions[i].velocity) * 3.6 < kLeastFlyingSpeed) return false;
+    if (length(motions[i].velocity) * kKmhPerMs < kLeastFlyingSpeed) return false;
     if (turnBetween(motions[lo].velocity, motions[hi].velocity) / seconds > kMostTurnRate)
         return false;
     if (std::fabs(motions[hi].airspeed - motions[lo].airspeed) / seconds > kMostSpeedChange)
@@ -119,8 +121,8 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
         // Times from the glide's start keep the sums' digits.
         times.push_back(track[i].time - glide.start);
         heights.push_back(track[i].altitude);
-        speeds.push_back(motions[i].airspeed / 3.6);
-        sumSpeeds += motions[i].airspeed / 3.6;
+        speeds.push_back(motions[i].airspeed / kKmhPerMs);
+        sumSpeeds += motions[i].airspeed / kKmhPerMs;
     }
     // Over the ground the straight way from end to end gives the mean velocity
     // to the positions' resolution over the whole glide.
@@ -130,7 +132,7 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
                              : source == AirspeedSource::Wind
                                  ? length(throughTheAir(velocity, wind))
                                  : sumSpeeds / static_cast<double>(speeds.size());
-    glide.speed = meanSpeed * 3.6;
+    glide.speed = meanSpeed * kKmhPerMs;
     // The fitted line of the speeds passes through their mean at the glide's mean time.
     double meanTime = 0;
     for (const double t : times) meanTime += t / static_cast<double>(times.size());
