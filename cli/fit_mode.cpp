@@ -97,7 +97,7 @@ public:
         if (minimumSinkExtrapolated(fit)) say(file, "warning: " + extrapolationWarning(fit));
 
         FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}, {}};
-        if (units_ != kMetricUnits) report.readIn = units_;
+        if (units_ != kMetricUnits) report.pointUnits = units_;
         bool printed = false;
         // The report names the polar file made, at once, while an
         // interruption would still remove the file.

@@ -137,13 +137,14 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
                    " belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
                    "--flight-chart";
     }
-    const bool points = command.mode == Mode::Fit;
+    const bool points = command.mode == Mode::Fit || command.mode == Mode::LogPolar;
     if (parser.isSet(kSpeedUnits) && !flying && !card && !drawn && !points) {
         return std::string(
             "--speed-units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring, "
-            "--flight-chart and --fit");
+            "--flight-chart, --fit and --log-polar");
     }
-    if (parser.isSet(kSinkUnits) && !points) return std::string("--sink-units belongs to --fit");
+    if (parser.isSet(kSinkUnits) && !points)
+        return std::string("--sink-units belongs to --fit and --log-polar");
     for (const QString& name : {kHeight, kWind, kSafety}) {
         if (parser.isSet(name) && !gliding)
             return "--" + name.toStdString() + " belongs to --final-glide";

@@ -9,9 +9,9 @@
 //   --mc M[:M...]      the same; repeatable; --final-glide takes one
 //   --altitude M       the same
 //   --units metric|knots|kt|kts   the same, and --speed-ring, --flight-chart
-//   --speed-units km/h|kt|mph     the same, and --fit (the points)
+//   --speed-units km/h|kt|mph     the same, and --fit, --log-polar (the points)
 //   --climb-units m/s|kt|fpm      the same as --units
-//   --sink-units m/s|kt|fpm|ft/s  --fit (the points)
+//   --sink-units m/s|kt|fpm|ft/s  --fit, --log-polar (the points)
 //   --height M, --wind W, --safety M   --final-glide
 #pragma once
 
@@ -34,8 +34,8 @@ struct FlightOptions {
     std::optional<double> ballast;  // litres of water, 0 or more
     double bugs = 0;                // percent, from 0 to below 100
     double airmass = 0;             // vertical speed of the air in `units`, positive up
-    // --units, --speed-units and --climb-units; with --fit the units of
-    // the points: --speed-units and --sink-units.
+    // --units, --speed-units and --climb-units; with --fit and --log-polar
+    // the units of the points: --speed-units and --sink-units.
     Units units = kMetricUnits;
     // The MacCready settings given, m/s, in their order; none: the table's
     // eleven steps (macCreadySettings), and 0 for a final glide.

@@ -86,8 +86,11 @@ std::string withSeparator(std::string text, char decimalSeparator) {
     return text;
 }
 
-std::string glidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+std::string glidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                        char decimalSeparator) {
+    const std::string speedTitle = std::string("Speed ") + speedUnitName(units);
+    const std::string sinkTitle = std::string("Sink ") + verticalSpeedUnitName(units);
+    const int sinkDecimals = units.vertical == VerticalUnit::FeetPerMinute ? 1 : 4;
     std::size_t fileWidth = displayWidth("File");
     for (const FileGlides& log : logs) fileWidth = std::max(fileWidth, displayWidth(log.file));
     std::string text = "Flight logs\n";
@@ -98,16 +101,21 @@ std::string glidesText(const std::vector<FileGlides>& logs, AirspeedChoice choic
                 std::to_string(count) + (count == 1 ? " glide" : " glides") +
                 ", airspeed: " + sourceText(log, choice, decimalSeparator) + "\n";
     }
-    text += "\nStraight glides\n  " + padRight("File", fileWidth) +
-            "  Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n";
+    text += "\nStraight glides\n  " + padRight("File", fileWidth) + "  Start UTC  Seconds  " +
+            speedTitle + "  " + sinkTitle + "  Airspeed\n";
     for (const FileGlides& log : logs)
         for (const StraightGlide& glide : log.glides)
             text += "  " + padRight(log.file, fileWidth) + "  " +
                     padLeft(timeOfDay(glide.start), 9) + "  " +
                     padLeft(fixed(glide.duration, 0), 7) + "  " +
-                    padLeft(withSeparator(fixed(glide.speed, 1), decimalSeparator), 10) + "  " +
-                    padLeft(withSeparator(fixed(glide.sink, 4), decimalSeparator), 8) + "  " +
-                    sourceWord(log.source) + "\n";
+                    padLeft(withSeparator(fixed(kilometresPerHourIn(units.speed, glide.speed), 1),
+                                          decimalSeparator),
+                            displayWidth(speedTitle)) +
+                    "  " +
+                    padLeft(withSeparator(fixed(verticalSpeedIn(units, glide.sink), sinkDecimals),
+                                          decimalSeparator),
+                            displayWidth(sinkTitle)) +
+                    "  " + sourceWord(log.source) + "\n";
     return text + "\n";
 }
 
@@ -200,7 +208,9 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
 
     const auto outcome = glidePolar(glides);
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        if (!command.csv) output.write(glidesText(logs, command.airspeed, decimalSeparator));
+        if (!command.csv)
+            output.write(
+                glidesText(logs, command.airspeed, command.flight.units, decimalSeparator));
         output.message("glimra: the flight logs give no polar: " + refusal->reason);
         return kSomeFileFailed;
     }
@@ -218,6 +228,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     std::vector<SpeedSink> points;
     for (const StraightGlide& glide : glides) points.push_back({glide.speed, glide.sink});
     FitReport report{name, points, fit.fit, {}};
+    if (command.flight.units != kMetricUnits) report.pointUnits = command.flight.units;
     bool failed = false;
     if (polarFile) {
         if (const auto reason = writePolarFile(fit, *polarFile)) {
@@ -241,7 +252,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     if (command.csv) {
         output.write(glidesCsv(logs) + "\r\n" + fitCsvHeader() + fitCsvRow(report));
     } else {
-        output.write(glidesText(logs, command.airspeed, decimalSeparator) +
+        output.write(glidesText(logs, command.airspeed, command.flight.units, decimalSeparator) +
                      fitReportText(report, decimalSeparator) + bandText(fit, decimalSeparator));
     }
     return failed || output.anyFileFailed() ? kSomeFileFailed : kAllWell;

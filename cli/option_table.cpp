@@ -104,13 +104,15 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"speed-units", "", "km/h|kt|mph",
          "speeds, averages and the wind in km/h (also kph, kmh),\n"
          "kt (knots, kts) or mph, case ignored; with --fit the\n"
-         "unit of the points' speeds"},
+         "unit of the points' speeds, with --log-polar of the\n"
+         "glides and points printed"},
         {"climb-units", "", "m/s|kt|fpm",
          "MacCready settings, the air mass and sinks in m/s (ms),\n"
          "kt (knots, kts) or fpm (ft/min), case ignored"},
         {"sink-units", "", "m/s|kt|fpm|ft/s",
          "with --fit: the unit of the points' sinks (also ms,\n"
-         "ft/min); sinks all negative are taken as their sizes"},
+         "ft/min); sinks all negative are taken as their sizes;\n"
+         "with --log-polar: of the glides and points printed"},
         {"import", "", "",
          "make NAME.pol beside each glide computer polar NAME.plr\n"
          "(an existing NAME.pol is never overwritten)"},

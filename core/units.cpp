@@ -93,6 +93,11 @@ double kilometresPerHourFrom(SpeedUnit unit, double value) {
                                                 : metresPerSecondFrom(unit, value) * kKmhPerMs;
 }
 
+double kilometresPerHourIn(SpeedUnit unit, double kilometresPerHour) {
+    return unit == SpeedUnit::KilometresPerHour ? kilometresPerHour
+                                                : speedIn(unit, kilometresPerHour / kKmhPerMs);
+}
+
 double metresPerSecondFrom(VerticalUnit unit, double value) {
     switch (unit) {
         case VerticalUnit::Knots: return value * kMsPerKnot;

@@ -31,8 +31,10 @@ inline constexpr double kSquareMetresPerSquareFoot = 0.09290304;
 // A speed given in `unit`, in m/s, and a speed in m/s in `unit`.
 double metresPerSecondFrom(SpeedUnit unit, double value);
 double speedIn(SpeedUnit unit, double metresPerSecond);
-// A speed given in `unit`, in km/h, as the polar's coefficients take it.
+// A speed given in `unit`, in km/h, as the polar's coefficients take it,
+// and one in km/h in `unit`.
 double kilometresPerHourFrom(SpeedUnit unit, double value);
+double kilometresPerHourIn(SpeedUnit unit, double kilometresPerHour);
 
 // A vertical speed given in `unit`, in m/s, and one in m/s in `unit`.
 double metresPerSecondFrom(VerticalUnit unit, double value);

@@ -315,17 +315,26 @@ TEST(FitCommand, AManualsUnitsGiveTheSamePolarFile) {
         std::string points;
         std::vector<std::string> options;
         std::string readIn;  // the report's line, empty for km/h and m/s
+        std::string row;     // a point as listed
     };
+    // The points listed in the units read: 80 km/h, 0.732 m/s, fitted
+    // 0.74 m/s are 43.197 kt, 144.09 fpm, 145.67 fpm, residual -1.57 fpm;
+    // 140 km/h, 0.922 m/s, fitted 0.95 m/s are 86.992 mph, 3.02493 ft/s,
+    // 3.11680 ft/s, residual -0.09186 ft/s.
+    const std::string metric = "       140.0    0.9220      0.9500       -0.0280\n";
     const Case cases[] = {
-        {kNoisy, {"--weight", "315.70028952", "--area", "11.1483648"}, ""},
-        {kNoisy, {"--weight", "315.70028952kg", "--area", "11.1483648 m²"}, ""},
+        {kNoisy, {"--weight", "315.70028952", "--area", "11.1483648"}, "", metric},
+        {kNoisy, {"--weight", "315.70028952kg", "--area", "11.1483648 m²"}, "", metric},
         {kNoisyInKnots,
          {"--speed-units", "kt", "--sink-units", "fpm", "--weight", "696lb", "--area", "120 ft²"},
-         "  Points read in    kt and fpm\n"},
+         "  Points in         kt and fpm\n",
+         "  Speed kt  Sink fpm  Fitted fpm  Residual fpm\n"
+         "      43.2     144.1       145.7          -1.6\n"},
         {kNoisyInMiles,
          {"--speed-units", "MPH", "--sink-units", "ft/s", "--weight", "696 LBS", "--area",
           "120sqft"},
-         "  Points read in    mph and ft/s\n"},
+         "  Points in         mph and ft/s\n",
+         "       87.0     3.0249       3.1168        -0.0919\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.options));
@@ -342,9 +351,7 @@ TEST(FitCommand, AManualsUnitsGiveTheSamePolarFile) {
                                "  Polar file        N.pol\n"),
                   std::string::npos)
             << run.out;
-        EXPECT_NE(run.out.find("       140.0    0.9220      0.9500       -0.0280\n"),
-                  std::string::npos)
-            << run.out;
+        EXPECT_NE(run.out.find(c.row), std::string::npos) << run.out;
     }
 }
 

@@ -582,7 +582,7 @@ TEST_F(FlightModes, UnitsThatAreRefusedInWords) {
         {{"--climb-units", "mph"}, "the climb units 'mph' must be m/s, kt or fpm"},
         {{"--climb-units", "fpm", "--mc", "2500"},
          "the MacCready setting '2500' must be a number from 0 to 2000 fpm"},
-        {{"--sink-units", "fpm"}, "--sink-units belongs to --fit"},
+        {{"--sink-units", "fpm"}, "--sink-units belongs to --fit and --log-polar"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--speed-to-fly"};
