@@ -237,6 +237,10 @@ void SpeedToFlyWindow::unitsChanged() {
         QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
     airmassLabel_->setText(QStringLiteral("&Air between thermals (%1):").arg(unit));
     const QSignalBlocker quiet(airmass_);
+    // Feet a minute are typed whole, ten at a step; m/s and kt to 0.01.
+    const bool feet = units.vertical == VerticalUnit::FeetPerMinute;
+    airmass_->setDecimals(feet ? 0 : 2);
+    airmass_->setSingleStep(feet ? 10 : 0.1);
     // The bound in the new unit, so the air is not cut to 20 of another unit.
     const double strongest = verticalSpeedIn(units, kStrongestAir);
     airmass_->setRange(-strongest, strongest);

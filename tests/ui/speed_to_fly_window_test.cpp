@@ -412,19 +412,22 @@ void SpeedToFlyWindowTest::aListDrawnAgainKeepsItsMass() {
 void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits_data() {
     QTest::addColumn<double>("metres");
     QTest::addColumn<double>("knots");
+    QTest::addColumn<double>("feet");  // a minute, whole: 1 fpm = 0.00508 m/s
     // 0.5 m/s = 0.5 · 3600 / 1852 kt = 0.97 kt.
-    QTest::newRow("sinking half a metre") << -0.5 << -0.97;
+    // 0.5 m/s = 98.43 fpm, 15 m/s = 2952.76 fpm, 20 m/s = 3937.01 fpm.
+    QTest::newRow("sinking half a metre") << -0.5 << -0.97 << -98.0;
     // 15 m/s = 29.158 kt, more knots than the field's 20 m/s are metres:
     // the field must not stop at 20 kt (10.29 m/s) on the way.
-    QTest::newRow("rising fifteen metres") << 15.0 << 29.16;
+    QTest::newRow("rising fifteen metres") << 15.0 << 29.16 << 2953.0;
     // The strongest air the field takes, 20 m/s = 38.877 kt; 38.88 kt is
     // 20.002 m/s, which the field holds at 20.
-    QTest::newRow("the strongest air") << 20.0 << 38.88;
+    QTest::newRow("the strongest air") << 20.0 << 38.88 << 3937.0;
 }
 
 void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
     QFETCH(double, metres);
     QFETCH(double, knots);
+    QFETCH(double, feet);
     auto form = openWindow();
     QVERIFY(form);
     QWidget* window = pickAndOpen(*form, "Test");
@@ -435,9 +438,12 @@ void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
     QCOMPARE(air->value(), knots);
     QCOMPARE(air->accessibleName(), QString("Air between thermals, kt, rising positive"));
     QVERIFY(saysSomewhere(window, "Air between thermals (kt):"));
-    // The air follows the climb unit alone.
+    // The air follows the climb unit alone; in fpm it is whole.
     chooseUnits(window, "km/h", "kt");
     QCOMPARE(air->value(), knots);
+    chooseUnits(window, "kt", "fpm");
+    QCOMPARE(air->value(), feet);
+    QCOMPARE(air->singleStep(), 10.0);
     chooseUnits(window, "km/h", "m/s");
     QCOMPARE(air->value(), metres);
     QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
