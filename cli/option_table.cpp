@@ -75,9 +75,10 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"safety", "", "M", "with --final-glide: the height to arrive with, in m"},
         {"mc", "", "M[:M...]",
          "the MacCready settings instead of the eleven steps, in\n"
-         "the climb unit, each 0 to 10 m/s (20 kt, 2000 fpm); repeatable, a\n"
-         "colon between several; one for --final-glide (default 0)\n"
-         "or for the tangent of --flight-chart"},
+         "the climb unit, each 0 to 10 m/s (20 kt, 2000 fpm);\n"
+         "repeatable, a colon between several; one for\n"
+         "--final-glide (default 0) or for the tangent of\n"
+         "--flight-chart"},
         {"altitude", "", "M",
          "fly at M metres of the standard atmosphere: speeds shown\n"
          "as indicated, with the true airspeed beside them"},
@@ -119,9 +120,9 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"fit", "", "",
          "fit the sink polar by least squares to the measured speed\n"
          "(km/h) and sink (m/s) pairs of each POINTS file (or in\n"
-         "--speed-units and --sink-units) and print\n"
-         "the coefficients, how well they fit, and the best glide\n"
-         "and minimum sink; with --csv as CSV"},
+         "--speed-units and --sink-units) and print the\n"
+         "coefficients, how well they fit, and the best glide and\n"
+         "minimum sink; with --csv as CSV"},
         {"log-polar", "", "",
          "find the straight, steady glides in the IGC flight logs\n"
          "(one or more flights of one glider) and fit the sink\n"
