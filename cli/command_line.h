@@ -11,13 +11,14 @@
 //   glimra --import FILE.plr...
 //   glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]
 //          [--airmass V] [--mc M[:M...]]... [--altitude M]
-//          [--units metric|knots] [--csv] FILE.pol...
+//          [UNITS] [--csv] FILE.pol...
 //   glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]
 //          [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]
-//          [--altitude M] [--units metric|knots] [--csv] FILE.pol...
-//   glimra --fit [--csv] POINTS...
-//   glimra --fit --chart OUTPUT POINTS
-//   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS
+//          [--altitude M] [UNITS] [--csv] FILE.pol...
+//   glimra --fit [--csv] [POINT-UNITS] POINTS...
+//   glimra --fit --chart OUTPUT [POINT-UNITS] POINTS
+//   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol
+//          [POINT-UNITS] POINTS
 //   glimra --log-polar [--airspeed MODE] [--csv] [--chart OUTPUT] FLIGHT.igc...
 //   glimra --log-polar --name NAME --weight KG --area M2 --output FILE.pol
 //          FLIGHT.igc...
@@ -26,17 +27,20 @@
 //          [--bugs PERCENT] [--scale N] FILE.pol...
 //   glimra --speed-card OUTPUT.pdf [--ballast LITRES] [--bugs PERCENT]
 //          [--airmass V] [--mc M[:M...]]... [--altitude M]
-//          [--units metric|knots] FILE.pol
+//          [UNITS] FILE.pol
 //   glimra --gliders [--check | --csv] [--glider-list FILE.csv] [TEXT]
 //   glimra --glider NAME --output FILE.pol [--glider-list FILE.csv]
 //   glimra --export-abc [--csv] FILE...
 //   glimra --convert IN OUT
 //   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
 //          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
-//          [--units metric|knots] [--csv] FILE.pol
+//          [UNITS] [--csv] FILE.pol
 //   glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]
-//          [--bugs PERCENT] [--airmass V] [--units metric|knots] [--scale N]
+//          [--bugs PERCENT] [--airmass V] [UNITS] [--scale N]
 //          FILE.pol...
+// UNITS: --units metric|knots, or --speed-units km/h|kt|mph and
+// --climb-units m/s|kt|fpm; POINT-UNITS: --speed-units and --sink-units
+// m/s|kt|fpm|ft/s.
 // --mass, --ballast and --bugs also go with --summary and --table.
 #pragma once
 

@@ -36,6 +36,9 @@ std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, 
             return "--" + std::string(word) + " belongs to --speed-ring";
     }
 
+    // Readings in fpm are a hundred times the numbers of m/s or kt.
+    const double scale = command.flight.units.vertical == VerticalUnit::FeetPerMinute ? 100 : 1;
+    const auto given = [](double value) { return shortestNumberText(value); };
     SpeedRingOptions& options = command.ring;
     options.netto = parser.isSet(QStringLiteral("netto"));
     if (parser.isSet(QStringLiteral("dial"))) {
@@ -45,8 +48,9 @@ std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, 
     }
     if (parser.isSet(QStringLiteral("range"))) {
         double range = 0;
-        if (auto wrong = readBounded(parser, QStringLiteral("range"), 0.5, 50, "range",
-                                     "must be a reading from 0.5 to 50", range))
+        if (auto wrong = readBounded(
+                parser, QStringLiteral("range"), 0.5 * scale, 50 * scale, "range",
+                "must be a reading from " + given(0.5 * scale) + " to " + given(50 * scale), range))
             return wrong;
         options.range = range;
     }
@@ -60,8 +64,9 @@ std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, 
         if (command.flight.macCready.size() > 1)
             return std::string("--flight-chart takes one MacCready setting");
         double macCready = 0;
-        if (auto wrong = readBounded(parser, QStringLiteral("mc"), 0, 20, "MacCready setting",
-                                     "must be from 0 to 20", macCready))
+        if (auto wrong =
+                readBounded(parser, QStringLiteral("mc"), 0, 20 * scale, "MacCready setting",
+                            "must be from 0 to " + given(20 * scale), macCready))
             return wrong;
         command.chartMacCready = macCready;
     }

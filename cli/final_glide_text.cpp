@@ -59,11 +59,13 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
         {"Distance", number(task.distance, 1) + " km"},
         {"Height", number(task.height, 1) + " m, safety " + number(task.safety, 1) + " m"},
         {"Wind", wind},
-        {"MacCready",
-         formatNumber(verticalSpeedIn(units, report.macCready), "0.0#", decimalSeparator) + " " +
-             verticalUnit},
+        {"MacCready", formatNumber(verticalSpeedIn(units, report.macCready),
+                                   macCreadyPattern(units.vertical), decimalSeparator) +
+                          " " + verticalUnit},
         {"Speed", speedLine},
-        {"Sink", number(verticalSpeedIn(units, glide.sink), 2) + " " + verticalUnit},
+        {"Sink", formatNumber(verticalSpeedIn(units, glide.sink), sinkPattern(units.vertical),
+                              decimalSeparator) +
+                     " " + verticalUnit},
         {"Ground speed", speed(glide.groundSpeed)},
         {"Glide ratio", glide.glideRatio ? number(*glide.glideRatio, 2) + " over the ground"
                                          : noGlideText(glide.reach)},
@@ -96,10 +98,11 @@ std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& o
     const FinalGlide& glide = report.glide;
     const std::string cells[] = {
         decimals(report.mass, 1, '.'),
-        formatNumber(verticalSpeedIn(units, report.macCready), "0.0#", '.'),
+        formatNumber(verticalSpeedIn(units, report.macCready), macCreadyPattern(units.vertical),
+                     '.'),
         decimals(task.wind, 1, '.'),
         decimals(speedIn(units, indicatedSpeed(glide.speed, report.densityRatio)), 2, '.'),
-        decimals(verticalSpeedIn(units, glide.sink), 2, '.'),
+        formatNumber(verticalSpeedIn(units, glide.sink), sinkPattern(units.vertical), '.'),
         decimals(speedIn(units, glide.groundSpeed), 2, '.'),
         optionalDecimals(glide.glideRatio, 2, '.', ""),
         optionalDecimals(glide.heightNeeded, 1, '.', ""),

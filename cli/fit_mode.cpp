@@ -1,5 +1,6 @@
 #include "fit_mode.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/number_field.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
+#include "core/units.h"
 #include "core/weighted_fit.h"
 #include "fit_chart.h"
 #include "fit_report.h"
@@ -25,22 +27,28 @@
 namespace polar {
 namespace {
 
-// The typed number as the polar file keeps it ("3.3e2" and "330,0" give
-// "330"); nothing unless it is one number above 0.
-std::optional<std::string> positiveNumberText(const std::string& typed) {
-    const auto value = parseNumberField(commaToDot(trimBlanks(typed)));
+// The typed quantity in kg or m² as the polar file keeps it ("3.3e2" and
+// "330,0" give "330", "696 lb" 315.70028952); nothing unless it is one
+// number above 0 with a unit known, or none. Fifteen significant digits
+// keep every typed number whole and drop what the binary product of a
+// conversion adds: 120 ft² is 11.1483648 m², not 11.148364800000001.
+std::optional<std::string> positiveNumberText(const std::optional<double>& value) {
     if (!value || !(*value > 0)) return std::nullopt;
-    return shortestNumberText(*value);
+    char digits[64];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, *value, std::chars_format::scientific, 14);
+    return shortestNumberText(
+        numberValue(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits))));
 }
 
 }  // namespace
 
 std::variant<PolarFileTexts, std::string> polarFileTexts(const FitOutput& output) {
     PolarFileTexts texts;
-    const auto weight = positiveNumberText(output.weight);
-    if (!weight) return "the weight '" + output.weight + "' must be a number above 0";
-    const auto area = positiveNumberText(output.area);
-    if (!area) return "the wing area '" + output.area + "' must be a number above 0";
+    const auto weight = positiveNumberText(kilogramsOf(output.weight));
+    if (!weight) return "the weight '" + output.weight + "' must be a number above 0, in kg or lb";
+    const auto area = positiveNumberText(squareMetresOf(output.area));
+    if (!area) return "the wing area '" + output.area + "' must be a number above 0, in m² or ft²";
     texts.weight = *weight;
     texts.area = *area;
     texts.name = modelNameOf(output.name);
@@ -62,8 +70,8 @@ struct ChartFile {
 
 class FitRun {
 public:
-    FitRun(BatchOutput& output, char decimalSeparator)
-        : output_(output), decimalSeparator_(decimalSeparator) {}
+    FitRun(BatchOutput& output, Units units, char decimalSeparator)
+        : output_(output), units_(units), decimalSeparator_(decimalSeparator) {}
 
     void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
              const std::string& outputPath, const std::optional<ChartFile>& chart) {
@@ -72,9 +80,14 @@ public:
             problem(file, unread->reason);
             return;
         }
-        const MeasuredPoints& measured = std::get<MeasuredPoints>(read);
+        MeasuredPoints measured = std::get<MeasuredPoints>(read);
         if (measured.sinksNegated)
             say(file, "note: every sink is negative, so their sizes are taken");
+        // The fit takes km/h and m/s, whatever the manual wrote.
+        for (SpeedSink& point : measured.points) {
+            point.speed = kilometresPerHourFrom(units_.speed, point.speed);
+            point.sink = metresPerSecondFrom(units_.vertical, point.sink);
+        }
         const auto outcome = fitMeasuredPoints(measured.points);
         if (const auto* refusal = std::get_if<FitRefusal>(&outcome)) {
             problem(file, fitRefusalMessage(*refusal));
@@ -83,7 +96,8 @@ public:
         const MeasuredFit& fit = std::get<MeasuredFit>(outcome);
         if (minimumSinkExtrapolated(fit)) say(file, "warning: " + extrapolationWarning(fit));
 
-        FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}};
+        FitReport report{std::filesystem::path(file).stem().string(), measured.points, fit, {}, {}};
+        if (units_ != kMetricUnits) report.pointUnits = units_;
         bool printed = false;
         // The report names the polar file made, at once, while an
         // interruption would still remove the file.
@@ -148,6 +162,7 @@ private:
     }
 
     BatchOutput& output_;
+    Units units_;  // of the points read
     char decimalSeparator_;
     bool printed_ = false;
 };
@@ -181,7 +196,7 @@ std::optional<std::string> writeNewPolarFile(const PolarRecord& record,
 int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
     std::optional<PolarFileTexts> polarFile;
     if (!askedPolarFile(command, output, polarFile)) return kUsageError;
-    FitRun run(output, decimalSeparator);
+    FitRun run(output, command.flight.units, decimalSeparator);
     if (command.csv) output.write(fitCsvHeader());
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)

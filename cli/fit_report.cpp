@@ -75,17 +75,30 @@ std::string fitReportText(const FitReport& report, char decimalSeparator) {
         text += "  " + label + std::string(kLabelWidth - displayWidth(label), ' ') + value + "\n";
     };
     for (const auto& [label, value] : lines) addLine(label, value);
+    const Units units = report.pointUnits.value_or(kMetricUnits);
+    if (report.pointUnits)
+        addLine("Points in",
+                std::string(speedUnitName(units)) + " and " + verticalSpeedUnitName(units));
     if (report.writtenFile) addLine("Polar file", *report.writtenFile);
 
-    const std::array<std::string, 4> header{"Speed km/h", "Sink m/s", "Fitted m/s", "Residual m/s"};
+    const std::string speedUnit = speedUnitName(units);
+    const std::string sinkUnit = verticalSpeedUnitName(units);
+    const std::array<std::string, 4> header{"Speed " + speedUnit, "Sink " + sinkUnit,
+                                            "Fitted " + sinkUnit, "Residual " + sinkUnit};
+    // A tenth of a foot a minute is as fine as a ten-thousandth of m/s.
+    const int sinkDecimals = units.vertical == VerticalUnit::FeetPerMinute ? 1 : 4;
+    const auto speed = [&](double kmh) { return fixed(kilometresPerHourIn(units.speed, kmh), 1); };
+    const auto sink = [&](double metresPerSecond) {
+        return fixed(verticalSpeedIn(units, metresPerSecond), sinkDecimals);
+    };
     text += "\n";
     for (const std::string& title : header) text += "  " + title;
     text += "\n";
     for (std::size_t i = 0; i < report.points.size(); ++i) {
         const SpeedSink& point = report.points[i];
         const double fitted = report.fit.fittedSinks[i];
-        const std::string row[] = {fixed(point.speed, 1), fixed(point.sink, 4), fixed(fitted, 4),
-                                   fixed(point.sink - fitted, 4)};
+        const std::string row[] = {speed(point.speed), sink(point.sink), sink(fitted),
+                                   sink(point.sink - fitted)};
         for (std::size_t column = 0; column < header.size(); ++column)
             text += "  " + padLeft(number(row[column]), displayWidth(header[column]));
         text += "\n";

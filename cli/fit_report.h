@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flight_units.h"
 #include "core/measured_fit.h"
 
 namespace polar {
@@ -15,6 +16,11 @@ struct FitReport {
     std::vector<SpeedSink> points;  // as fitted, in the file's order
     MeasuredFit fit;
     std::optional<std::string> writtenFile;  // the polar file written from the fit
+    // The units of the points, when not km/h and m/s (--speed-units,
+    // --sink-units): the report names them and lists the points, fitted
+    // sinks and residuals in them; its figures stay in km/h and m/s, the
+    // units of the coefficients.
+    std::optional<Units> pointUnits = std::nullopt;
 };
 
 // The coefficient as the window shows it (the sign turned) with nine
@@ -23,8 +29,9 @@ struct FitReport {
 std::string coefficientText(double coefficient);
 
 // The name, the number of points, A, B and C, the quality figures, minimum
-// sink and best glide with their speeds, the polar file written, and then
-// every point with its fitted sink and residual; numbers with
+// sink and best glide with their speeds, the units of the points when they
+// are not km/h and m/s, the polar file written, and then every point with
+// its fitted sink and residual in those units; numbers with
 // `decimalSeparator`.
 std::string fitReportText(const FitReport& report, char decimalSeparator);
 

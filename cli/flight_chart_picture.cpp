@@ -70,12 +70,11 @@ double roundedUp(double value, double step) { return std::ceil(value / step - 1e
 FlightChartAxes axesFor(const std::vector<ChartFlight>& flights, Units units,
                         std::optional<double> macCready, double airmass) {
     FlightChartAxes axes;
-    const bool knots = units == Units::Knots;
-    axes.speedStep = knots ? 5 : 10;
-    axes.speedLabelStep = knots ? 10 : 20;
-    axes.sinkStep = knots ? 1 : 0.5;
-    axes.speedTitle = knots ? QStringLiteral("Airspeed (kt)") : QStringLiteral("Airspeed (km/h)");
-    axes.sinkTitle = knots ? QStringLiteral("Sink (kt)") : QStringLiteral("Sink (m/s)");
+    axes.speedStep = speedMarkStep(units.speed);
+    axes.speedLabelStep = 2 * axes.speedStep;
+    axes.sinkStep = macCreadyStep(units.vertical);
+    axes.speedTitle = QStringLiteral("Airspeed (%1)").arg(QLatin1String(speedUnitName(units)));
+    axes.sinkTitle = QStringLiteral("Sink (%1)").arg(QLatin1String(verticalSpeedUnitName(units)));
     double slowest = kHighestSpeed;
     for (const ChartFlight& flight : flights) slowest = std::min(slowest, flight.minimumSinkSpeed);
     axes.lowestSpeed =
@@ -125,12 +124,12 @@ FlightChartCurve curveOf(const ChartFlight& flight, const FlightChartAxes& axes,
     };
     if (const auto& least = flight.figures.minSink) {
         const double speed = least->speed / kKmhPerMs;
-        curve.marks.push_back(
-            {FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
-             verticalSpeedIn(units, least->value),
-             fromUtf8("min " +
-                      formatNumber(verticalSpeedIn(units, least->value), "0.00", separator) + " " +
-                      sinkUnit + ", " + speedText(speed))});
+        curve.marks.push_back({FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
+                               verticalSpeedIn(units, least->value),
+                               fromUtf8("min " +
+                                        formatNumber(verticalSpeedIn(units, least->value),
+                                                     sinkPattern(units.vertical), separator) +
+                                        " " + sinkUnit + ", " + speedText(speed))});
     }
     if (const auto& best = flight.figures.bestGlide) {
         const double speed = best->speed / kKmhPerMs;

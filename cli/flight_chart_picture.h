@@ -34,7 +34,7 @@ struct ChartSettings {
     std::optional<double> ballast;  // litres: a dashed curve with this water beside each
     double bugs = 0;                // percent
     double airmass = 0;             // the air between thermals in `units`, positive up
-    Units units = Units::Metric;
+    Units units = kMetricUnits;
     std::optional<double> macCready;  // in `units`: the tangent to the speed to fly
     char decimalSeparator = '.';
 };

@@ -20,6 +20,9 @@ const QString kBallast = QStringLiteral("ballast");
 const QString kBugs = QStringLiteral("bugs");
 const QString kAirmass = QStringLiteral("airmass");
 const QString kUnits = QStringLiteral("units");
+const QString kSpeedUnits = QStringLiteral("speed-units");
+const QString kClimbUnits = QStringLiteral("climb-units");
+const QString kSinkUnits = QStringLiteral("sink-units");
 const QString kMacCready = QStringLiteral("mc");
 const QString kAltitude = QStringLiteral("altitude");
 const QString kHeight = QStringLiteral("height");
@@ -45,16 +48,56 @@ std::optional<double> percentage(const QString& text) {
 // highest of `units`.
 std::optional<std::string> readMacCready(const QStringList& texts, Units units,
                                          std::vector<double>& settings) {
-    const double highest = units == Units::Knots ? kHighestMacCreadyKnots : kHighestMacCready;
+    const double highest = highestMacCready(units.vertical);
     for (const QString& text : texts) {
         for (const QString& part : text.split(QLatin1Char(':'))) {
             const auto value = wholeNumber(part);
             if (!value || *value < 0 || *value > highest) {
                 return "the MacCready setting " + quoted(part) + " must be a number from 0 to " +
-                       (units == Units::Knots ? "20 kt" : "10 m/s");
+                       formatNumber(highest, "0", '.') + " " + verticalSpeedUnitName(units);
             }
             settings.push_back(verticalSpeedFrom(units, *value));
         }
+    }
+    return std::nullopt;
+}
+
+// The units of --units, --speed-units and --climb-units (or --sink-units,
+// when `points`), or the usage error: a unit not known, ft/s for a climb, or
+// a pair that --units names and a unit given apart disagrees with.
+std::optional<std::string> readUnits(const QCommandLineParser& parser, bool points, Units& units) {
+    std::optional<Units> pair;
+    if (parser.isSet(kUnits)) {
+        const QString text = parser.value(kUnits);
+        pair = unitsNamed(argumentBytes(text));
+        if (!pair) return "the units " + quoted(text) + " must be metric, knots, kt or kts";
+        units = *pair;
+    }
+    if (parser.isSet(kSpeedUnits)) {
+        const QString text = parser.value(kSpeedUnits);
+        const auto unit = speedUnitNamed(argumentBytes(text));
+        if (!unit) return "the speed units " + quoted(text) + " must be km/h, kt or mph";
+        if (pair && pair->speed != *unit)
+            return "--units " + argumentBytes(parser.value(kUnits)) + " and --speed-units " +
+                   argumentBytes(text) + " disagree: --units " +
+                   argumentBytes(parser.value(kUnits)) + " gives speeds in " +
+                   unitName(pair->speed);
+        units.speed = *unit;
+    }
+    const QString& verticalOption = points ? kSinkUnits : kClimbUnits;
+    if (parser.isSet(verticalOption)) {
+        const QString text = parser.value(verticalOption);
+        const auto unit = verticalUnitNamed(argumentBytes(text));
+        if (points && !unit)
+            return "the sink units " + quoted(text) + " must be m/s, kt, fpm or ft/s";
+        if (!points && (!unit || *unit == VerticalUnit::FeetPerSecond))
+            return "the climb units " + quoted(text) + " must be m/s, kt or fpm";
+        if (pair && pair->vertical != *unit)
+            return "--units " + argumentBytes(parser.value(kUnits)) + " and --climb-units " +
+                   argumentBytes(text) + " disagree: --units " +
+                   argumentBytes(parser.value(kUnits)) + " gives climbs in " +
+                   unitName(pair->vertical);
+        units.vertical = *unit;
     }
     return std::nullopt;
 }
@@ -88,11 +131,20 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     }
     if (parser.isSet(kAltitude) && !flying && !card)
         return std::string("--altitude belongs to --speed-to-fly, --final-glide and --speed-card");
-    if (parser.isSet(kUnits) && !flying && !card && !drawn) {
-        return std::string(
-            "--units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
-            "--flight-chart");
+    for (const QString& name : {kUnits, kClimbUnits}) {
+        if (parser.isSet(name) && !flying && !card && !drawn)
+            return "--" + name.toStdString() +
+                   " belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
+                   "--flight-chart";
     }
+    const bool points = command.mode == Mode::Fit || command.mode == Mode::LogPolar;
+    if (parser.isSet(kSpeedUnits) && !flying && !card && !drawn && !points) {
+        return std::string(
+            "--speed-units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring, "
+            "--flight-chart, --fit and --log-polar");
+    }
+    if (parser.isSet(kSinkUnits) && !points)
+        return std::string("--sink-units belongs to --fit and --log-polar");
     for (const QString& name : {kHeight, kWind, kSafety}) {
         if (parser.isSet(name) && !gliding)
             return "--" + name.toStdString() + " belongs to --final-glide";
@@ -127,12 +179,7 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
         if (!airmass) return "the air mass " + quoted(text) + " must be a number";
         options.airmass = *airmass;
     }
-    if (parser.isSet(kUnits)) {
-        const QString text = parser.value(kUnits);
-        const auto units = unitsNamed(argumentBytes(text));
-        if (!units) return "the units " + quoted(text) + " must be metric, knots, kt or kts";
-        options.units = *units;
-    }
+    if (auto wrong = readUnits(parser, points, options.units)) return wrong;
     if (auto wrong = readMacCready(parser.values(kMacCready), options.units, options.macCready))
         return wrong;
     if (gliding && options.macCready.size() > 1)

@@ -8,7 +8,10 @@
 //   --airmass V        --speed-to-fly, --final-glide, --speed-card (units chosen)
 //   --mc M[:M...]      the same; repeatable; --final-glide takes one
 //   --altitude M       the same
-//   --units metric|knots|kt|kts   the same
+//   --units metric|knots|kt|kts   the same, and --speed-ring, --flight-chart
+//   --speed-units km/h|kt|mph     the same, and --fit, --log-polar (the points)
+//   --climb-units m/s|kt|fpm      the same as --units
+//   --sink-units m/s|kt|fpm|ft/s  --fit, --log-polar (the points)
 //   --height M, --wind W, --safety M   --final-glide
 #pragma once
 
@@ -26,16 +29,14 @@ namespace polar {
 
 struct Command;
 
-// The highest MacCready setting taken, in m/s and in knots.
-inline constexpr double kHighestMacCready = 10;
-inline constexpr double kHighestMacCreadyKnots = 20;
-
 struct FlightOptions {
     std::optional<double> mass;     // kg, above 0: with `ballast`, the dry mass
     std::optional<double> ballast;  // litres of water, 0 or more
     double bugs = 0;                // percent, from 0 to below 100
     double airmass = 0;             // vertical speed of the air in `units`, positive up
-    Units units = Units::Metric;
+    // --units, --speed-units and --climb-units; with --fit and --log-polar
+    // the units of the points: --speed-units and --sink-units.
+    Units units = kMetricUnits;
     // The MacCready settings given, m/s, in their order; none: the table's
     // eleven steps (macCreadySettings), and 0 for a final glide.
     std::vector<double> macCready;

@@ -67,7 +67,9 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
 
     const auto outcome = glidePolar(glides);
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        if (!command.csv) output.write(logGlidesText(logs, command.airspeed, decimalSeparator));
+        if (!command.csv)
+            output.write(
+                logGlidesText(logs, command.airspeed, command.flight.units, decimalSeparator));
         output.message("glimra: the flight logs give no polar: " + refusal->reason);
         return kSomeFileFailed;
     }
@@ -76,6 +78,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
         output.message("glimra: warning: " + extrapolationWarning(fit.fit));
 
     FitReport report = logPolarFitReport(logs, fit);
+    if (command.flight.units != kMetricUnits) report.pointUnits = command.flight.units;
     bool failed = false;
     if (polarFile) {
         if (const auto reason = writePolarFile(fit, *polarFile)) {
@@ -95,7 +98,8 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     if (command.csv) {
         output.write(logGlidesCsv(logs) + "\r\n" + fitCsvHeader() + fitCsvRow(report));
     } else {
-        output.write(logPolarText(logs, command.airspeed, report, fit, decimalSeparator));
+        output.write(logPolarText(logs, command.airspeed, command.flight.units, report, fit,
+                                  decimalSeparator));
     }
     return failed || output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }

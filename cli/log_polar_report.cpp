@@ -109,8 +109,11 @@ FitReport logPolarFitReport(const std::vector<FileGlides>& logs, const WeightedF
     return FitReport{logPolarName(logs), points, fit.fit, {}};
 }
 
-std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                           char decimalSeparator) {
+    const std::string speedTitle = std::string("Speed ") + speedUnitName(units);
+    const std::string sinkTitle = std::string("Sink ") + verticalSpeedUnitName(units);
+    const int sinkDecimals = units.vertical == VerticalUnit::FeetPerMinute ? 1 : 4;
     std::size_t fileWidth = displayWidth("File");
     for (const FileGlides& log : logs) fileWidth = std::max(fileWidth, displayWidth(log.file));
     std::string text = "Flight logs\n";
@@ -121,23 +124,28 @@ std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice ch
                 std::to_string(count) + (count == 1 ? " glide" : " glides") +
                 ", airspeed: " + sourceText(log, choice, decimalSeparator) + "\n";
     }
-    text += "\nStraight glides\n  " + padRight("File", fileWidth) +
-            "  Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n";
+    text += "\nStraight glides\n  " + padRight("File", fileWidth) + "  Start UTC  Seconds  " +
+            speedTitle + "  " + sinkTitle + "  Airspeed\n";
     for (const FileGlides& log : logs)
         for (const StraightGlide& glide : log.glides)
             text += "  " + padRight(log.file, fileWidth) + "  " +
                     padLeft(timeOfDay(glide.start), 9) + "  " +
                     padLeft(fixed(glide.duration, 0), 7) + "  " +
-                    padLeft(withSeparator(fixed(glide.speed, 1), decimalSeparator), 10) + "  " +
-                    padLeft(withSeparator(fixed(glide.sink, 4), decimalSeparator), 8) + "  " +
-                    sourceWord(log.source) + "\n";
+                    padLeft(withSeparator(fixed(kilometresPerHourIn(units.speed, glide.speed), 1),
+                                          decimalSeparator),
+                            displayWidth(speedTitle)) +
+                    "  " +
+                    padLeft(withSeparator(fixed(verticalSpeedIn(units, glide.sink), sinkDecimals),
+                                          decimalSeparator),
+                            displayWidth(sinkTitle)) +
+                    "  " + sourceWord(log.source) + "\n";
     return text + "\n";
 }
 
-std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                          const FitReport& report, const WeightedFit& fit, char decimalSeparator) {
-    return logGlidesText(logs, choice, decimalSeparator) + fitReportText(report, decimalSeparator) +
-           bandText(fit, decimalSeparator);
+    return logGlidesText(logs, choice, units, decimalSeparator) +
+           fitReportText(report, decimalSeparator) + bandText(fit, decimalSeparator);
 }
 
 std::string logGlidesCsv(const std::vector<FileGlides>& logs) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/circle_wind.h"
+#include "core/flight_units.h"
 #include "core/straight_glides.h"
 #include "core/weighted_fit.h"
 #include "diagram/fit_picture.h"
@@ -42,12 +43,14 @@ FitReport logPolarFitReport(const std::vector<FileGlides>& logs, const WeightedF
 // The logs, each with its glider type, number of glides and airspeed (with
 // the wind and what auto chose), and then every glide in a table; numbers
 // with `decimalSeparator`. Printed alone when the glides give no polar.
-std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+// Speeds and sinks of the glide table in `units`.
+std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                           char decimalSeparator);
 
 // The whole report of a fit: logGlidesText, fitReportText and the standard
 // errors with the bands of best glide and minimum sink.
-std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice,
+// The glide table and the report's points in `units`.
+std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                          const FitReport& report, const WeightedFit& fit, char decimalSeparator);
 
 // The glides as CSV rows under their header, CR LF, "." as the decimal point.

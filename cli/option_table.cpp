@@ -71,13 +71,14 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"height", "", "M", "with --final-glide: the height above the goal, in m"},
         {"wind", "", "W",
          "with --final-glide: the headwind (a tailwind below 0),\n"
-         "in km/h, or in kt with --units knots"},
+         "in the speed unit (km/h by default, --speed-units)"},
         {"safety", "", "M", "with --final-glide: the height to arrive with, in m"},
         {"mc", "", "M[:M...]",
          "the MacCready settings instead of the eleven steps, in\n"
-         "m/s or kt, each 0 to 10 m/s (20 kt); repeatable, a\n"
-         "colon between several; one for --final-glide (default 0)\n"
-         "or for the tangent of --flight-chart"},
+         "the climb unit, each 0 to 10 m/s (20 kt, 2000 fpm);\n"
+         "repeatable, a colon between several; one for\n"
+         "--final-glide (default 0) or for the tangent of\n"
+         "--flight-chart"},
         {"altitude", "", "M",
          "fly at M metres of the standard atmosphere: speeds shown\n"
          "as indicated, with the true airspeed beside them"},
@@ -96,18 +97,32 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "is 10"},
         {"airmass", "", "V",
          "the air between thermals rises at V (sinks when V is\n"
-         "negative), in m/s, or in kt with --units knots"},
+         "negative), in the climb unit (m/s by default)"},
         {"units", "", "metric|knots",
          "speeds in km/h and vertical speeds in m/s (metric, the\n"
-         "default), or both in knots (also kt or kts)"},
+         "default), or both in knots (also kt or kts): the pairs\n"
+         "of --speed-units and --climb-units"},
+        {"speed-units", "", "km/h|kt|mph",
+         "speeds, averages and the wind in km/h (also kph, kmh),\n"
+         "kt (knots, kts) or mph, case ignored; with --fit the\n"
+         "unit of the points' speeds, with --log-polar of the\n"
+         "glides and points printed"},
+        {"climb-units", "", "m/s|kt|fpm",
+         "MacCready settings, the air mass and sinks in m/s (ms),\n"
+         "kt (knots, kts) or fpm (ft/min), case ignored"},
+        {"sink-units", "", "m/s|kt|fpm|ft/s",
+         "with --fit: the unit of the points' sinks (also ms,\n"
+         "ft/min); sinks all negative are taken as their sizes;\n"
+         "with --log-polar: of the glides and points printed"},
         {"import", "", "",
          "make NAME.pol beside each glide computer polar NAME.plr\n"
          "(an existing NAME.pol is never overwritten)"},
         {"fit", "", "",
          "fit the sink polar by least squares to the measured speed\n"
-         "(km/h) and sink (m/s) pairs of each POINTS file and print\n"
-         "the coefficients, how well they fit, and the best glide\n"
-         "and minimum sink; with --csv as CSV"},
+         "(km/h) and sink (m/s) pairs of each POINTS file (or in\n"
+         "--speed-units and --sink-units) and print the\n"
+         "coefficients, how well they fit, and the best glide and\n"
+         "minimum sink; with --csv as CSV"},
         {"log-polar", "", "",
          "find the straight, steady glides in the IGC flight logs\n"
          "(one or more flights of one glider) and fit the sink\n"
@@ -123,7 +138,8 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "wind where the log has circles, else ground"},
         {"output", "", "FILE.pol",
          "with --fit or --log-polar: also write a new polar file of\n"
-         "the fit, named NAME, of KG kg and M2 m² (\".\" or \",\");\n"
+         "the fit, named NAME, of KG kg and M2 m² (\".\" or \",\";\n"
+         "\"696lb\", \"120 ft²\" or \"120sqft\" in those units);\n"
          "never over an existing file (also for --glider)"},
         {"name", "", "NAME", ""},
         {"weight", "", "KG", ""},

@@ -53,8 +53,9 @@ QString bestGlideText(const PolarFigures& figures, Units units, char decimalSepa
 QString minSinkText(const PolarFigures& figures, Units units, double sigma, char decimalSeparator) {
     if (!figures.minSink) return QStringLiteral("-");
     const double sink = figures.minSink->value / std::sqrt(sigma);
-    return fromUtf8(formatNumber(verticalSpeedIn(units, sink), "0.00", decimalSeparator) + " at " +
-                    speedText(figures.minSink->speed, units, decimalSeparator));
+    return fromUtf8(
+        formatNumber(verticalSpeedIn(units, sink), sinkPattern(units.vertical), decimalSeparator) +
+        " at " + speedText(figures.minSink->speed, units, decimalSeparator));
 }
 
 // What a polar file's card is made from.
@@ -109,9 +110,11 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     card.model = pictureText(fromHeldText(model));
     card.speedUnit = QString::fromLatin1(speedUnitName(options.units));
     card.macCreadyUnit = QString::fromLatin1(verticalSpeedUnitName(options.units));
-    card.units = options.units == Units::Knots
+    // One unit for all is named as pilots say it; two are each named.
+    card.units = options.units == kKnotUnits
                      ? QStringLiteral("Speeds, MacCready and sink in knots")
-                     : QStringLiteral("Speeds in km/h, MacCready and sink in m/s");
+                     : QStringLiteral("Speeds in %1, MacCready and sink in %2")
+                           .arg(card.speedUnit, card.macCreadyUnit);
     if (options.bugs != 0)
         card.bugs = fromUtf8("Bugs " + givenNumber(options.bugs, separator) + " %");
     std::string air = options.airmass == 0

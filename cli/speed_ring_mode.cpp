@@ -36,7 +36,7 @@ struct Ring {
 struct RingSettings {
     Variometer variometer = Variometer::Ordinary;
     Dial dial;
-    Units units = Units::Metric;
+    Units units = kMetricUnits;
     double step = 0;  // m/s between marks
 };
 
@@ -44,12 +44,12 @@ RingSettings settingsOf(const Command& command) {
     RingSettings settings;
     settings.units = command.flight.units;
     settings.variometer = command.ring.netto ? Variometer::Netto : Variometer::Ordinary;
-    const bool knots = settings.units == Units::Knots;
-    // Readings of ±5 m/s, or ±10 kt, unless told; marks every 10 km/h or 5 kt.
-    settings.dial.range =
-        verticalSpeedFrom(settings.units, command.ring.range.value_or(knots ? 10 : 5));
+    // Readings of half the highest MacCready setting (±5 m/s, ±10 kt,
+    // ±1000 fpm) unless told; marks every 10 km/h, 5 kt or 5 mph.
+    settings.dial.range = verticalSpeedFrom(
+        settings.units, command.ring.range.value_or(highestMacCready(settings.units.vertical) / 2));
     settings.dial.sweep = command.ring.sweep;
-    settings.step = knots ? 5 * kMsPerKnot : 10 / kKmhPerMs;
+    settings.step = speedFrom(settings.units, speedMarkStep(settings.units.speed));
     return settings;
 }
 
@@ -74,8 +74,9 @@ std::string ringCsv(const Ring& ring, const RingSettings& settings) {
     csv += kLineEnd;
     auto row = [&](double speed, double offset, double degrees) {
         csv += formatNumber(speedIn(settings.units, speed), "0.0", '.') + "," +
-               formatNumber(verticalSpeedIn(settings.units, offset), "0.00", '.') + "," +
-               formatNumber(degrees, "0.0", '.');
+               formatNumber(verticalSpeedIn(settings.units, offset),
+                            sinkPattern(settings.units.vertical), '.') +
+               "," + formatNumber(degrees, "0.0", '.');
         csv += kLineEnd;
     };
     row(ring.indexSpeed, 0, 0);
@@ -83,10 +84,10 @@ std::string ringCsv(const Ring& ring, const RingSettings& settings) {
     return csv;
 }
 
-// The marks to draw: numbers every 20 km/h or 10 kt.
+// The marks to draw: numbers every 20 km/h, 10 kt or 10 mph.
 RingPicture ringPicture(const Ring& ring, const RingSettings& settings) {
     RingPicture picture;
-    const int numberedEvery = settings.units == Units::Knots ? 10 : 20;
+    const long numberedEvery = std::lround(2 * speedMarkStep(settings.units.speed));
     for (const RingMark& mark : ring.marks) {
         const long speed = std::lround(speedIn(settings.units, mark.speed));
         picture.marks.push_back(
@@ -133,14 +134,14 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
 
     const OffscreenPainting painting;
     const QString model = pictureText(fromHeldText(record.modelText));
-    const bool knots = settings.units == Units::Knots;
     QString details = settings.variometer == Variometer::Netto
                           ? QStringLiteral("netto variometer")
                           : QStringLiteral("ordinary variometer");
     details += QStringLiteral(", \u00b1") +
                QString::fromStdString(givenNumber(
                    verticalSpeedIn(settings.units, settings.dial.range), decimalSeparator)) +
-               (knots ? QStringLiteral(" kt") : QStringLiteral(" m/s")) + QStringLiteral(" over ") +
+               QStringLiteral(" ") + QString::fromLatin1(verticalSpeedUnitName(settings.units)) +
+               QStringLiteral(" over ") +
                QString::fromStdString(givenNumber(settings.dial.sweep, decimalSeparator)) +
                QStringLiteral("\u00b0, ") + QString::fromLatin1(speedUnitName(settings.units));
     if (options.bugs != 0)

@@ -26,9 +26,11 @@ std::array<std::string, 5> numberCells(const SpeedToFlyRow& row, Units units, ch
                                        const std::string& missingAverage) {
     const SpeedToFly& flight = row.flight;
     // A setting typed with two decimals (--mc 1.75) keeps them.
-    return {formatNumber(verticalSpeedIn(units, row.macCready), "0.0#", decimalSeparator),
+    return {formatNumber(verticalSpeedIn(units, row.macCready), macCreadyPattern(units.vertical),
+                         decimalSeparator),
             decimals(speedIn(units, row.indicatedSpeed), 1, decimalSeparator),
-            decimals(verticalSpeedIn(units, flight.sink), 2, decimalSeparator),
+            formatNumber(verticalSpeedIn(units, flight.sink), sinkPattern(units.vertical),
+                         decimalSeparator),
             ratioText(flight.glideRatio, decimalSeparator, missingRatio),
             flight.averageSpeed
                 ? decimals(speedIn(units, *flight.averageSpeed), 1, decimalSeparator)

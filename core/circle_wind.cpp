@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "units.h"
+
 namespace polar {
 namespace {
 
@@ -39,7 +41,7 @@ double turnBetween(double from, double to) {
 
 }  // namespace
 
-double CircleWind::speed() const { return std::hypot(wind.east, wind.north) * 3.6; }
+double CircleWind::speed() const { return std::hypot(wind.east, wind.north) * kKmhPerMs; }
 
 double CircleWind::from() const {
     const double to = std::atan2(wind.east, wind.north) * 180 / kPi;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "units.h"
+
 namespace polar {
 
 std::optional<PolarCoefficients> fitPolar(double V1, double V2, double V3, double W1, double W2,
@@ -29,6 +31,6 @@ double Vsink(const PolarCoefficients& polar, double V, double k) {
     return (moved.a * (V * V) + moved.b * V) + moved.c;
 }
 
-double glideRatio(double V, double W) { return (V / 3.6) / W; }
+double glideRatio(double V, double W) { return (V / kKmhPerMs) / W; }
 
 }  // namespace polar

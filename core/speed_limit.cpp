@@ -23,7 +23,7 @@ std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(
                 {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
-            const double kmh = speedIn(Units::Metric, maxSpeed);
+            const double kmh = speedIn(SpeedUnit::KilometresPerHour, maxSpeed);
             row.extrapolated = kmh < lowest || kmh > highest;
         }
     }

@@ -32,8 +32,8 @@ SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<doubl
         if (polar.pointSpeeds) {
             const auto [lowest, highest] = std::minmax(
                 {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
-            row.extrapolated =
-                outsidePoints(speedIn(Units::Metric, row.indicatedSpeed), lowest, highest);
+            row.extrapolated = outsidePoints(
+                speedIn(SpeedUnit::KilometresPerHour, row.indicatedSpeed), lowest, highest);
         }
         rows.push_back(row);
     }

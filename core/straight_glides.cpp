@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "units.h"
+
 namespace polar {
 namespace {
 
@@ -55,12 +57,12 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track,
         if (!(seconds > 0)) continue;
         const Vector way = wayBetween(track[lo], cosines[lo], track[hi], cosines[hi]);
         motion.velocity = {way.east / seconds, way.north / seconds};
-        motion.groundSpeed = length(motion.velocity) * 3.6;
+        motion.groundSpeed = length(motion.velocity) * kKmhPerMs;
         if (source == AirspeedSource::Logged) {
             if (!track[i].airspeed) continue;
             motion.airspeed = *track[i].airspeed;
         } else if (source == AirspeedSource::Wind) {
-            motion.airspeed = length(throughTheAir(motion.velocity, wind)) * 3.6;
+            motion.airspeed = length(throughTheAir(motion.velocity, wind)) * kKmhPerMs;
         } else {
             motion.airspeed = motion.groundSpeed;
         }
@@ -154,8 +156,8 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
         // Times from the glide's start keep the sums' digits.
         times.push_back(track[i].time - glide.start);
         heights.push_back(track[i].altitude);
-        speeds.push_back(motions[i].airspeed / 3.6);
-        sumSpeeds += motions[i].airspeed / 3.6;
+        speeds.push_back(motions[i].airspeed / kKmhPerMs);
+        sumSpeeds += motions[i].airspeed / kKmhPerMs;
     }
     // Over the ground the straight way from end to end gives the mean velocity
     // to the positions' resolution over the whole glide.
@@ -165,7 +167,7 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
                              : source == AirspeedSource::Wind
                                  ? length(throughTheAir(velocity, wind))
                                  : sumSpeeds / static_cast<double>(speeds.size());
-    glide.speed = meanSpeed * 3.6;
+    glide.speed = meanSpeed * kKmhPerMs;
     // The fitted line of the speeds passes through their mean at the glide's mean time.
     double meanTime = 0;
     for (const double t : times) meanTime += t / static_cast<double>(times.size());

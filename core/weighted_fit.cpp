@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "units.h"
+
 namespace polar {
 namespace {
 
@@ -117,7 +119,7 @@ WeightedFitOutcome fitWeightedPoints(const std::vector<WeightedPoint>& points) {
     result.minSink = {minimumSink,
                       std::sqrt(variance(covariance, {b * b / (4 * a * a), -b / (2 * a), 1}))};
     const double root = std::sqrt(a * c);
-    const double ratio = 1 / (3.6 * (2 * root + b));
+    const double ratio = 1 / (kKmhPerMs * (2 * root + b));
     const double d = 2 * root + b;
     result.bestGlide = {ratio,
                         std::sqrt(variance(covariance, {-ratio * std::sqrt(c / a) / d, -ratio / d,

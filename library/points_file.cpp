@@ -1,6 +1,7 @@
 #include "points_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,11 +118,20 @@ PointsOutcome parsePointsFile(std::string_view bytes) {
         measured.points.push_back(*pair);
     }
 
-    measured.sinksNegated = !measured.points.empty() &&
-                            std::all_of(measured.points.begin(), measured.points.end(),
-                                        [](const SpeedSink& point) { return point.sink < 0; });
+    const auto signed_ = [&](bool negative) {
+        return std::any_of(measured.points.begin(), measured.points.end(),
+                           [negative](const SpeedSink& point) {
+                               return negative ? point.sink < 0 : point.sink > 0;
+                           });
+    };
+    // Sinks are written all down-positive or all negative; with both signs
+    // no one can tell which are the climbs.
+    if (signed_(true) && signed_(false))
+        return PointsProblem{
+            "the sinks have both signs: give them all positive (down) or all negative"};
+    measured.sinksNegated = signed_(true);
     if (measured.sinksNegated)
-        for (SpeedSink& point : measured.points) point.sink = -point.sink;
+        for (SpeedSink& point : measured.points) point.sink = std::fabs(point.sink);
     return measured;
 }
 

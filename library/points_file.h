@@ -29,7 +29,7 @@ inline constexpr std::size_t kMostPoints = 100000;
 
 struct MeasuredPoints {
     std::vector<SpeedSink> points;  // in the file's order; speeds above 0, all finite
-    bool sinksNegated = false;      // every sink stood negative: their sizes are taken
+    bool sinksNegated = false;      // the sinks stood negative (0 aside): their sizes are taken
 };
 
 // Why a file gives no points, in the user's words, e.g. "line 7 is no speed
@@ -42,7 +42,7 @@ using PointsOutcome = std::variant<MeasuredPoints, PointsProblem>;
 
 // The points of a file's bytes. Refused: a line that is no pair of finite
 // numbers or whose speed is not above 0 (naming the line, counted from 1),
-// and more than kMostPoints pairs.
+// more than kMostPoints pairs, and sinks of both signs.
 PointsOutcome parsePointsFile(std::string_view bytes);
 
 // Reads and parses the regular file at `path`; refused as well when it is

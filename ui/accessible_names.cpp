@@ -22,7 +22,7 @@ QString speedToFlyTip(const FlownPolar& flown) {
     const auto* figures = std::get_if<SpeedToFly>(&flight);
     if (!figures) return QStringLiteral(", no speed to fly");
     return QStringLiteral(", MacCready 2 m/s: %1 km/h%2")
-        .arg(figure(speedIn(Units::Metric, figures->speed), "0"))
+        .arg(figure(speedIn(SpeedUnit::KilometresPerHour, figures->speed), "0"))
         .arg(figures->atMinimumSink ? QStringLiteral(" (minimum sink)") : QString());
 }
 

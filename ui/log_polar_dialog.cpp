@@ -301,7 +301,7 @@ void LogPolarDialog::work() {
     }
     const auto outcome = glidePolar(glidesOfLogs(logs_));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        report_->setPlainText(qText(logGlidesText(logs_, choice, decimalSeparator_)));
+        report_->setPlainText(qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_)));
         status_->setText(noteText());
         showRefusal(qText("The flight logs give no polar: " + refusal->reason + "."));
         return;
@@ -310,7 +310,8 @@ void LogPolarDialog::work() {
     if (minimumSinkExtrapolated(fit_->fit))
         notes.push_back("Note: " + extrapolationWarning(fit_->fit) + ".");
     const FitReport report = logPolarFitReport(logs_, *fit_);
-    report_->setPlainText(qText(logPolarText(logs_, choice, report, *fit_, decimalSeparator_)));
+    report_->setPlainText(
+        qText(logPolarText(logs_, choice, kMetricUnits, report, *fit_, decimalSeparator_)));
     picture_->show(logPolarPicture(logs_, *fit_, report.name));
     pictureArea_->setCurrentWidget(picture_);
     status_->setText(noteText());

@@ -66,7 +66,11 @@ DecimalSpinBox* spinBox(double top, double step, int decimals, const QString& na
     return box;
 }
 
-Units unitsOf(const QComboBox* box) { return static_cast<Units>(box->currentData().toInt()); }
+// The units a pilot may pick, each named as the tables name it.
+constexpr SpeedUnit kSpeedChoices[] = {SpeedUnit::KilometresPerHour, SpeedUnit::Knots,
+                                       SpeedUnit::MilesPerHour};
+constexpr VerticalUnit kClimbChoices[] = {VerticalUnit::MetresPerSecond, VerticalUnit::Knots,
+                                          VerticalUnit::FeetPerMinute};
 
 QString text(const std::string& latin1) { return fromLatin1(latin1); }
 
@@ -116,15 +120,29 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     airmass_->setToolTip(
         QStringLiteral("How fast the air between thermals rises (or sinks, below 0)"));
     units_ = new QComboBox(this);
-    units_->addItem(QStringLiteral("km/h and m/s"), static_cast<int>(Units::Metric));
-    units_->addItem(QStringLiteral("knots"), static_cast<int>(Units::Knots));
+    for (const SpeedUnit unit : kSpeedChoices)
+        units_->addItem(QString::fromUtf8(unitName(unit)), static_cast<int>(unit));
     units_->setAccessibleName(QStringLiteral("Units"));
+    units_->setToolTip(QStringLiteral("The unit of the speeds"));
+    climbUnits_ = new QComboBox(this);
+    for (const VerticalUnit unit : kClimbChoices)
+        climbUnits_->addItem(QString::fromUtf8(unitName(unit)), static_cast<int>(unit));
+    climbUnits_->setAccessibleName(QStringLiteral("Climb units"));
+    climbUnits_->setToolTip(QStringLiteral("The unit of MacCready, sink and the air"));
     fields->addRow(QStringLiteral("&Ballast (litres):"), ballast_);
     fields->addRow(QStringLiteral("B&ugs (%):"), bugs_);
     airmassLabel_ = new QLabel(QStringLiteral("&Air between thermals (m/s):"), this);
     airmassLabel_->setBuddy(airmass_);
     fields->addRow(airmassLabel_, airmass_);
-    fields->addRow(QStringLiteral("U&nits:"), units_);
+    // The two units side by side in the row the one choice had.
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(units_);
+    unitRow->addWidget(climbUnits_);
+    unitRow->addStretch(1);
+    auto* unitLabel = new QLabel(QStringLiteral("U&nits:"), this);
+    unitLabel->setBuddy(units_);
+    fields->addRow(unitLabel, unitRow);
+    setTabOrder(units_, climbUnits_);
     layout->addLayout(fields);
     auto* save = new QPushButton(QStringLiteral("Save &Flight Chart\u2026"), this);
     save->setToolTip(
@@ -145,10 +163,11 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     connect(ballast_, &QDoubleSpinBox::valueChanged, this, changed);
     connect(bugs_, &QDoubleSpinBox::valueChanged, this, changed);
     connect(airmass_, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
-        airmassMs_ = verticalSpeedFrom(unitsOf(units_), typed);
+        airmassMs_ = verticalSpeedFrom(units(), typed);
         showTables();
     });
     connect(units_, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
+    connect(climbUnits_, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     resize(720, 640);
@@ -167,7 +186,7 @@ std::optional<QString> SpeedToFlyWindow::saveFlightChart(const QString& file) co
     ChartSettings settings;
     if (ballast_->value() > 0) settings.ballast = ballast_->value();
     settings.bugs = bugs_->value();
-    settings.units = unitsOf(units_);
+    settings.units = units();
     settings.airmass = airmass_->value();
     settings.decimalSeparator = decimalSeparator_;
     std::vector<ChartFlight> flights;
@@ -204,15 +223,24 @@ void SpeedToFlyWindow::askAndSaveFlightChart() {
         QMessageBox::warning(this, QStringLiteral("Save Flight Chart"), *problem);
 }
 
+Units SpeedToFlyWindow::units() const {
+    return {static_cast<SpeedUnit>(units_->currentData().toInt()),
+            static_cast<VerticalUnit>(climbUnits_->currentData().toInt())};
+}
+
 void SpeedToFlyWindow::unitsChanged() {
     // The same air in the other unit, from the value typed.
-    const Units units = unitsOf(units_);
+    const Units units = this->units();
     const double airmass = verticalSpeedIn(units, airmassMs_);
     const QString unit = QString::fromLatin1(verticalSpeedUnitName(units));
     airmass_->setAccessibleName(
         QStringLiteral("Air between thermals, %1, rising positive").arg(unit));
     airmassLabel_->setText(QStringLiteral("&Air between thermals (%1):").arg(unit));
     const QSignalBlocker quiet(airmass_);
+    // Feet a minute are typed whole, ten at a step; m/s and kt to 0.01.
+    const bool feet = units.vertical == VerticalUnit::FeetPerMinute;
+    airmass_->setDecimals(feet ? 0 : 2);
+    airmass_->setSingleStep(feet ? 10 : 0.1);
     // The bound in the new unit, so the air is not cut to 20 of another unit.
     const double strongest = verticalSpeedIn(units, kStrongestAir);
     airmass_->setRange(-strongest, strongest);
@@ -281,7 +309,7 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         return say(QStringLiteral("no ballast can be added: ") + text(noMassMoveText(*refused)) +
                    QStringLiteral("."));
     const FlownPolar& polar = std::get<FlownPolar>(flown);
-    const Units units = unitsOf(units_);
+    const Units units = this->units();
     const auto table = speedToFlyTable(polar, macCreadySettings(units), {airmassMs_, 1});
     const double loading =
         ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
@@ -315,9 +343,11 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
         const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
         const SpeedToFly& figures = line.flight;
         const QString cells[] = {
-            number(verticalSpeedIn(units, line.macCready), "0.0"),
+            // Whole feet a minute; a tenth of m/s or kt, as before.
+            number(verticalSpeedIn(units, line.macCready),
+                   units.vertical == VerticalUnit::FeetPerMinute ? "0" : "0.0"),
             number(speedIn(units, line.indicatedSpeed), "0.0"),
-            number(verticalSpeedIn(units, figures.sink), "0.00"),
+            number(verticalSpeedIn(units, figures.sink), sinkPattern(units.vertical)),
             figures.glideRatio ? number(*figures.glideRatio, "0.0") : QStringLiteral("-"),
             figures.groundGlideRatio ? number(*figures.groundGlideRatio, "0.0")
                                      : QStringLiteral("-"),

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "accessible_names.h"
+#include "core/flight_units.h"
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -46,6 +47,7 @@ private:
     void showTables();
     QWidget* curveSection(const ShownCurves::Curve& curve) const;
     void unitsChanged();
+    Units units() const;
     void askAndSaveFlightChart();
 
     char decimalSeparator_;
@@ -56,8 +58,9 @@ private:
     // shows it rounded to its unit, and a switch of units converts this
     // value, not the rounded one, so switching back shows what was typed.
     double airmassMs_ = 0;
-    QLabel* airmassLabel_ = nullptr;  // names the unit of the air mass
-    QComboBox* units_ = nullptr;
+    QLabel* airmassLabel_ = nullptr;   // names the unit of the air mass
+    QComboBox* units_ = nullptr;       // the speed unit
+    QComboBox* climbUnits_ = nullptr;  // the unit of MacCready, sink and the air
     QWidget* sections_ = nullptr;
     QVBoxLayout* sectionLayout_ = nullptr;
     std::vector<ShownCurves::Curve> curves_;

@@ -233,8 +233,10 @@ TEST_F(CommandLine, HelpAndVersion) {
           "glimra --speed-to-fly [--mass KG] [--ballast LITRES] [--bugs PERCENT]",
           "[--airmass V] [--mc M[:M...]]... [--altitude M]",
           "glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]",
-          "glimra --import FILE.plr...", "glimra --fit [--csv] POINTS...",
-          "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol POINTS",
+          "glimra --import FILE.plr...", "glimra --fit [--csv] [POINT-UNITS] POINTS...",
+          "glimra --fit --name NAME --weight KG --area M2 --output FILE.pol\n"
+          "         [POINT-UNITS] POINTS",
+          "UNITS: --units metric|knots, or --speed-units km/h|kt|mph and",
           "glimra --export-plr FILE.pol..."})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
     // The help ends with where to report problems.

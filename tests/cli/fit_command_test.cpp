@@ -82,8 +82,9 @@ TEST(FitCommand, GoesOnPastFilesThatGiveNoFit) {
          "the fitted polar does not curve upwards, so it has no minimum sink"},
         {"behind.csv", "80,1.22\n120,2.06\n160,3.22\n",
          "the fitted polar has its minimum sink at -5.0 km/h, at no forward speed"},
-        {"climb.csv", "100,-0.1\n150,0.65\n200,1.9\n",
-         "the fitted polar's sink at 0 km/h is -0.100 m/s, not above 0, so it has no best glide"},
+        // W = 0.0002·(V + 10)·(V − 60): every point sinks, but c = −0.12.
+        {"climb.csv", "100,0.88\n150,2.88\n200,5.88\n",
+         "the fitted polar's sink at 0 km/h is -0.120 m/s, not above 0, so it has no best glide"},
         {"missing.csv", "", "No such file or directory"},
     };
     TempDir dir;
@@ -292,6 +293,114 @@ TEST(FitCommand, PolarFileNamesAndNumbers) {
     }
 }
 
+// The five points of kNoisy as a manual would write them, converted by hand
+// with exact decimals (80 km/h = 80 / 1.852 kt = 80 / 1.609344 mph; 0.732
+// m/s = 0.732 · 60 / 0.3048 fpm = 0.732 / 0.3048 ft/s), to ten decimals;
+// the knots and feet a minute written negative, as many files have them.
+const std::string kNoisyInKnots =
+    "kt fpm\n43.1965442765 -144.0944881890\n53.9956803456 -142.1259842520\n"
+    "64.7948164147 -155.9055118110\n75.5939524838 -181.4960629921\n"
+    "86.3930885529 -242.5196850394\n";
+const std::string kNoisyInMiles =
+    "49.7096953790;2.4015748031\n62.1371192237;2.3687664042\n74.5645430685;2.5984251969\n"
+    "86.9919669132;3.0249343832\n99.4193907580;4.0419947507\n";
+
+TEST(FitCommand, AManualsUnitsGiveTheSamePolarFile) {
+    // 696 lb = 696 · 0.45359237 = 315.70028952 kg; 120 ft² = 120 ·
+    // 0.09290304 = 11.1483648 m².
+    const std::string polar =
+        "N\r\n122\r\n141\r\n160\r\n0.7925\r\n0.9611\r\n1.2200\r\n"
+        "315.70028952\r\n11.1483648\r\n";
+    struct Case {
+        std::string points;
+        std::vector<std::string> options;
+        std::string readIn;  // the report's line, empty for km/h and m/s
+        std::string row;     // a point as listed
+    };
+    // The points listed in the units read: 80 km/h, 0.732 m/s, fitted
+    // 0.74 m/s are 43.197 kt, 144.09 fpm, 145.67 fpm, residual -1.57 fpm;
+    // 140 km/h, 0.922 m/s, fitted 0.95 m/s are 86.992 mph, 3.02493 ft/s,
+    // 3.11680 ft/s, residual -0.09186 ft/s.
+    const std::string metric = "       140.0    0.9220      0.9500       -0.0280\n";
+    const Case cases[] = {
+        {kNoisy, {"--weight", "315.70028952", "--area", "11.1483648"}, "", metric},
+        {kNoisy, {"--weight", "315.70028952kg", "--area", "11.1483648 m²"}, "", metric},
+        {kNoisyInKnots,
+         {"--speed-units", "kt", "--sink-units", "fpm", "--weight", "696lb", "--area", "120 ft²"},
+         "  Points in         kt and fpm\n",
+         "  Speed kt  Sink fpm  Fitted fpm  Residual fpm\n"
+         "      43.2     144.1       145.7          -1.6\n"},
+        {kNoisyInMiles,
+         {"--speed-units", "MPH", "--sink-units", "ft/s", "--weight", "696 LBS", "--area",
+          "120sqft"},
+         "  Points in         mph and ft/s\n",
+         "       87.0     3.0249       3.1168        -0.0919\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        TempDir dir;
+        writeBytes(dir / "p.csv", c.points);
+        std::vector<std::string> arguments{"--fit", "--name", "N", "--output", "N.pol"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("p.csv");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(readBytes(dir / "N.pol"), polar);
+        // The figures are those of the fit in km/h and m/s whatever was read.
+        EXPECT_NE(run.out.find("  Best glide        42.8 at 122.0 km/h\n" + c.readIn +
+                               "  Polar file        N.pol\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find(c.row), std::string::npos) << run.out;
+    }
+}
+
+TEST(FitCommand, PointsThatCannotBeReadInTheirUnits) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--fit", "--sink-units", "mm/s", "p.csv"},
+         2,
+         "glimra: the sink units 'mm/s' must be m/s, kt, fpm or ft/s"},
+        {{"--fit", "--speed-units", "m/s", "p.csv"},
+         2,
+         "glimra: the speed units 'm/s' must be km/h, kt or mph"},
+        {{"--fit", "--climb-units", "fpm", "p.csv"},
+         2,
+         "glimra: --climb-units belongs to --speed-to-fly, --final-glide, --speed-card, "
+         "--speed-ring and --flight-chart"},
+        {{"--fit", "--units", "knots", "p.csv"},
+         2,
+         "glimra: --units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring "
+         "and --flight-chart"},
+        {{"--fit", "--name", "N", "--weight", "696 stone", "--area", "10", "--output", "N.pol",
+          "p.csv"},
+         2,
+         "glimra: the weight '696 stone' must be a number above 0, in kg or lb"},
+        {{"--fit", "--name", "N", "--weight", "300", "--area", "120 sq", "--output", "N.pol",
+          "p.csv"},
+         2,
+         "glimra: the wing area '120 sq' must be a number above 0, in m² or ft²"},
+        {{"--fit", "--sink-units", "fpm", "mixed.csv"},
+         1,
+         "glimra: mixed.csv: the sinks have both signs: give them all positive (down) or all "
+         "negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempDir dir;
+        writeBytes(dir / "p.csv", kNoisy);
+        writeBytes(dir / "mixed.csv", "40,130\n50,-140\n60,160\n");
+        const auto run = runProgram(c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+        EXPECT_FALSE(std::filesystem::exists(dir / "N.pol"));
+    }
+}
+
 TEST(FitCommand, WritesNoPolarFileWithoutAPolar) {
     struct Case {
         std::string bytes;
@@ -407,7 +516,9 @@ TEST(FitCommand, UsageErrors) {
         with(output, "--weight", "abc"),
         with(output, "--weight", "0"),
         with(output, "--weight", "-300"),
-        with(output, "--weight", "300kg"),
+        with(output, "--weight", "300 st"),
+        with(output, "--weight", "300 kg lb"),
+        with(output, "--area", "10 ft"),
         with(output, "--area", "0,0"),
         with(output, "--area", ""),
         with(output, "--name", ""),

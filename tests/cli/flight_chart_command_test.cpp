@@ -136,6 +136,17 @@ TEST_F(FlightChartCommand, VectorPicturesHoldTheTexts) {
     const std::string svg = readBytes(dir_ / "chart.svg");
     for (const char* expected : {"Airspeed (kt)", "Sink (kt)", "min 1.16 kt, 39 kt"})
         EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+    // Units apart: minimum sink 0.59447 m/s = 117.02 fpm at 71.76 km/h =
+    // 44.6 mph; MacCready 300 fpm = 1.524 m/s: √((1.47 + 1.524) / a) =
+    // 36.866 m/s = 82.5 mph.
+    ASSERT_EQ(run({"--flight-chart", "mixed.svg", "--speed-units", "mph", "--climb-units", "fpm",
+                   "--mc", "300", "Test.pol"})
+                  .exitCode,
+              0);
+    const std::string mixed = readBytes(dir_ / "mixed.svg");
+    for (const char* expected :
+         {"Airspeed (mph)", "Sink (fpm)", "min 117 fpm, 45 mph", "MC 300 fpm: 82 mph"})
+        EXPECT_NE(mixed.find(expected), std::string::npos) << expected;
 }
 
 TEST_F(FlightChartCommand, WhatItRefuses) {

@@ -560,6 +560,123 @@ TEST_F(FlightModes, FinalGlideByHand) {
         << lifted.out;
 }
 
+TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
+    // By hand from a, b, c above (SI), 1 kt = 1852/3600 m/s, 1 mph =
+    // 1609.344/3600 m/s, 1 fpm = 0.3048/60 m/s:
+    // - MacCready 1 m/s: V = √(2.47 / a) = 33.483 m/s = 65.09 kt, W =
+    //   0.99887 m/s, average 9.0447 m/s = 32.56 kt;
+    // - MacCready 2 kt = 1.028889 m/s: V = 33.678 m/s = 121.24 km/h, W =
+    //   1.01061 m/s = 1.964 kt, average 61.16 km/h;
+    // - MacCready 200 fpm = 1.016 m/s: V = 33.591 m/s = 75.14 mph, W =
+    //   1.005362 m/s = 197.906 fpm, average 37.77 mph;
+    // - air sinking 100 fpm (0.508 m/s) at MacCready 0: V = √(1.978 / a) =
+    //   29.963 m/s = 67.03 mph, W = 0.81604 m/s = 160.639 fpm, L/D 36.7,
+    //   over the ground V / (W + 0.508) = 22.6.
+    struct Case {
+        std::vector<std::string> options;
+        std::string row;
+    };
+    const Case cases[] = {
+        {{"--speed-units", "kt", "--climb-units", "m/s", "--mc", "1"},
+         "Test,318.0,1.0,65.1,1.00,33.5,32.6,0,0.0,0.00,33.5,65.1"},
+        {{"--speed-units", "KPH", "--climb-units", "knots", "--mc", "2"},
+         "Test,318.0,2.0,121.2,1.96,33.3,61.2,0,0.0,0.00,33.3,121.2"},
+        {{"--speed-units", "MPH", "--climb-units", "ft/min", "--mc", "200"},
+         "Test,318.0,200,75.1,198,33.4,37.8,0,0.0,0.00,33.4,75.1"},
+        {{"--speed-units", "mph", "--climb-units", "fpm", "--airmass", "-100", "--mc", "0"},
+         "Test,318.0,0,67.0,161,36.7,,0,0.0,-100.00,22.6,67.0"},
+        // Agreeing with the pair of --units is no clash.
+        {{"--units", "knots", "--speed-units", "kts", "--climb-units", "kt", "--mc", "2"},
+         "Test,318.0,2.0,65.5,1.96,33.3,33.0,0,0.0,0.00,33.3,65.5"},
+        {{"--units", "metric", "--speed-units", "km/h", "--mc", "1"},
+         "Test,318.0,1.0,120.5,1.00,33.5,60.3,0,0.0,0.00,33.5,120.5"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--speed-to-fly", "--csv"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, kHeader + c.row + "\r\n");
+    }
+
+    // Without --mc the rows step by the climb unit: 0 to 1000 fpm by 100,
+    // written whole; the headers and the air name each unit.
+    const auto text = runProgram({"--speed-to-fly", "--speed-units", "mph", "--climb-units", "fpm",
+                                  "--airmass", "50", "Test.pol"},
+                                 dir.path());
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    const auto lines = linesOf(text.out, "\n");
+    ASSERT_EQ(lines.size(), 13u) << text.out;
+    EXPECT_EQ(lines[0], "Test, 318.0 kg, 30.29 kg/m², air mass 50 fpm");
+    EXPECT_EQ(lines[1], "MC fpm  Speed mph  Sink fpm  L/D air  L/D ground  Average mph  Note");
+    EXPECT_EQ(lines[2].substr(0, 6), "     0");
+    EXPECT_EQ(lines[3].substr(0, 6), "   100");
+    EXPECT_EQ(lines[12].substr(0, 6), "  1000");
+
+    // The final glide's wind is in the speed unit: 10 kt = 5.1444 m/s
+    // against; V = w + √(w² + (b·w + c) / a) = 27.249 m/s = 52.97 kt, W =
+    // 0.7123 m/s, 42.97 kt over the ground, G = 31.03, 50000 / G =
+    // 1611.3 m, 37.7 minutes.
+    const auto glide =
+        runProgram({"--final-glide", "50", "--height", "1200", "--wind", "10", "--speed-units",
+                    "kt", "--climb-units", "m/s", "--csv", "Test.pol"},
+                   dir.path());
+    EXPECT_EQ(glide.exitCode, 0) << glide.err;
+    EXPECT_EQ(glide.out.substr(glide.out.find("\r\n") + 2),
+              "Test,318.0,0.0,10.0,52.97,0.71,42.97,31.03,1611.3,-411.3,41.7,37.7\r\n");
+}
+
+TEST_F(FlightModes, UnitsThatAreRefusedInWords) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--units", "knots", "--speed-units", "mph"},
+         "--units knots and --speed-units mph disagree: --units knots gives speeds in kt"},
+        {{"--units", "metric", "--climb-units", "kt"},
+         "--units metric and --climb-units kt disagree: --units metric gives climbs in m/s"},
+        {{"--speed-units", "furlongs"}, "the speed units 'furlongs' must be km/h, kt or mph"},
+        {{"--speed-units", "m/s"}, "the speed units 'm/s' must be km/h, kt or mph"},
+        {{"--climb-units", "ft/s"}, "the climb units 'ft/s' must be m/s, kt or fpm"},
+        {{"--climb-units", "mph"}, "the climb units 'mph' must be m/s, kt or fpm"},
+        {{"--climb-units", "fpm", "--mc", "2500"},
+         "the MacCready setting '2500' must be a number from 0 to 2000 fpm"},
+        {{"--sink-units", "fpm"}, "--sink-units belongs to --fit and --log-polar"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--speed-to-fly"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "glimra: " + c.message);
+    }
+    // The readings of a ring and a chart's MacCready setting in fpm.
+    const std::pair<std::vector<std::string>, std::string> drawn[] = {
+        {{"--speed-ring", "-", "--csv", "--climb-units", "fpm", "--range", "20"},
+         "the range '20' must be a reading from 50 to 5000"},
+        {{"--speed-ring", "-", "--csv", "--range", "60"},
+         "the range '60' must be a reading from 0.5 to 50"},
+        {{"--flight-chart", "c.png", "--climb-units", "fpm", "--mc", "2500"},
+         "the MacCready setting '2500' must be a number from 0 to 2000 fpm"},
+    };
+    for (const auto& [options, message] : drawn) {
+        std::vector<std::string> arguments = options;
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << message;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "glimra: " + message);
+    }
+    const auto table = runProgram({"--table", "--climb-units", "kt", "Test.pol"}, dir.path());
+    EXPECT_EQ(table.exitCode, 2);
+    EXPECT_EQ(table.err.substr(0, table.err.find('\n')),
+              "glimra: --climb-units belongs to --speed-to-fly, --final-glide, --speed-card, "
+              "--speed-ring and --flight-chart");
+}
+
 TEST_F(FlightModes, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"--speed-to-fly"},

@@ -41,6 +41,32 @@ std::size_t countOf(const std::string& text, const std::string& part) {
     return count;
 }
 
+TEST(LogPolarCommand, PrintsTheGlidesAndPointsInTheUnitsChosen) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    // The first glide, 75.0 km/h and 0.5964 m/s: 75 / 1.852 = 40.5 kt and
+    // 0.5964 · 60 / 0.3048 = 117.4 fpm.
+    const auto run = runProgram(
+        {"--log-polar", "--speed-units", "kt", "--sink-units", "fpm", "still.igc"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("  File       Start UTC  Seconds  Speed kt  Sink fpm  Airspeed\n"
+                           "  still.igc   10:09:20       86      40.5     117.4  ground\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  Points in         kt and fpm\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  Speed kt  Sink fpm  Fitted fpm  Residual fpm\n"
+                           "      40.5     117.4"),
+              std::string::npos)
+        << run.out;
+    // The figures of the fit stay in km/h and m/s, as without the units.
+    const auto plain = runProgram({"--log-polar", "still.igc"}, dir.path());
+    const auto figures = [](const std::string& out) {
+        const std::size_t start = out.find("  A ");
+        return out.substr(start, out.find("  Best glide ", start) - start);
+    };
+    EXPECT_EQ(figures(run.out), figures(plain.out));
+}
+
 TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
     TempDir dir;
     writeBytes(dir / "still.igc", flownLog());

@@ -529,6 +529,12 @@ TEST_F(PictureCommand, TheCardShowsTheNumbersOfSpeedToFly) {
         {{"--ballast", "40,5", "--bugs", "10"},
          "de_DE.UTF-8",
          "Speeds in km/h, MacCready and sink in m/s"},
+        {{"--speed-units", "kt", "--climb-units", "m/s"},
+         "C.UTF-8",
+         "Speeds in kt, MacCready and sink in m/s"},
+        {{"--ballast", "50", "--speed-units", "mph", "--climb-units", "fpm"},
+         "C.UTF-8",
+         "Speeds in mph, MacCready and sink in fpm"},
     };
     for (const CardCase& card : cases) {
         std::vector<std::string> arguments{"--speed-card", "card.pdf"};

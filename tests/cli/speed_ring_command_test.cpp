@@ -64,6 +64,10 @@ TEST_F(RingCommand, MarksAsCsv) {
         {{"--units", "knots"},
          {"38.7,0.00,0.0", "40.0,-0.11,-1.5", "45.0,-0.64,-8.6", "50.0,-1.28,-17.2"},
          0},
+        // The index at 71.76 km/h = 44.59 mph; offsets in whole fpm, the
+        // dial ±1000 fpm by default and --range in fpm.
+        {{"--speed-units", "mph", "--climb-units", "fpm"}, {"44.6,0,0.0"}, 0},
+        {{"--speed-units", "mph", "--climb-units", "fpm", "--range", "500"}, {"44.6,0,0.0"}, 0},
         {{"--netto", "--units", "knots"},
          {"50.2,0.00,0.0", "55.0,-0.57,-7.7", "60.0,-1.22,-16.5"},
          0},

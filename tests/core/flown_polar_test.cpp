@@ -101,27 +101,27 @@ TEST(FlownPolar, MassesAndBugsItCannotTake) {
 
 TEST(FlightUnits, MacCreadyRowsAndConversions) {
     // Metric: 0.0 to 5.0 m/s by 0.5. Knots: 0 to 10 kt, 1 kt = 0.514444 m/s.
-    const auto metric = macCreadySettings(Units::Metric);
+    const auto metric = macCreadySettings(kMetricUnits);
     ASSERT_EQ(metric.size(), 11u);
     EXPECT_EQ(metric.front(), 0.0);
     EXPECT_EQ(metric[3], 1.5);
     EXPECT_EQ(metric.back(), 5.0);
-    const auto knots = macCreadySettings(Units::Knots);
+    const auto knots = macCreadySettings(kKnotUnits);
     ASSERT_EQ(knots.size(), 11u);
     EXPECT_EQ(knots.front(), 0.0);
     EXPECT_NEAR(knots[1], 0.5144444, 1e-7);
     EXPECT_NEAR(knots.back(), 5.1444444, 1e-7);
 
     // 25 m/s is 90 km/h and 48.596 kt; 2 m/s is 3.8877 kt.
-    EXPECT_NEAR(speedIn(Units::Metric, 25), 90, 1e-12);
-    EXPECT_NEAR(speedIn(Units::Knots, 25), 48.596112, 1e-6);
-    EXPECT_EQ(verticalSpeedIn(Units::Metric, 2), 2);
-    EXPECT_NEAR(verticalSpeedIn(Units::Knots, 2), 3.887689, 1e-6);
-    EXPECT_NEAR(verticalSpeedFrom(Units::Knots, 4), 2.057778, 1e-6);
-    EXPECT_EQ(verticalSpeedFrom(Units::Metric, -0.5), -0.5);
+    EXPECT_NEAR(speedIn(kMetricUnits, 25), 90, 1e-12);
+    EXPECT_NEAR(speedIn(kKnotUnits, 25), 48.596112, 1e-6);
+    EXPECT_EQ(verticalSpeedIn(kMetricUnits, 2), 2);
+    EXPECT_NEAR(verticalSpeedIn(kKnotUnits, 2), 3.887689, 1e-6);
+    EXPECT_NEAR(verticalSpeedFrom(kKnotUnits, 4), 2.057778, 1e-6);
+    EXPECT_EQ(verticalSpeedFrom(kMetricUnits, -0.5), -0.5);
 
-    EXPECT_EQ(unitsNamed("metric"), Units::Metric);
-    EXPECT_EQ(unitsNamed("knots"), Units::Knots);
+    EXPECT_EQ(unitsNamed("metric"), kMetricUnits);
+    EXPECT_EQ(unitsNamed("knots"), kKnotUnits);
     EXPECT_EQ(unitsNamed("Knots"), std::nullopt);
     EXPECT_EQ(unitsNamed("imperial"), std::nullopt);
 }

@@ -13,7 +13,7 @@ const FlownPolar kPolar{{0.001 / (3.6 * 3.6), -0.05 / 3.6, 1.2}, 400, {{90, 126,
 
 TEST(SpeedLimit, SpeedsAboveTheMaximumAreFlownAtIt) {
     const auto table = std::get<std::vector<SpeedToFlyRow>>(
-        speedToFlyTable(kPolar, macCreadySettings(Units::Metric), {}));
+        speedToFlyTable(kPolar, macCreadySettings(kMetricUnits), {}));
     const auto rows = cappedAtMaxSpeed(table, kPolar, {}, 40);
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_FALSE(rows[0].atMaxSpeed);
@@ -41,7 +41,7 @@ TEST(SpeedLimit, TheCappedSpeedIsJudgedAgainstThePoints) {
     FlownPolar faster = kPolar;
     faster.pointSpeeds = {{126, 150, 162}};
     const auto table = std::get<std::vector<SpeedToFlyRow>>(
-        speedToFlyTable(faster, macCreadySettings(Units::Metric), {0.5, 1}));
+        speedToFlyTable(faster, macCreadySettings(kMetricUnits), {0.5, 1}));
     const auto rows = cappedAtMaxSpeed(table, faster, {0.5, 1}, 30);
     EXPECT_FALSE(rows[0].atMaxSpeed);
     EXPECT_NEAR(rows[0].flight.speed, 26.457513, 1e-6);

@@ -179,7 +179,7 @@ TEST(SpeedToFly, NoGlideRatioWhereThePolarDoesNotSink) {
 TEST(SpeedToFlyTable, MetricRowsMarkWhatTheirNumbersCannotSay) {
     // 160 km/h = 44.444 m/s is the highest point: V reaches it at
     // m = 44.444²·a - c = 2.882, so MacCready 3.0 lies beyond the points.
-    const auto table = speedToFlyTable(kTestFlown, macCreadySettings(Units::Metric), {});
+    const auto table = speedToFlyTable(kTestFlown, macCreadySettings(kMetricUnits), {});
     ASSERT_TRUE(std::holds_alternative<std::vector<SpeedToFlyRow>>(table));
     const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
     ASSERT_EQ(rows.size(), 11u);
@@ -202,7 +202,7 @@ TEST(SpeedToFlyTable, TheHeavierPolarReachesFurtherBeforeItsPoints) {
     // 170.27 km/h (inside), 3.5 gives 179.32 km/h (beyond).
     const auto flown = std::get<FlownPolar>(flownAt(kTestFlown, 368, 0));
     const auto rows = std::get<std::vector<SpeedToFlyRow>>(
-        speedToFlyTable(flown, macCreadySettings(Units::Metric), {}));
+        speedToFlyTable(flown, macCreadySettings(kMetricUnits), {}));
     EXPECT_NEAR(rows[6].flight.speed * 3.6, 170.2658, 1e-4);
     EXPECT_FALSE(rows[6].extrapolated);
     EXPECT_TRUE(rows[7].extrapolated);
@@ -228,7 +228,7 @@ TEST(SpeedToFlyTable, APointsOwnSpeedIsWithinThePoints) {
         ASSERT_TRUE(fitted);
         const FlownPolar flown{*fitted, c.mass, {{c.V1, c.V2, c.V3}}};
         const auto rows = std::get<std::vector<SpeedToFlyRow>>(
-            speedToFlyTable(flown, macCreadySettings(Units::Metric), {}));
+            speedToFlyTable(flown, macCreadySettings(kMetricUnits), {}));
         EXPECT_NEAR(rows[0].flight.speed * 3.6, 100, 1e-9);
         EXPECT_FALSE(rows[0].extrapolated);
         EXPECT_EQ(rowNote(rows[0]), "no climb: no average");
@@ -239,13 +239,13 @@ TEST(SpeedToFlyTable, KnotsRunFromZeroToTenKnots) {
     // MacCready 2 kt = 1.028889 m/s: V = sqrt((1.47 + 1.028889) / 0.0022032)
     // = 33.678 m/s = 65.4648 kt; W = 1.0106 m/s = 1.9645 kt; average
     // V·m / (m + W) = 33.0257 kt.
-    const auto table = speedToFlyTable(kTestFlown, macCreadySettings(Units::Knots), {});
+    const auto table = speedToFlyTable(kTestFlown, macCreadySettings(kKnotUnits), {});
     const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
     ASSERT_EQ(rows.size(), 11u);
-    EXPECT_NEAR(speedIn(Units::Knots, rows[2].flight.speed), 65.4648, 1e-4);
-    EXPECT_NEAR(verticalSpeedIn(Units::Knots, rows[2].flight.sink), 1.9645, 1e-4);
-    EXPECT_NEAR(speedIn(Units::Knots, *rows[2].flight.averageSpeed), 33.0257, 1e-4);
-    EXPECT_NEAR(verticalSpeedIn(Units::Knots, rows[10].macCready), 10, 1e-12);
+    EXPECT_NEAR(speedIn(kKnotUnits, rows[2].flight.speed), 65.4648, 1e-4);
+    EXPECT_NEAR(verticalSpeedIn(kKnotUnits, rows[2].flight.sink), 1.9645, 1e-4);
+    EXPECT_NEAR(speedIn(kKnotUnits, *rows[2].flight.averageSpeed), 33.0257, 1e-4);
+    EXPECT_NEAR(verticalSpeedIn(kKnotUnits, rows[10].macCready), 10, 1e-12);
 }
 
 TEST(SpeedToFlyTable, RisingAirAndNoPointsAndNoMinimumSink) {
@@ -257,7 +257,7 @@ TEST(SpeedToFlyTable, RisingAirAndNoPointsAndNoMinimumSink) {
     // climbs in the cruise, so its average is its speed (not
     // V·m / (m + W - u) = 324.84 m/s).
     const auto rows = std::get<std::vector<SpeedToFlyRow>>(
-        speedToFlyTable(kTestFlown, macCreadySettings(Units::Metric), {2, 1}));
+        speedToFlyTable(kTestFlown, macCreadySettings(kMetricUnits), {2, 1}));
     EXPECT_EQ(rowNote(rows[0]),
               "at minimum sink; rising air: climbs in the cruise; beyond the points");
     EXPECT_EQ(rowNote(rows[1]),
@@ -275,11 +275,11 @@ TEST(SpeedToFlyTable, RisingAirAndNoPointsAndNoMinimumSink) {
     FlownPolar typed = kTestFlown;
     typed.pointSpeeds.reset();
     const auto still = std::get<std::vector<SpeedToFlyRow>>(
-        speedToFlyTable(typed, macCreadySettings(Units::Metric), {}));
+        speedToFlyTable(typed, macCreadySettings(kMetricUnits), {}));
     EXPECT_FALSE(still[10].extrapolated);
 
     const FlownPolar straight{{0, 0.01, 0.3}, 300, std::nullopt};
-    const auto none = speedToFlyTable(straight, macCreadySettings(Units::Metric), {});
+    const auto none = speedToFlyTable(straight, macCreadySettings(kMetricUnits), {});
     ASSERT_TRUE(std::holds_alternative<NoSpeedToFly>(none));
     EXPECT_EQ(std::get<NoSpeedToFly>(none), NoSpeedToFly::NotCurvedUp);
 }

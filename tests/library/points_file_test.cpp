@@ -66,9 +66,9 @@ TEST(PointsFile, TakesTheSizesWhenEverySinkIsNegative) {
     const Case cases[] = {
         {"70,-0.65\n80,-0.64\n90,-0.69\n", {{70, 0.65}, {80, 0.64}, {90, 0.69}}, true},
         {"70;-0,65\n", {{70, 0.65}}, true},
-        // Not every one: the sinks are taken as they stand.
-        {"70,0.65\n80,-0.64\n", {{70, 0.65}, {80, -0.64}}, false},
-        {"70,-0.65\n80,0\n", {{70, -0.65}, {80, 0}}, false},
+        // A zero has no sign: it stays 0 beside sinks written negative.
+        {"70,-0.65\n80,0\n", {{70, 0.65}, {80, 0}}, true},
+        {"70,0\n80,-0\n90,-0.69\n", {{70, 0}, {80, 0}, {90, 0.69}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -105,6 +105,11 @@ TEST(PointsFile, NamesTheLineThatIsNoPair) {
         {std::string("70,1\n\0\n", 7), "line 2 is no speed and sink pair"},
         {"0,0.65\n", "line 1: the speed is not above 0"},
         {"70,0.6\n-70;0.65\n", "line 2: the speed is not above 0"},
+        // Sinks of both signs: no telling the climbs from the sinks.
+        {"70,0.65\n80,-0.64\n",
+         "the sinks have both signs: give them all positive (down) or all negative"},
+        {"70,-0.65\n80,0\n90,0.7\n",
+         "the sinks have both signs: give them all positive (down) or all negative"},
     };
     for (const Case& c : cases) {
         const PointsOutcome outcome = parsePointsFile(c.bytes);

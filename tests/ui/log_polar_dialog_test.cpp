@@ -220,7 +220,7 @@ private slots:
         QDialog* form = savePolar(dialog, "Club T", "", "12.5");
         QVERIFY(form && form->isVisible());
         QCOMPARE(child<QLabel>(*form, "reason")->text(),
-                 QStringLiteral("The weight '' must be a number above 0."));
+                 QStringLiteral("The weight '' must be a number above 0, in kg or lb."));
         QVERIFY(picked.empty());
         QVERIFY(!std::filesystem::exists(dir / "Club T.pol"));
         form->close();

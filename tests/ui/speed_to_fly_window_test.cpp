@@ -116,6 +116,23 @@ std::map<QString, std::string> folderFiles() {
     return files;
 }
 
+// The speed unit's box ("Units") or the climb unit's ("Climb units").
+QComboBox* unitBox(const QWidget* window, const QString& accessibleName) {
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        if (box->accessibleName() == accessibleName) return box;
+    return nullptr;
+}
+
+// Picks the speed unit and the climb unit by the names the boxes show.
+void chooseUnits(const QWidget* window, const QString& speed, const QString& climb) {
+    QComboBox* speeds = unitBox(window, "Units");
+    QComboBox* climbs = unitBox(window, "Climb units");
+    QVERIFY(speeds && climbs);
+    QVERIFY(speeds->findText(speed) >= 0 && climbs->findText(climb) >= 0);
+    speeds->setCurrentIndex(speeds->findText(speed));
+    climbs->setCurrentIndex(climbs->findText(climb));
+}
+
 }  // namespace
 
 class SpeedToFlyWindowTest : public QObject {
@@ -298,10 +315,8 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     // MacCready 5 flies sqrt((1.6893 + 5) / 0.0019172) = 59.07 m/s = 212.6
     // km/h: still beyond the moved points.
     QCOMPARE(rowOf(tables[1], 10)[6], QString("beyond the points"));
-    // The units field turns every table to knots.
-    auto* units = window->findChild<QComboBox*>();
-    QVERIFY(units);
-    units->setCurrentIndex(units->findText("knots"));
+    // The units fields turn every table to knots.
+    chooseUnits(window, "kt", "kt");
     tables = tablesOf(window);
     QCOMPARE(headerOf(tables[0]), QStringList({"MC kt", "Speed kt", "Sink kt", "L/D air",
                                                "L/D ground", "Average kt", "Note"}));
@@ -309,6 +324,24 @@ void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
     // = 1.96 kt, average 33.0 kt.
     QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "65.5", "1.96", "33.3", "33.3", "33.0", ""}));
     QCOMPARE(rowOf(tables[0], 10)[0], QString("10.0"));
+    // Chosen apart: speeds in mph with the climb in knots. The same row:
+    // 33.678 m/s = 33.678 · 3600 / 1609.344 = 75.3 mph, average 16.99 m/s
+    // = 38.0 mph; MacCready and sink stay in knots.
+    chooseUnits(window, "mph", "kt");
+    tables = tablesOf(window);
+    QCOMPARE(headerOf(tables[0]), QStringList({"MC kt", "Speed mph", "Sink kt", "L/D air",
+                                               "L/D ground", "Average mph", "Note"}));
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"2.0", "75.3", "1.96", "33.3", "33.3", "38.0", ""}));
+    // km/h with fpm, in whole feet a minute: the rows step by 100 fpm
+    // (0.508 m/s); at 200 fpm
+    // (1.016 m/s) V = √((1.47 + 1.016) / 0.0022032) = 33.591 m/s = 120.9 km/h,
+    // W = 1.00536 m/s = 197.91 fpm, average 60.8 km/h.
+    chooseUnits(window, "km/h", "fpm");
+    tables = tablesOf(window);
+    QCOMPARE(headerOf(tables[0]), QStringList({"MC fpm", "Speed km/h", "Sink fpm", "L/D air",
+                                               "L/D ground", "Average km/h", "Note"}));
+    QCOMPARE(rowOf(tables[0], 2), QStringList({"200", "120.9", "198", "33.4", "33.4", "60.8", ""}));
+    chooseUnits(window, "kt", "kt");
 
     QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
     QCOMPARE(tablesOf(window).size(), 0);
@@ -382,31 +415,39 @@ void SpeedToFlyWindowTest::aListDrawnAgainKeepsItsMass() {
 void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits_data() {
     QTest::addColumn<double>("metres");
     QTest::addColumn<double>("knots");
+    QTest::addColumn<double>("feet");  // a minute, whole: 1 fpm = 0.00508 m/s
     // 0.5 m/s = 0.5 · 3600 / 1852 kt = 0.97 kt.
-    QTest::newRow("sinking half a metre") << -0.5 << -0.97;
+    // 0.5 m/s = 98.43 fpm, 15 m/s = 2952.76 fpm, 20 m/s = 3937.01 fpm.
+    QTest::newRow("sinking half a metre") << -0.5 << -0.97 << -98.0;
     // 15 m/s = 29.158 kt, more knots than the field's 20 m/s are metres:
     // the field must not stop at 20 kt (10.29 m/s) on the way.
-    QTest::newRow("rising fifteen metres") << 15.0 << 29.16;
+    QTest::newRow("rising fifteen metres") << 15.0 << 29.16 << 2953.0;
     // The strongest air the field takes, 20 m/s = 38.877 kt; 38.88 kt is
     // 20.002 m/s, which the field holds at 20.
-    QTest::newRow("the strongest air") << 20.0 << 38.88;
+    QTest::newRow("the strongest air") << 20.0 << 38.88 << 3937.0;
 }
 
 void SpeedToFlyWindowTest::theAirKeepsItsSpeedInTheOtherUnits() {
     QFETCH(double, metres);
     QFETCH(double, knots);
+    QFETCH(double, feet);
     auto form = openWindow();
     QVERIFY(form);
     QWidget* window = pickAndOpen(*form, "Test");
     QVERIFY(window);
     QDoubleSpinBox* air = ::field(window, "Air between thermals");
-    auto* units = window->findChild<QComboBox*>();
     air->setValue(metres);
-    units->setCurrentIndex(units->findText("knots"));
+    chooseUnits(window, "kt", "kt");
     QCOMPARE(air->value(), knots);
     QCOMPARE(air->accessibleName(), QString("Air between thermals, kt, rising positive"));
     QVERIFY(saysSomewhere(window, "Air between thermals (kt):"));
-    units->setCurrentIndex(units->findText("km/h and m/s"));
+    // The air follows the climb unit alone; in fpm it is whole.
+    chooseUnits(window, "km/h", "kt");
+    QCOMPARE(air->value(), knots);
+    chooseUnits(window, "kt", "fpm");
+    QCOMPARE(air->value(), feet);
+    QCOMPARE(air->singleStep(), 10.0);
+    chooseUnits(window, "km/h", "m/s");
     QCOMPARE(air->value(), metres);
     QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
 }
@@ -446,8 +487,7 @@ void SpeedToFlyWindowTest::changesNothingInTheMainWindow() {
     QWidget* window = speedWindow();
     QVERIFY(window);
     for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>()) box->setValue(12.5);
-    auto* units = window->findChild<QComboBox*>();
-    units->setCurrentIndex(1);
+    chooseUnits(window, "mph", "fpm");
     window->close();
 
     QCOMPARE(mainWindowTexts(*form), texts);
@@ -467,8 +507,9 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QDoubleSpinBox* ballast = ::field(window, "Water ballast");
     QDoubleSpinBox* bugs = ::field(window, "Bugs");
     QDoubleSpinBox* air = ::field(window, "Air between thermals");
-    auto* units = window->findChild<QComboBox*>();
-    QVERIFY(ballast && bugs && air && units);
+    QComboBox* units = unitBox(window, "Units");
+    QComboBox* climbs = unitBox(window, "Climb units");
+    QVERIFY(ballast && bugs && air && units && climbs);
     QCOMPARE(ballast->accessibleName(), QString("Water ballast, litres"));
     QCOMPARE(bugs->accessibleName(), QString("Bugs, percent"));
     QCOMPARE(air->accessibleName(), QString("Air between thermals, m/s, rising positive"));
@@ -490,7 +531,7 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QVERIFY(save);
     ballast->setFocus();
     QTRY_VERIFY(ballast->hasFocus());
-    const QWidget* order[] = {bugs, air, units, save, table};
+    const QWidget* order[] = {bugs, air, units, climbs, save, table};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -573,7 +614,7 @@ void SpeedToFlyWindowTest::aNameShowsAsTypedAndTakesNoKey() {
     // Alt+B and Alt+N still reach the ballast and the units, also when
     // pressed again (a second holder of the key would take the focus then).
     QDoubleSpinBox* ballast = ::field(window, "Water ballast");
-    auto* units = window->findChild<QComboBox*>();
+    QComboBox* units = unitBox(window, "Units");
     ::field(window, "Bugs")->setFocus();
     for (int press = 0; press < 3; ++press) {
         QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
@@ -591,8 +632,7 @@ void SpeedToFlyWindowTest::theAirTypedComesBackAfterASwitchOfUnits() {
     QWidget* window = pickAndOpen(*form, "Test");
     QVERIFY(window);
     QDoubleSpinBox* air = ::field(window, "Air between thermals");
-    auto* units = window->findChild<QComboBox*>();
-    units->setCurrentIndex(units->findText("knots"));
+    chooseUnits(window, "kt", "kt");
     air->setFocus();
     air->selectAll();
     QTest::keyClicks(air, "-1.23");
@@ -600,9 +640,9 @@ void SpeedToFlyWindowTest::theAirTypedComesBackAfterASwitchOfUnits() {
     const QStringList typed = rowOf(tablesOf(window).front(), 2);
     // -1.23 kt = -1.23 · 1852 / 3600 = -0.63277 m/s, shown as -0.63; back
     // from -0.63 m/s it would be -1.2246 kt, shown as -1.22.
-    units->setCurrentIndex(units->findText("km/h and m/s"));
+    chooseUnits(window, "km/h", "m/s");
     QCOMPARE(air->value(), -0.63);
-    units->setCurrentIndex(units->findText("knots"));
+    chooseUnits(window, "kt", "kt");
     QCOMPARE(air->value(), -1.23);
     QCOMPARE(rowOf(tablesOf(window).front(), 2), typed);
 }
