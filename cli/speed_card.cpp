@@ -90,9 +90,8 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     column.bestGlide = bestGlideText(figures, options.units, separator);
     column.minSink = minSinkText(figures, options.units, densityRatioOf(options), separator);
     for (const SpeedToFlyRow& row : std::get<std::vector<SpeedToFlyRow>>(table)) {
-        const auto numbers = speedToFlyNumbers(row, options.units, separator);
         const auto& average = row.flight.averageSpeed;
-        column.rows.push_back({fromUtf8(numbers[0]),
+        column.rows.push_back({fromUtf8(speedToFlyCells(row, options.units, separator).macCready),
                                fromUtf8(wholeSpeed(row.indicatedSpeed, options.units, separator)),
                                average ? fromUtf8(wholeSpeed(*average, options.units, separator))
                                        : QStringLiteral("-"),

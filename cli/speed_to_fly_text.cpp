@@ -5,49 +5,15 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/speed_to_fly_cells.h"
 #include "text_cells.h"
 
 namespace polar {
 namespace {
 
-std::string decimals(double value, int count, char decimalSeparator) {
-    return formatNumber(value, count == 2 ? "0.00" : "0.0", decimalSeparator);
-}
-
-std::string ratioText(const std::optional<double>& ratio, char decimalSeparator,
-                      const std::string& missing) {
-    return ratio ? decimals(*ratio, 1, decimalSeparator) : missing;
-}
-
-// MacCready, indicated speed, sink, glide ratio through the air and average
-// speed as texts; `missing...` where a figure has none.
-std::array<std::string, 5> numberCells(const SpeedToFlyRow& row, Units units, char decimalSeparator,
-                                       const std::string& missingRatio,
-                                       const std::string& missingAverage) {
-    const SpeedToFly& flight = row.flight;
-    // A setting typed with two decimals (--mc 1.75) keeps them.
-    return {formatNumber(verticalSpeedIn(units, row.macCready), macCreadyPattern(units.vertical),
-                         decimalSeparator),
-            decimals(speedIn(units, row.indicatedSpeed), 1, decimalSeparator),
-            formatNumber(verticalSpeedIn(units, flight.sink), sinkPattern(units.vertical),
-                         decimalSeparator),
-            ratioText(flight.glideRatio, decimalSeparator, missingRatio),
-            flight.averageSpeed
-                ? decimals(speedIn(units, *flight.averageSpeed), 1, decimalSeparator)
-                : missingAverage};
-}
+std::string orDash(const std::optional<std::string>& cell) { return cell ? *cell : "-"; }
 
 }  // namespace
-
-std::array<std::string, 5> speedToFlyNumbers(const SpeedToFlyRow& row, Units units,
-                                             char decimalSeparator) {
-    return numberCells(row, units, decimalSeparator, "-", "-");
-}
-
-std::string massAndLoadingText(double mass, double wingLoading, char decimalSeparator) {
-    return decimals(mass, 1, decimalSeparator) + " kg, " +
-           decimals(wingLoading, 2, decimalSeparator) + " kg/m²";
-}
 
 std::string conditionsText(const FlightOptions& options, char decimalSeparator) {
     std::string text;
@@ -73,18 +39,19 @@ std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& 
                        conditionsText(options, decimalSeparator) + "\n";
 
     using Cells = std::vector<std::string>;
-    Cells header{"MC " + verticalUnit, "Speed " + speedUnit};
-    if (high) header.push_back("True " + speedUnit);
-    header.insert(header.end(), {"Sink " + verticalUnit, "L/D air", "L/D ground",
-                                 "Average " + speedUnit, "Note"});
+    const SpeedToFlyHeaders titles = speedToFlyHeaders(units);
+    Cells header{titles.macCready, titles.speed};
+    if (high) header.push_back(titles.trueSpeed);
+    header.insert(header.end(), {titles.sink, titles.glideRatio, titles.groundGlideRatio,
+                                 titles.averageSpeed, "Note"});
     std::vector<Cells> table{header};
     for (const SpeedToFlyRow& row : report.rows) {
-        const auto numbers = speedToFlyNumbers(row, units, decimalSeparator);
-        Cells cells{numbers[0], numbers[1]};
-        if (high) cells.push_back(decimals(speedIn(units, row.flight.speed), 1, decimalSeparator));
-        cells.insert(cells.end(), {numbers[2], numbers[3],
-                                   ratioText(row.flight.groundGlideRatio, decimalSeparator, "-"),
-                                   numbers[4], rowNote(row)});
+        const SpeedToFlyCells figures = speedToFlyCells(row, units, decimalSeparator);
+        Cells cells{figures.macCready, figures.speed};
+        if (high) cells.push_back(figures.trueSpeed);
+        cells.insert(cells.end(),
+                     {figures.sink, orDash(figures.glideRatio), orDash(figures.groundGlideRatio),
+                      orDash(figures.averageSpeed), rowNote(row)});
         table.push_back(cells);
     }
     const std::size_t numberColumns = header.size() - 1;
@@ -112,24 +79,30 @@ std::string speedToFlyCsvHeader() {
 
 std::string speedToFlyCsv(const SpeedToFlyReport& report, const FlightOptions& options) {
     const Units units = options.units;
-    const std::string start = csvField(report.name) + "," + decimals(report.mass, 1, '.');
+    const std::string start = csvField(report.name) + "," + decimalText(report.mass, 1, '.');
     // Adding 0 makes a typed "-0" plain 0.
     const std::string conditions =
-        "," + decimals(options.bugs, 1, '.') + "," + decimals(options.airmass + 0.0, 2, '.');
+        "," + decimalText(options.bugs, 1, '.') + "," + decimalText(options.airmass + 0.0, 2, '.');
     std::string text;
     text.reserve(report.rows.size() * (start.size() + 60));
     for (const SpeedToFlyRow& row : report.rows) {
-        text += start;
-        for (const std::string& cell : numberCells(row, units, '.', "-", "")) {
-            text += ',';
-            text += cell;
+        const SpeedToFlyCells figures = speedToFlyCells(row, units, '.');
+        // Appended piece by piece: a season of polars makes many rows.
+        for (const std::string* cell :
+             {&start, &figures.macCready, &figures.speed, &figures.sink}) {
+            if (cell != &start) text += ',';
+            text += *cell;
         }
+        text += ',';
+        text += figures.glideRatio ? *figures.glideRatio : "-";
+        text += ',';
+        if (figures.averageSpeed) text += *figures.averageSpeed;
         text += row.extrapolated ? ",1" : ",0";
         text += conditions;
         text += ',';
-        text += ratioText(row.flight.groundGlideRatio, '.', "-");
+        text += figures.groundGlideRatio ? *figures.groundGlideRatio : "-";
         text += ',';
-        text += decimals(speedIn(units, row.flight.speed), 1, '.');
+        text += figures.trueSpeed;
         text += "\r\n";
     }
     return text;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/speed_to_fly_cells.h"
 #include "core/speed_to_fly_table.h"
 #include "flight_options.h"
 
@@ -27,15 +28,6 @@ struct SpeedToFlyReport {
 // `decimalSeparator`.
 std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
                            char decimalSeparator);
-
-// A row's MacCready setting, indicated speed, sink, glide ratio through the
-// air and average speed in `units` as the table shows them ("-" where a
-// figure is missing).
-std::array<std::string, 5> speedToFlyNumbers(const SpeedToFlyRow& row, Units units,
-                                             char decimalSeparator);
-
-// The mass and wing loading as the title line shows them: "318.0 kg, 30.29 kg/m²".
-std::string massAndLoadingText(double mass, double wingLoading, char decimalSeparator);
 
 // What the title line adds to the mass for the options that change the
 // flight: ", bugs 10 %", ", air mass 1 m/s", ", altitude 3000 m" for those

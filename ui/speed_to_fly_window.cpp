@@ -22,6 +22,7 @@
 #include "cli/flight_chart_picture.h"
 #include "cli/picture_file.h"
 #include "core/number_text.h"
+#include "core/speed_to_fly_cells.h"
 #include "core/speed_to_fly_table.h"
 #include "diagram/curves.h"
 #include "diagram/latin1_text.h"
@@ -330,30 +331,25 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     }
 
     const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
-    const QString speedUnit = QString::fromLatin1(speedUnitName(units));
-    const QString verticalUnit = QString::fromLatin1(verticalSpeedUnitName(units));
     constexpr int kColumns = 7;
     auto* grid = new QTableWidget(static_cast<int>(rows.size()), kColumns, section);
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral("MC ") + verticalUnit, QStringLiteral("Speed ") + speedUnit,
-         QStringLiteral("Sink ") + verticalUnit, QStringLiteral("L/D air"),
-         QStringLiteral("L/D ground"), QStringLiteral("Average ") + speedUnit,
-         QStringLiteral("Note")});
+    const SpeedToFlyHeaders titles = speedToFlyHeaders(units);
+    grid->setHorizontalHeaderLabels({text(titles.macCready), text(titles.speed), text(titles.sink),
+                                     text(titles.glideRatio), text(titles.groundGlideRatio),
+                                     text(titles.averageSpeed), QStringLiteral("Note")});
+    const auto orDash = [](const std::optional<std::string>& cell) {
+        return cell ? text(*cell) : QStringLiteral("-");
+    };
     for (int row = 0; row < grid->rowCount(); ++row) {
         const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
-        const SpeedToFly& figures = line.flight;
-        const QString cells[] = {
-            // Whole feet a minute; a tenth of m/s or kt, as before.
-            number(verticalSpeedIn(units, line.macCready),
-                   units.vertical == VerticalUnit::FeetPerMinute ? "0" : "0.0"),
-            number(speedIn(units, line.indicatedSpeed), "0.0"),
-            number(verticalSpeedIn(units, figures.sink), sinkPattern(units.vertical)),
-            figures.glideRatio ? number(*figures.glideRatio, "0.0") : QStringLiteral("-"),
-            figures.groundGlideRatio ? number(*figures.groundGlideRatio, "0.0")
-                                     : QStringLiteral("-"),
-            figures.averageSpeed ? number(speedIn(units, *figures.averageSpeed), "0.0")
-                                 : QStringLiteral("-"),
-            text(rowNote(line))};
+        const SpeedToFlyCells figures = speedToFlyCells(line, units, decimalSeparator_);
+        const QString cells[] = {text(figures.macCready),
+                                 text(figures.speed),
+                                 text(figures.sink),
+                                 orDash(figures.glideRatio),
+                                 orDash(figures.groundGlideRatio),
+                                 orDash(figures.averageSpeed),
+                                 text(rowNote(line))};
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
