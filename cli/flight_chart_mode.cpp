@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch_modes.h"
+#include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/stop_message.h"
@@ -14,6 +15,7 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picked_file.h"
 #include "picture_bytes.h"
 
 namespace polar {
@@ -28,22 +30,15 @@ int runFlightChart(const Command& command, BatchOutput& output, char decimalSepa
     ReadBuffer buffer;  // every polar file is read into it in turn
     int curveNumber = 0;
     for (const std::string& file : command.files) {
-        const auto read = readAnyPolar(file, buffer);
+        const auto read = pickedFile(file, buffer, decimalSeparator);
         if (const auto* unread = std::get_if<std::string>(&read)) {
             output.fileProblem(file, *unread);
             continue;
         }
-        const PolarRecord& record = std::get<ReadPolar>(read).record;
-        const FitOutcome picked = pickPolar(record, decimalSeparator);
-        if (const auto* stop = std::get_if<NoResult>(&picked)) {
-            output.fileProblem(file, stopMessage(*stop));
-            continue;
-        }
-        const FitResult& fit = std::get<FitResult>(picked);
-        const double weight = polarWeight(record);
-        const QString model = pictureText(fromHeldText(record.modelText));
-        const ChartPolar polar{model, FlownPolar{fit.polar, weight, fit.speeds},
-                               weight / numberValue(record.areaText)};
+        const PickedFile& picked = std::get<PickedFile>(read);
+        const QString model = pictureText(fromHeldText(picked.record.modelText));
+        const ChartPolar polar{model, picked.own,
+                               wingLoadingAt(picked.own.mass, picked.record.areaText)};
         auto made = chartFlights(polar, settings, curveNumber + 1);
         if (const auto* reason = std::get_if<std::string>(&made)) {
             output.fileProblem(file, *reason);

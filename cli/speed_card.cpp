@@ -20,6 +20,7 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picked_file.h"
 #include "picture_bytes.h"
 #include "picture_file.h"
 #include "speed_card_page.h"
@@ -158,21 +159,16 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
         return kSomeFileFailed;
     };
     ReadBuffer buffer;
-    const auto read = readAnyPolar(file, buffer);
+    const auto read = pickedFile(file, buffer, decimalSeparator);
     if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
-    const PolarRecord& record = std::get<ReadPolar>(read).record;
+    const PickedFile& picked = std::get<PickedFile>(read);
     const auto ballast = command.flight.ballast;
     for (const std::string& warning :
-         limitWarnings(std::get<ReadPolar>(read).limits, ballast,
-                       withBallast(polarWeight(record), ballast.value_or(0))))
+         limitWarnings(picked.limits, ballast, withBallast(picked.own.mass, ballast.value_or(0))))
         output.fileNote(file, warning);
-    const FitOutcome picked = pickPolar(record, decimalSeparator);
-    if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));
 
     const OffscreenPainting painting;
-    const FitResult& fit = std::get<FitResult>(picked);
-    const CardInput input{file, record, FlownPolar{fit.polar, polarWeight(record), fit.speeds},
-                          command.flight, decimalSeparator};
+    const CardInput input{file, picked.record, picked.own, command.flight, decimalSeparator};
     const auto card = cardTexts(input);
     if (const auto* reason = std::get_if<std::string>(&card)) return problem(file, *reason);
     const QByteArray bytes = speedCardPdf(std::get<SpeedCardTexts>(card));

@@ -19,6 +19,7 @@
 #include "library/polar_document.h"
 #include "library/polar_file.h"
 #include "offscreen_painting.h"
+#include "picked_file.h"
 #include "picture_bytes.h"
 #include "picture_file.h"
 #include "speed_ring_page.h"
@@ -105,13 +106,10 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
         return kSomeFileFailed;
     };
     ReadBuffer buffer;
-    const auto read = readAnyPolar(file, buffer);
+    const auto read = pickedFile(file, buffer, decimalSeparator);
     if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
-    const PolarRecord& record = std::get<ReadPolar>(read).record;
-    const FitOutcome picked = pickPolar(record, decimalSeparator);
-    if (const auto* stop = std::get_if<NoResult>(&picked)) return problem(file, stopMessage(*stop));
-    const FitResult& fit = std::get<FitResult>(picked);
-    const FlownPolar own{fit.polar, polarWeight(record), fit.speeds};
+    const PolarRecord& record = std::get<PickedFile>(read).record;
+    const FlownPolar& own = std::get<PickedFile>(read).own;
     const FlightOptions& options = command.flight;
     const RingSettings settings = settingsOf(command);
 

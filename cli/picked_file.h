@@ -1,0 +1,26 @@
+// The first steps of the modes that draw or print one polar's flight (the
+// card, the ring, the flight chart): a polar file of any format, read and
+// picked as a click on the list picks it.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "core/file_access.h"
+#include "core/flown_polar.h"
+#include "library/polar_document.h"
+
+namespace polar {
+
+struct PickedFile {
+    PolarRecord record;
+    PolarLimits limits;
+    FlownPolar own;  // at the file's weight, with the speeds of its points
+};
+
+// The polar of `file`, read into `buffer`, or why there is none, in the
+// words a file's problem is told with.
+std::variant<PickedFile, std::string> pickedFile(const std::string& file, ReadBuffer& buffer,
+                                                 char decimalSeparator);
+
+}  // namespace polar
