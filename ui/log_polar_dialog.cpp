@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <thread>
 #include <variant>
 
 #include "cli/fit_mode.h"
@@ -27,6 +28,7 @@
 #include "core/polar_fit.h"
 #include "library/glider_polar.h"
 #include "library/igc_file.h"
+#include "library/log_glides.h"
 #include "library/new_polar_file.h"
 #include "writable_place.h"
 
@@ -267,23 +269,27 @@ void LogPolarDialog::work() {
     std::vector<std::string> notes;
     // Reading a day's log takes a moment.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QString& path : files_) {
-        const std::string file = QFileInfo(path).fileName().toStdString();
-        const auto read = readIgcFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
-        if (const auto* problem = std::get_if<IgcProblem>(&read)) {
+    // The same reading as --log-polar's, the logs shared out over the cores.
+    std::vector<std::string> paths;
+    for (const QString& path : files_) paths.push_back(QFile::encodeName(path).toStdString());
+    std::vector<LogOutcome> outcomes =
+        glidesOfLogs(paths, choice, std::max(1u, std::thread::hardware_concurrency()));
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const std::string file =
+            QFileInfo(files_[static_cast<qsizetype>(i)]).fileName().toStdString();
+        if (const auto* problem = std::get_if<IgcProblem>(&outcomes[i])) {
             notes.push_back(file + ": " + problem->reason + ".");
             continue;
         }
-        const IgcLog& log = std::get<IgcLog>(read);
+        ReadLog& log = std::get<ReadLog>(outcomes[i]);
         if (log.skippedLines > 0)
             notes.push_back(file + ": " + std::to_string(log.skippedLines) + " malformed B line" +
                             (log.skippedLines == 1 ? "" : "s") + " skipped.");
-        auto outcome = glidesOfLog(log, choice);
-        if (const auto* reason = std::get_if<std::string>(&outcome)) {
+        if (const auto* reason = std::get_if<std::string>(&log.glides)) {
             notes.push_back(file + ": " + *reason + ".");
             continue;
         }
-        LogGlides& found = std::get<LogGlides>(outcome);
+        LogGlides& found = std::get<LogGlides>(log.glides);
         logs_.push_back({file, log.gliderType, found.source, found.wind, std::move(found.glides)});
     }
     QApplication::restoreOverrideCursor();
