@@ -94,13 +94,13 @@ std::string speedToFlyCsv(const SpeedToFlyReport& report, const FlightOptions& o
             text += *cell;
         }
         text += ',';
-        text += figures.glideRatio ? *figures.glideRatio : "-";
+        text += figures.glideRatio ? figures.glideRatio->c_str() : "-";
         text += ',';
         if (figures.averageSpeed) text += *figures.averageSpeed;
         text += row.extrapolated ? ",1" : ",0";
         text += conditions;
         text += ',';
-        text += figures.groundGlideRatio ? *figures.groundGlideRatio : "-";
+        text += figures.groundGlideRatio ? figures.groundGlideRatio->c_str() : "-";
         text += ',';
         text += figures.trueSpeed;
         text += "\r\n";
