@@ -1,5 +1,7 @@
 #include "log_polar_mode.h"
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -31,6 +33,26 @@ std::optional<std::string> writePolarFile(const WeightedFit& fit, const PolarFil
     return writeNewPolarFile(std::get<PolarRecord>(record), output);
 }
 
+// The files, each once: a log named again, by the same or another path,
+// would count its glides twice and narrow the bands as if it were more
+// evidence. A repeat is noted and left out.
+std::vector<std::string> filesOnce(const std::vector<std::string>& files, BatchOutput& output) {
+    std::vector<std::string> once;
+    std::map<std::filesystem::path, std::string> given;  // the file as found, as first named
+    for (const std::string& file : files) {
+        std::error_code error;
+        std::filesystem::path found = std::filesystem::weakly_canonical(file, error);
+        if (error) found = std::filesystem::path(file).lexically_normal();
+        const auto [first, isNew] = given.emplace(found, file);
+        if (!isNew) {
+            output.fileNote(file, "note: the same log as " + first->second + ", counted once");
+            continue;
+        }
+        once.push_back(file);
+    }
+    return once;
+}
+
 }  // namespace
 
 int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparator) {
@@ -42,10 +64,11 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     // The logs are worked on every core; what they gave is told in their
     // order. Each takes and frees about the same megabyte.
     keepFreedMemory();
+    const std::vector<std::string> files = filesOnce(command.files, output);
     std::vector<LogOutcome> outcomes =
-        glidesOfLogs(command.files, command.airspeed, std::thread::hardware_concurrency());
-    for (std::size_t i = 0; i < command.files.size(); ++i) {
-        const std::string& file = command.files[i];
+        glidesOfLogs(files, command.airspeed, std::thread::hardware_concurrency());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
         if (const auto* problem = std::get_if<IgcProblem>(&outcomes[i])) {
             output.fileProblem(file, problem->reason);
             continue;

@@ -118,6 +118,24 @@ TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
     EXPECT_NEAR(numberAfter(run.out, "Best glide band   "), kBestGlide, 0.05 * kBestGlide);
 }
 
+// One flight given twice is no more evidence than once: its glides counted
+// twice would narrow the bands by √2.
+TEST(LogPolarCommand, CountsALogGivenTwiceOnce) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    const auto once = runProgram({"--log-polar", "still.igc"}, dir.path());
+    const auto twice = runProgram({"--log-polar", "still.igc", "./still.igc"}, dir.path());
+    EXPECT_EQ(twice.exitCode, 0) << twice.err;
+    EXPECT_EQ(twice.err.rfind("glimra: ./still.igc: note: the same log as still.igc, counted "
+                              "once\n",
+                              0),
+              0u)
+        << twice.err;
+    EXPECT_NE(twice.out.find("\nClub Trainer\n  Points            8\n"), std::string::npos)
+        << twice.out;
+    EXPECT_EQ(twice.out, once.out);
+}
+
 TEST(LogPolarCommand, DrawsThePictureOfTheFit) {
     TempDir dir;
     writeBytes(dir / "still.igc", flownLog());
