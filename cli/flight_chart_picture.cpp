@@ -203,6 +203,7 @@ FlightChartPicture flightChartOf(const std::vector<ChartFlight>& flights,
                                  const ChartSettings& settings) {
     FlightChartPicture chart;
     chart.axes = axesFor(flights, settings.units, settings.macCready, settings.airmass);
+    chart.axes.decimalSeparator = settings.decimalSeparator;
     for (const ChartFlight& flight : flights)
         chart.curves.push_back(curveOf(flight, chart.axes, settings));
     return chart;

@@ -30,9 +30,10 @@ QFont chartFont(double points, bool bold = false) {
 }
 
 // A number of an axis: no decimals where it is whole.
-QString axisNumber(double value) {
+QString axisNumber(double value, char decimalSeparator) {
     const double rounded = std::round(value * 10) / 10;
-    return QString::number(rounded == 0 ? 0 : rounded, 'f', rounded == std::round(rounded) ? 0 : 1);
+    return QString::number(rounded == 0 ? 0 : rounded, 'f', rounded == std::round(rounded) ? 0 : 1)
+        .replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
 }
 
 // Multiples of `step` from `from` to `to`, counted so that no rounding
@@ -56,7 +57,7 @@ void drawAxes(QPainter& painter, const FlightChartAxes& axes) {
         if (std::abs(labelled - std::round(labelled)) > 1e-9) continue;
         painter.setPen(kText);
         painter.drawText(QRectF(x - 20, kPlotBottom + 3, 40, 12), Qt::AlignCenter,
-                         axisNumber(speed));
+                         axisNumber(speed, axes.decimalSeparator));
     }
     for (const double sink : multiples(axes.topSink, axes.bottomSink, axes.sinkStep)) {
         const double y = flightChartPixel(axes, axes.lowestSpeed, sink).y();
@@ -65,7 +66,7 @@ void drawAxes(QPainter& painter, const FlightChartAxes& axes) {
         painter.drawLine(QPointF(kPlotLeft, y), QPointF(kPlotRight, y));
         painter.setPen(kText);
         painter.drawText(QRectF(kPlotLeft - 34, y - 6, 30, 12), Qt::AlignRight | Qt::AlignVCenter,
-                         axisNumber(sink));
+                         axisNumber(sink, axes.decimalSeparator));
     }
     painter.setPen(QPen(kAxis, 1));
     painter.setBrush(Qt::NoBrush);

@@ -38,6 +38,7 @@ struct FlightChartAxes {
     double sinkStep = 0.5;                     // between grid lines and numbers
     QString speedTitle;                        // "Airspeed (km/h)"
     QString sinkTitle;                         // "Sink (m/s)"
+    char decimalSeparator = '.';               // of the numbers, as the locale has it
 };
 
 struct FlightChartMark {

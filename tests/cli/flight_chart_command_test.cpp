@@ -149,6 +149,19 @@ TEST_F(FlightChartCommand, VectorPicturesHoldTheTexts) {
         EXPECT_NE(mixed.find(expected), std::string::npos) << expected;
 }
 
+// In a locale of the decimal comma the axis numbers have it too, as the
+// marks' labels beside them do; the sink axis in m/s is numbered every 0.5.
+TEST_F(FlightChartCommand, AxisNumbersHaveTheLocaleDecimalPoint) {
+    ASSERT_EQ(
+        runProgram({"--flight-chart", "comma.svg", "Test.pol"}, dir_.path(), kCommaLocale).exitCode,
+        0);
+    const std::string svg = readBytes(dir_ / "comma.svg");
+    for (const char* expected : {">0,5<", ">1,5<", ">4,5<", "min 0,59 m/s, 72 km/h"})
+        EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+    for (const char* dotted : {">0.5<", ">1.5<", ">4.5<"})
+        EXPECT_EQ(svg.find(dotted), std::string::npos) << dotted;
+}
+
 TEST_F(FlightChartCommand, WhatItRefuses) {
     struct Case {
         std::vector<std::string> arguments;
