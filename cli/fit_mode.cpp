@@ -157,6 +157,7 @@ private:
         }
         picture.fit = std::get<WeightedFit>(weighted);
         picture.title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        picture.decimalSeparator = decimalSeparator_;
         if (const auto reason = writeFitChart(chart.file, chart.format, picture))
             problem(chart.file, *reason);
     }

@@ -112,7 +112,8 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
         }
     }
     if (!command.picture.empty()) {
-        const FitPicture picture = logPolarPicture(logs, fit, report.name);
+        FitPicture picture = logPolarPicture(logs, fit, report.name);
+        picture.decimalSeparator = decimalSeparator;
         if (const auto reason = writeFitChart(command.picture, command.pictureFormat, picture)) {
             output.fileProblem(command.picture, *reason);
             failed = true;

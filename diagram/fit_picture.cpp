@@ -43,8 +43,8 @@ Scale scaleOf(const FitPicture& picture) {
 }
 
 // Figures rounded as the program's other outputs round them.
-QString number(double value, int decimals) {
-    return QString::fromLatin1(decimalText(value, decimals, '.'));
+QString number(double value, int decimals, char decimalSeparator) {
+    return QString::fromLatin1(decimalText(value, decimals, decimalSeparator));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void drawFitPicture(QPainter& painter, const FitPicture& picture) {
         painter.save();
         painter.setPen(Qt::black);
         painter.drawText(QRectF(s.x(speed) - 30, kBottom + 4, 60, 18), Qt::AlignCenter,
-                         number(speed, 0));
+                         number(speed, 0, picture.decimalSeparator));
         painter.restore();
     }
     for (double sink = 0; sink <= s.highSink + 1e-9; sink += 0.5) {
@@ -73,7 +73,8 @@ void drawFitPicture(QPainter& painter, const FitPicture& picture) {
         painter.save();
         painter.setPen(Qt::black);
         painter.drawText(QRectF(kLeft - 50, s.y(sink) - 9, 44, 18),
-                         Qt::AlignRight | Qt::AlignVCenter, number(sink, 1));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         number(sink, 1, picture.decimalSeparator));
         painter.restore();
     }
     painter.setPen(QPen(Qt::black, 1));
@@ -141,12 +142,14 @@ void drawFitPicture(QPainter& painter, const FitPicture& picture) {
     painter.restore();
 
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(kLeft + 10, kBottom - 46, kRight - kLeft - 20, 40), Qt::AlignRight | Qt::AlignBottom,
-        QStringLiteral("best glide %1 ± %2 at %3 km/h\nminimum sink %4 ± %5 m/s")
-            .arg(number(picture.fit.bestGlide.value, 2), number(picture.fit.bestGlide.error, 2),
-                 number(bestSpeed, 0), number(picture.fit.minSink.value, 4),
-                 number(picture.fit.minSink.error, 4)));
+    painter.drawText(QRectF(kLeft + 10, kBottom - 46, kRight - kLeft - 20, 40),
+                     Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("best glide %1 ± %2 at %3 km/h\nminimum sink %4 ± %5 m/s")
+                         .arg(number(picture.fit.bestGlide.value, 2, picture.decimalSeparator),
+                              number(picture.fit.bestGlide.error, 2, picture.decimalSeparator),
+                              number(bestSpeed, 0, picture.decimalSeparator),
+                              number(picture.fit.minSink.value, 4, picture.decimalSeparator),
+                              number(picture.fit.minSink.error, 4, picture.decimalSeparator)));
 }
 
 }  // namespace polar

@@ -17,7 +17,8 @@ namespace polar {
 struct FitPicture {
     std::vector<WeightedPoint> points;
     WeightedFit fit;
-    QString title;  // above the plot, e.g. the glider type
+    QString title;                // above the plot, e.g. the glider type
+    char decimalSeparator = '.';  // of the figures, as the locale has it
 };
 
 // The picture's size in pixels at 96 dpi.

@@ -318,7 +318,9 @@ void LogPolarDialog::work() {
     const FitReport report = logPolarFitReport(logs_, *fit_);
     report_->setPlainText(
         qText(logPolarText(logs_, choice, kMetricUnits, report, *fit_, decimalSeparator_)));
-    picture_->show(logPolarPicture(logs_, *fit_, report.name));
+    FitPicture picture = logPolarPicture(logs_, *fit_, report.name);
+    picture.decimalSeparator = decimalSeparator_;
+    picture_->show(std::move(picture));
     pictureArea_->setCurrentWidget(picture_);
     status_->setText(noteText());
     save_->setEnabled(true);

@@ -164,6 +164,22 @@ TEST(LogPolarCommand, DrawsThePictureOfTheFit) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none.svg"));
 }
 
+// In a locale of the decimal comma the picture's figures have it too, as
+// the report printed beside it does (best glide 38.51 ± 0.02).
+TEST(LogPolarCommand, DrawsThePictureWithTheLocaleDecimalPoint) {
+    TempDir dir;
+    writeBytes(dir / "still.igc", flownLog());
+    const auto run =
+        runProgram({"--log-polar", "--chart", "fit.svg", "still.igc"}, dir.path(), kCommaLocale);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Best glide band   38,51 ± 0,02"), std::string::npos) << run.out;
+    const std::string svg = readBytes(dir / "fit.svg");
+    for (const char* expected : {">0,5<", ">1,0<", "best glide 38,51 ± 0,02"})
+        EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+    for (const char* dotted : {">0.5<", ">1.0<", "38.51"})
+        EXPECT_EQ(svg.find(dotted), std::string::npos) << dotted;
+}
+
 TEST(LogPolarCommand, PrintsCsvOfTheGlidesThenTheFit) {
     TempDir dir;
     writeBytes(dir / "still.igc", flownLog());
