@@ -241,6 +241,12 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
                 }
                 usable = time >= previous;
                 fix.time = time;
+                // Another fix of the same second cannot be placed in time:
+                // the first of the second stands for it.
+                if (time == previous) {
+                    log.fixes.pop_back();
+                    continue;
+                }
             }
             if (!usable) {
                 log.fixes.pop_back();

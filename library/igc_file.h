@@ -41,10 +41,12 @@ struct IgcFix {
 };
 
 struct IgcLog {
-    std::string date;           // HFDTE: DDMMYY as written, empty when missing
-    std::string gliderType;     // HFGTY, the text after ':'
-    std::string registration;   // HFGID, the text after ':'
-    std::vector<IgcFix> fixes;  // in the file's order, times never falling
+    std::string date;          // HFDTE: DDMMYY as written, empty when missing
+    std::string gliderType;    // HFGTY, the text after ':'
+    std::string registration;  // HFGID, the text after ':'
+    // In the file's order, times rising: of fixes of one second (a logger
+    // writing faster, or repeating a fix) only the first.
+    std::vector<IgcFix> fixes;
     bool gnssAltitude = false;  // the altitudes are GNSS altitudes
     // B lines skipped: too short, a field that is no number or out of range,
     // or a time before the fix before it (not a new day).

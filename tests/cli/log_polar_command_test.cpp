@@ -136,6 +136,32 @@ TEST(LogPolarCommand, CountsALogGivenTwiceOnce) {
     EXPECT_EQ(twice.out, once.out);
 }
 
+// Every fix written twice, as a logger repeating its fixes writes them,
+// gives the same glides and the same wind of the circles.
+TEST(LogPolarCommand, AFixRepeatedInItsSecondChangesNothing) {
+    TempDir dir;
+    FlightLogMaker::Setup windy;
+    windy.windSpeed = 20;
+    windy.windFrom = 270;
+    FlightLogMaker maker(windy);
+    flyGlides(maker, 6);
+    const std::string log = maker.bytes();
+    std::string doubled;
+    for (std::size_t start = 0, end; start < log.size(); start = end + 1) {
+        end = log.find('\n', start);
+        const std::string line = log.substr(start, end - start + 1);
+        doubled += line;
+        if (line[0] == 'B') doubled += line;
+    }
+    writeBytes(dir / "windy.igc", log);
+    const auto once = runProgram({"--log-polar", "windy.igc"}, dir.path());
+    writeBytes(dir / "windy.igc", doubled);
+    const auto twice = runProgram({"--log-polar", "windy.igc"}, dir.path());
+    EXPECT_NE(once.out.find("less the wind of 6 circles"), std::string::npos) << once.out;
+    EXPECT_EQ(twice.out, once.out);
+    EXPECT_EQ(twice.err, once.err);
+}
+
 TEST(LogPolarCommand, DrawsThePictureOfTheFit) {
     TempDir dir;
     writeBytes(dir / "still.igc", flownLog());

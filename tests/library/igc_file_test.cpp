@@ -122,6 +122,25 @@ TEST(IgcFile, CountsTimeOverMidnight) {
     EXPECT_EQ(log.fixes[3].time, 86402);
 }
 
+// A logger writing faster than once a second, or repeating a fix, gives
+// fixes of one whole second: no time apart, they cannot be placed, and
+// would break the turn and speed from one fix to the next. The first of the
+// second is kept; the others are no malformed lines.
+TEST(IgcFile, KeepsOneFixOfEachSecond) {
+    const IgcLog log =
+        logOf(parseIgcFile("B1000005206343N00006198WA0058700558\n"
+                           "B1000005206344N00006198WA0058600557\n"
+                           "B1000015206345N00006198WA0058500556\n"
+                           "B1000015206345N00006198WA0058500556\n"
+                           "B1000025206346N00006198WA0058400555\n"));
+    EXPECT_EQ(log.skippedLines, 0u);
+    ASSERT_EQ(log.fixes.size(), 3u);
+    EXPECT_EQ(log.fixes[0].altitude, 587);
+    EXPECT_EQ(log.fixes[1].time, 36001);
+    EXPECT_EQ(log.fixes[1].altitude, 585);
+    EXPECT_EQ(log.fixes[2].time, 36002);
+}
+
 TEST(IgcFile, SkipsAndCountsMalformedFixes) {
     const IgcLog log =
         logOf(parseIgcFile("B1000005206343N00006198WA0058700558\r\n"
