@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const polar::SpeedSink& point : measured.points) {
         if (!std::isfinite(point.speed) || !(point.speed > 0) || !std::isfinite(point.sink))
             std::abort();
-        if (measured.sinksNegated && !(point.sink > 0)) std::abort();
+        // Sinks written negative are taken as their sizes; a 0 among them stays 0.
+        if (measured.sinksNegated && !(point.sink >= 0)) std::abort();
     }
 
     const auto outcome = polar::fitMeasuredPoints(measured.points);
