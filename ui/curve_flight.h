@@ -1,27 +1,42 @@
-// A curve on the chart as a polar in flight: the polar that "pol.lst" was
-// written from, at the mass and wing loading the window drew it at.
+// A curve on the chart as a polar in flight, as the command that wrote its
+// "pol.lst" left it: the Speed to Fly window reads it, never works it out.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "core/flown_polar.h"
-#include "polar_state.h"
+#include "core/polar_fit.h"
 #include "window_fields.h"
 
 namespace polar {
 
 struct CurveFlight {
-    // The listed polar, moved by its load factor k; the weight field's mass
+    // The listed polar moved by its load factor k; the weight field's mass
     // times k²; the fitted points' speeds times k when the polar is theirs.
     FlownPolar flown;
     double wingLoading = 0;  // kg/m²: the own wing loading field's times k²
 };
 
-// The flight of the polar that "pol.lst" holds after a command: `before`
-// while it holds the same polar (a command that draws the list again), else
-// taken from the state and the fields as they are now; nothing before any
-// list was written.
-std::optional<CurveFlight> listedFlight(const PolarState& state, const WindowFields& fields,
-                                        const std::optional<CurveFlight>& before);
+// The last fit of three points: the coefficients as the fields show them
+// (A, B, C) and the points' speeds (km/h).
+struct ShownFit {
+    std::array<double, 3> shown{};
+    std::array<double, 3> speeds{};
+};
+
+// The flight of a list written from `listed` (before the factor `k`) through
+// points at `pointSpeeds` (km/h, at k = 1), with the weight and the own wing
+// loading the fields hold as the command ran, read as the wing loading
+// reads them.
+CurveFlight curveFlight(const PolarCoefficients& listed, double k,
+                        const std::optional<std::array<double, 3>>& pointSpeeds,
+                        const WindowFields& fields);
+
+// The speeds of the points of `fit` when `applied`, the coefficients just
+// read from the fields, are the ones that fit showed: typed again as shown,
+// or kept while the wing loading moves. Other coefficients have no points.
+std::optional<std::array<double, 3>> pointsOfShownFit(const std::optional<ShownFit>& fit,
+                                                      const std::array<double, 3>& applied);
 
 }  // namespace polar

@@ -438,12 +438,12 @@ void Form1::run(Procedure procedure) {
     showState();
     const PolarState& state = start_->procedures.state();
     const std::optional<PolarFigures> figures =
-        state.listedPolar ? std::optional<PolarFigures>(polarFigures(*state.listedPolar))
-                          : std::nullopt;
-    listedFlight_ = listedFlight(state, start_->procedures.fields(), listedFlight_);
+        state.listedFlight
+            ? std::optional<PolarFigures>(polarFigures(state.listedFlight->flown.polar))
+            : std::nullopt;
     shownCurves_.afterCommand(countBefore, state.curveCount, state.polarName,
                               start_->procedures.fields().text(FieldId::Text12), figures,
-                              listedFlight_);
+                              state.listedFlight);
     showCurves();
 }
 

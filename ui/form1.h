@@ -105,9 +105,8 @@ private:
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
     QPushButton* cmdEnde_ = nullptr;
-    ShownCurves shownCurves_;                  // for the chart's description
-    std::optional<CurveFlight> listedFlight_;  // the polar "pol.lst" holds, in flight
-    SpeedToFlyWindow* speedToFly_ = nullptr;   // made when first asked for
+    ShownCurves shownCurves_;                 // for the chart's description
+    SpeedToFlyWindow* speedToFly_ = nullptr;  // made when first asked for
     EntryListModel* entryList_ = nullptr;
     bool painted_ = false;
     std::future<CatalogueEntries> ordering_;  // the list in order, being made

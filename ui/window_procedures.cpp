@@ -182,7 +182,7 @@ void WindowProcedures::setCoefficients() {
     if (const auto* stop = std::get_if<NoResult>(&outcome);
         stop && stop->reason == StopReason::AllCoefficientsZero)
         return;
-    afterRun(Berechnung1(fields_, outcome, context()));
+    afterRun(showEntry(outcome));
 }
 
 void WindowProcedures::setPoints() {
@@ -207,24 +207,35 @@ void WindowProcedures::setWingLoading() {
     const EntryOutcome outcome =
         calculateFromCoefficients(fields_.text(Text3(1)), fields_.text(Text3(2)),
                                   fields_.text(Text3(3)), state_.loadFactor, decimalSeparator_);
-    afterRun(Berechnung1(fields_, outcome, context()));
+    afterRun(showEntry(outcome));
 }
 
 RunResult WindowProcedures::showFit(const FitOutcome& outcome) {
     // The points stay with the fit: the speed to fly marks speeds beyond them.
-    if (const auto* fit = std::get_if<FitResult>(&outcome)) {
-        std::tie(state_.V1, state_.V2, state_.V3) =
-            std::tuple(fit->speeds[0], fit->speeds[1], fit->speeds[2]);
-        std::tie(state_.W1, state_.W2, state_.W3) =
-            std::tuple(fit->sinks[0], fit->sinks[1], fit->sinks[2]);
-    }
-    return Berechnung(fields_, outcome, context());
+    const auto* fit = std::get_if<FitResult>(&outcome);
+    if (fit) state_.shownFit = ShownFit{fit->shown.values, fit->speeds};
+    const RunResult result = Berechnung(fields_, outcome, context());
+    if (fit) noteListed(result, fit->speeds);
+    return result;
+}
+
+RunResult WindowProcedures::showEntry(const EntryOutcome& outcome) {
+    const RunResult result = Berechnung1(fields_, outcome, context());
+    if (const auto* entry = std::get_if<EntryResult>(&outcome))
+        noteListed(result, pointsOfShownFit(state_.shownFit, entry->coefficients));
+    return result;
+}
+
+void WindowProcedures::noteListed(const RunResult& result,
+                                  const std::optional<std::array<double, 3>>& pointSpeeds) {
+    if (result.listedPolar)
+        state_.listedFlight =
+            curveFlight(*result.listedPolar, state_.loadFactor, pointSpeeds, fields_);
 }
 
 void WindowProcedures::afterRun(const RunResult& result) {
     if (result.stop) problems_.push_back(stopMessage(*result.stop));
     note(result.failure);
-    if (result.listedPolar) state_.listedPolar = rescaled(*result.listedPolar, state_.loadFactor);
     if (drawsAfter(result)) plot();
 }
 

@@ -8,6 +8,7 @@
 // what went wrong, if anything, in one message.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,7 +95,12 @@ private:
     void setWingLoading();
 
     CalcContext context() const { return {directory_, decimalSeparator_}; }
+    // Berechnung and Berechnung1, each noting the flight of the list it
+    // wrote for the curve that is drawn from it.
     RunResult showFit(const FitOutcome& outcome);
+    RunResult showEntry(const EntryOutcome& outcome);
+    void noteListed(const RunResult& result,
+                    const std::optional<std::array<double, 3>>& pointSpeeds);
     void afterRun(const RunResult& result);
     void plot();
     void note(std::optional<FileFailure> failure);

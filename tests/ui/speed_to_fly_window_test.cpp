@@ -149,6 +149,9 @@ private slots:
     void fieldsMoveTheNumbers();
     void followsTheCurvesOnTheChart();
     void typedCoefficientsHaveNoPointsToLieBeyond();
+    void pointsGoWithTheCoefficientsTheFitShowed_data();
+    void pointsGoWithTheCoefficientsTheFitShowed();
+    void aHalfReadsAsTheCommandLineReadsIt();
     void typedCoefficientsWithoutAWeight();
     void aListDrawnAgainKeepsItsMass();
     void theAirKeepsItsSpeedInTheOtherUnits_data();
@@ -369,6 +372,64 @@ void SpeedToFlyWindowTest::typedCoefficientsHaveNoPointsToLieBeyond() {
     const auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 3);
     for (int row = 0; row < 11; ++row) QVERIFY(!rowOf(tables[2], row)[6].contains("beyond"));
+}
+
+void SpeedToFlyWindowTest::pointsGoWithTheCoefficientsTheFitShowed_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<bool>("pointsKept");
+    // The fit of the test polar shows -.00017, .0244 and -1.47.
+    QTest::newRow("as shown") << "-.00017"
+                              << ".0244"
+                              << "-1.47" << true;
+    QTest::newRow("the same numbers written otherwise") << "-0.000170"
+                                                        << "0.02440000"
+                                                        << "-1.4700" << true;
+    // Within half of the eighth decimal the fields show, yet another polar:
+    // it was typed, not fitted, so it has no points.
+    QTest::newRow("another polar close by") << "-.000170004"
+                                            << ".0244"
+                                            << "-1.47" << false;
+    QTest::newRow("another polar") << "-.00017"
+                                   << ".0244"
+                                   << "-1.5" << false;
+}
+
+void SpeedToFlyWindowTest::pointsGoWithTheCoefficientsTheFitShowed() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(bool, pointsKept);
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    field(*form, "Text3(1)")->setText(a);
+    field(*form, "Text3(2)")->setText(b);
+    field(*form, "Text3(3)")->setText(c);
+    // Moved to 40 kg/m², the points reach 183.9 km/h; MacCready 5 (212.6
+    // km/h by hand) lies beyond them when the polar is still the fit's.
+    field(*form, "Text12")->setText("40");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(rowOf(tables[1], 10)[6], pointsKept ? QString("beyond the points") : QString());
+}
+
+void SpeedToFlyWindowTest::aHalfReadsAsTheCommandLineReadsIt() {
+    // 526.3125 kg on 10.5 m² is 50.125 kg/m² exactly, a half at the second
+    // decimal: "--summary" and "--speed-to-fly" both say 50.13.
+    writeFile("Half.pol",
+              polarFileBytes("Half", "80 120 160 0.606 0.99 1.918", "526.3125", "10.5"));
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Half");
+    QVERIFY(window);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(titleOf(window, tables[0]), QString::fromUtf8("red: Half, 526.3 kg, 50.13 kg/m²"));
+    QVERIFY(chart(*form)->accessibleDescription().contains(QString::fromUtf8("50.13 kg/m²")));
 }
 
 void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
