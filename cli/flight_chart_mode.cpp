@@ -30,12 +30,9 @@ int runFlightChart(const Command& command, BatchOutput& output, char decimalSepa
     ReadBuffer buffer;  // every polar file is read into it in turn
     int curveNumber = 0;
     for (const std::string& file : command.files) {
-        const auto read = pickedFile(file, buffer, decimalSeparator);
-        if (const auto* unread = std::get_if<std::string>(&read)) {
-            output.fileProblem(file, *unread);
-            continue;
-        }
-        const PickedFile& picked = std::get<PickedFile>(read);
+        const auto read = pickedFile(file, buffer, decimalSeparator, output);
+        if (!read) continue;
+        const PickedFile& picked = *read;
         const QString model = pictureText(fromHeldText(picked.record.modelText));
         const ChartPolar polar{model, picked.own,
                                wingLoadingAt(picked.own.mass, picked.record.areaText)};

@@ -62,6 +62,15 @@ std::optional<std::string> readMacCready(const QStringList& texts, Units units,
     return std::nullopt;
 }
 
+// That --units and `option` (given `text`) name different units for
+// `quantity`, of which --units gives `pairUnit`.
+std::string disagreement(const QCommandLineParser& parser, const char* option, const QString& text,
+                         const char* quantity, const std::string& pairUnit) {
+    const std::string units = argumentBytes(parser.value(kUnits));
+    return "--units " + units + " and " + option + " " + argumentBytes(text) +
+           " disagree: --units " + units + " gives " + quantity + " in " + pairUnit;
+}
+
 // The units of --units, --speed-units and --climb-units (or --sink-units,
 // when `points`), or the usage error: a unit not known, ft/s for a climb, or
 // a pair that --units names and a unit given apart disagrees with.
@@ -78,10 +87,7 @@ std::optional<std::string> readUnits(const QCommandLineParser& parser, bool poin
         const auto unit = speedUnitNamed(argumentBytes(text));
         if (!unit) return "the speed units " + quoted(text) + " must be km/h, kt or mph";
         if (pair && pair->speed != *unit)
-            return "--units " + argumentBytes(parser.value(kUnits)) + " and --speed-units " +
-                   argumentBytes(text) + " disagree: --units " +
-                   argumentBytes(parser.value(kUnits)) + " gives speeds in " +
-                   unitName(pair->speed);
+            return disagreement(parser, "--speed-units", text, "speeds", unitName(pair->speed));
         units.speed = *unit;
     }
     const QString& verticalOption = points ? kSinkUnits : kClimbUnits;
@@ -93,10 +99,7 @@ std::optional<std::string> readUnits(const QCommandLineParser& parser, bool poin
         if (!points && (!unit || *unit == VerticalUnit::FeetPerSecond))
             return "the climb units " + quoted(text) + " must be m/s, kt or fpm";
         if (pair && pair->vertical != *unit)
-            return "--units " + argumentBytes(parser.value(kUnits)) + " and --climb-units " +
-                   argumentBytes(text) + " disagree: --units " +
-                   argumentBytes(parser.value(kUnits)) + " gives climbs in " +
-                   unitName(pair->vertical);
+            return disagreement(parser, "--climb-units", text, "climbs", unitName(pair->vertical));
         units.vertical = *unit;
     }
     return std::nullopt;

@@ -3,9 +3,10 @@
 // picked as a click on the list picks it.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <variant>
 
+#include "batch_output.h"
 #include "core/file_access.h"
 #include "core/flown_polar.h"
 #include "library/polar_document.h"
@@ -18,9 +19,9 @@ struct PickedFile {
     FlownPolar own;  // at the file's weight, with the speeds of its points
 };
 
-// The polar of `file`, read into `buffer`, or why there is none, in the
-// words a file's problem is told with.
-std::variant<PickedFile, std::string> pickedFile(const std::string& file, ReadBuffer& buffer,
-                                                 char decimalSeparator);
+// The polar of `file`, read into `buffer`; nothing when there is none, once
+// `output` has been told why, in the words a file's problem is told with.
+std::optional<PickedFile> pickedFile(const std::string& file, ReadBuffer& buffer,
+                                     char decimalSeparator, BatchOutput& output);
 
 }  // namespace polar

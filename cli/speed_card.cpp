@@ -159,9 +159,9 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
         return kSomeFileFailed;
     };
     ReadBuffer buffer;
-    const auto read = pickedFile(file, buffer, decimalSeparator);
-    if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
-    const PickedFile& picked = std::get<PickedFile>(read);
+    const auto read = pickedFile(file, buffer, decimalSeparator, output);
+    if (!read) return kSomeFileFailed;
+    const PickedFile& picked = *read;
     const auto ballast = command.flight.ballast;
     for (const std::string& warning :
          limitWarnings(picked.limits, ballast, withBallast(picked.own.mass, ballast.value_or(0))))

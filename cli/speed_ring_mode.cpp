@@ -106,10 +106,10 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
         return kSomeFileFailed;
     };
     ReadBuffer buffer;
-    const auto read = pickedFile(file, buffer, decimalSeparator);
-    if (const auto* unread = std::get_if<std::string>(&read)) return problem(file, *unread);
-    const PolarRecord& record = std::get<PickedFile>(read).record;
-    const FlownPolar& own = std::get<PickedFile>(read).own;
+    const auto read = pickedFile(file, buffer, decimalSeparator, output);
+    if (!read) return kSomeFileFailed;
+    const PolarRecord& record = read->record;
+    const FlownPolar& own = read->own;
     const FlightOptions& options = command.flight;
     const RingSettings settings = settingsOf(command);
 
