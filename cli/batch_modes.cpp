@@ -374,6 +374,11 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
 
 }  // namespace
 
+int failedWith(BatchOutput& output, std::string_view name, std::string_view reason) {
+    output.fileProblem(name, reason);
+    return kSomeFileFailed;
+}
+
 int runBatch(const Command& command, BatchOutput& output, char decimalSeparator) {
     const int status = runMode(command, output, decimalSeparator);
     return output.finish() ? status : std::max(status, kSomeFileFailed);

@@ -127,10 +127,8 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
         const auto mass = massAskedFor(command.flight, weight);
         ownMass = ownMass && (!mass || *mass == weight);
     }
-    if (curves.empty()) {
-        output.fileProblem(command.picture, "not written: no polar gives a curve");
-        return kSomeFileFailed;
-    }
+    if (curves.empty())
+        return failedWith(output, command.picture, "not written: no polar gives a curve");
 
     const OffscreenPainting painting;
     const bool png = command.pictureFormat == PictureFormat::Png;
@@ -149,10 +147,8 @@ int runChart(const Command& command, BatchOutput& output, char decimalSeparator)
                              : command.pictureFormat == PictureFormat::Svg
                                  ? svgBytes(surface, description)
                                  : pdfBytes(surface, description);
-    if (const auto reason = pictureNotWritten(command.picture, bytes, "picture")) {
-        output.fileProblem(command.picture, *reason);
-        return kSomeFileFailed;
-    }
+    if (const auto reason = pictureNotWritten(command.picture, bytes, "picture"))
+        return failedWith(output, command.picture, *reason);
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 

@@ -14,10 +14,8 @@ int runConvert(const Command& command, BatchOutput& output) {
     const std::string& in = command.files[0];
     const std::string& out = command.files[1];
     const auto read = readPolarDocument(in);
-    if (const auto* unread = std::get_if<std::string>(&read)) {
-        output.fileProblem(in, *unread);
-        return kSomeFileFailed;
-    }
+    if (const auto* unread = std::get_if<std::string>(&read))
+        return failedWith(output, in, *unread);
     const std::filesystem::path path(out);
     const std::string name = path.filename().string();
     // The command line has checked the name's ending.
@@ -30,10 +28,8 @@ int runConvert(const Command& command, BatchOutput& output) {
         output.flush();
     };
     if (const auto failure = createNewFile(
-            folder, name, polarDocumentBytes(std::get<PolarDocument>(read), format), named)) {
-        output.fileProblem(in, newFileFailureMessage(*failure, folder));
-        return kSomeFileFailed;
-    }
+            folder, name, polarDocumentBytes(std::get<PolarDocument>(read), format), named))
+        return failedWith(output, in, newFileFailureMessage(*failure, folder));
     return kAllWell;
 }
 

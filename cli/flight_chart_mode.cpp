@@ -46,19 +46,15 @@ int runFlightChart(const Command& command, BatchOutput& output, char decimalSepa
         names << model;
         ++curveNumber;
     }
-    if (flights.empty()) {
-        output.fileProblem(command.picture, "not written: no polar gives a curve");
-        return kSomeFileFailed;
-    }
+    if (flights.empty())
+        return failedWith(output, command.picture, "not written: no polar gives a curve");
 
     const OffscreenPainting painting;
     const QByteArray bytes =
         flightChartBytes(flightChartOf(flights, settings), command.pictureFormat, command.scale,
                          QStringLiteral("sink over airspeed of ") + names.join(", "));
-    if (const auto reason = pictureNotWritten(command.picture, bytes, "picture")) {
-        output.fileProblem(command.picture, *reason);
-        return kSomeFileFailed;
-    }
+    if (const auto reason = pictureNotWritten(command.picture, bytes, "picture"))
+        return failedWith(output, command.picture, *reason);
     return output.anyFileFailed() ? kSomeFileFailed : kAllWell;
 }
 

@@ -149,15 +149,11 @@ int runGliderPolar(const Command& command, BatchOutput& output) {
     const auto list = gliderList(command, output);
     if (!list) return kSomeFileFailed;
     const GliderEntry* entry = findModel(*list, command.gliderModel);
-    if (entry == nullptr) {
-        output.fileProblem(command.gliderModel, "no such model in the glider list");
-        return kSomeFileFailed;
-    }
+    if (entry == nullptr)
+        return failedWith(output, command.gliderModel, "no such model in the glider list");
     const auto record = gliderPolarRecord(*entry);
-    if (const auto* none = std::get_if<std::string>(&record)) {
-        output.fileProblem(entry->model, *none);
-        return kSomeFileFailed;
-    }
+    if (const auto* none = std::get_if<std::string>(&record))
+        return failedWith(output, entry->model, *none);
     const std::filesystem::path path(command.gliderOutput);
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -167,10 +163,8 @@ int runGliderPolar(const Command& command, BatchOutput& output) {
         output.write(command.gliderOutput + "\n");
         output.flush();
     };
-    if (const auto failure = createNewFile(folder, path.filename().string(), bytes, named)) {
-        output.fileProblem(entry->model, newFileFailureMessage(*failure, folder));
-        return kSomeFileFailed;
-    }
+    if (const auto failure = createNewFile(folder, path.filename().string(), bytes, named))
+        return failedWith(output, entry->model, newFileFailureMessage(*failure, folder));
     return kAllWell;
 }
 

@@ -154,10 +154,6 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
 
 int runSpeedCard(const Command& command, BatchOutput& output, char decimalSeparator) {
     const std::string& file = command.files.front();
-    auto problem = [&output](const std::string& name, const std::string& reason) {
-        output.fileProblem(name, reason);
-        return kSomeFileFailed;
-    };
     ReadBuffer buffer;
     const auto read = pickedFile(file, buffer, decimalSeparator, output);
     if (!read) return kSomeFileFailed;
@@ -170,10 +166,11 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
     const OffscreenPainting painting;
     const CardInput input{file, picked.record, picked.own, command.flight, decimalSeparator};
     const auto card = cardTexts(input);
-    if (const auto* reason = std::get_if<std::string>(&card)) return problem(file, *reason);
+    if (const auto* reason = std::get_if<std::string>(&card))
+        return failedWith(output, file, *reason);
     const QByteArray bytes = speedCardPdf(std::get<SpeedCardTexts>(card));
     if (const auto reason = pictureNotWritten(command.picture, bytes, "card"))
-        return problem(command.picture, *reason);
+        return failedWith(output, command.picture, *reason);
     return kAllWell;
 }
 

@@ -101,10 +101,6 @@ RingPicture ringPicture(const Ring& ring, const RingSettings& settings) {
 
 int runSpeedRing(const Command& command, BatchOutput& output, char decimalSeparator) {
     const std::string& file = command.files.front();
-    auto problem = [&output](const std::string& name, const std::string& reason) {
-        output.fileProblem(name, reason);
-        return kSomeFileFailed;
-    };
     ReadBuffer buffer;
     const auto read = pickedFile(file, buffer, decimalSeparator, output);
     if (!read) return kSomeFileFailed;
@@ -122,7 +118,8 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
     std::vector<Ring> rings;
     for (const auto& way : ways) {
         auto made = ringOf(own, way.first, options.bugs, settings);
-        if (const auto* reason = std::get_if<std::string>(&made)) return problem(file, *reason);
+        if (const auto* reason = std::get_if<std::string>(&made))
+            return failedWith(output, file, *reason);
         rings.push_back(std::get<Ring>(std::move(made)));
     }
     if (command.csv) {
@@ -162,7 +159,7 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
     const QByteArray bytes =
         command.pictureFormat == PictureFormat::Svg ? speedRingSvg(page) : speedRingPdf(page);
     if (const auto reason = pictureNotWritten(command.picture, bytes, "ring"))
-        return problem(command.picture, *reason);
+        return failedWith(output, command.picture, *reason);
     return kAllWell;
 }
 
