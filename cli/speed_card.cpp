@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "batch_modes.h"
 #include "core/calculation.h"
@@ -12,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
+#include "core/speed_limit.h"
 #include "core/speed_to_fly_table.h"
 #include "core/stop_message.h"
 #include "core/version.h"
@@ -63,7 +65,8 @@ QString minSinkText(const PolarFigures& figures, Units units, double sigma, char
 struct CardInput {
     const std::string& file;
     const PolarRecord& record;
-    FlownPolar own;  // the fitted polar at the file's weight
+    const PolarLimits& limits;  // VNE caps the speeds to fly
+    FlownPolar own;             // the fitted polar at the file's weight
     const FlightOptions& options;
     char decimalSeparator;
 };
@@ -78,10 +81,12 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
     const FlownPolar& flying = std::get<FlownPolar>(moved);
     // As --speed-to-fly with the same options: still air without --airmass.
-    const auto table = speedToFlyTable(
-        flying, tableSettings(options),
-        {verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)});
+    const FlightAir air{verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)};
+    const auto table = speedToFlyTable(flying, tableSettings(options), air);
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) return noSpeedToFlyText(*none);
+    std::vector<SpeedToFlyRow> rows = std::get<std::vector<SpeedToFlyRow>>(table);
+    if (input.limits.maxSpeed)
+        rows = cappedAtMaxSpeed(std::move(rows), flying, air, *input.limits.maxSpeed);
 
     SpeedCardColumn column;
     column.heading = heading;
@@ -90,13 +95,13 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     const PolarFigures figures = polarFigures(flying.polar);
     column.bestGlide = bestGlideText(figures, options.units, separator);
     column.minSink = minSinkText(figures, options.units, densityRatioOf(options), separator);
-    for (const SpeedToFlyRow& row : std::get<std::vector<SpeedToFlyRow>>(table)) {
+    for (const SpeedToFlyRow& row : rows) {
         const auto& average = row.flight.averageSpeed;
         column.rows.push_back({fromUtf8(speedToFlyCells(row, options.units, separator).macCready),
                                fromUtf8(wholeSpeed(row.indicatedSpeed, options.units, separator)),
                                average ? fromUtf8(wholeSpeed(*average, options.units, separator))
                                        : QStringLiteral("-"),
-                               row.extrapolated});
+                               row.extrapolated, row.atMaxSpeed});
     }
     return column;
 }
@@ -164,7 +169,8 @@ int runSpeedCard(const Command& command, BatchOutput& output, char decimalSepara
         output.fileNote(file, warning);
 
     const OffscreenPainting painting;
-    const CardInput input{file, picked.record, picked.own, command.flight, decimalSeparator};
+    const CardInput input{file,       picked.record,  picked.limits,
+                          picked.own, command.flight, decimalSeparator};
     const auto card = cardTexts(input);
     if (const auto* reason = std::get_if<std::string>(&card))
         return failedWith(output, file, *reason);

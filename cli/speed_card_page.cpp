@@ -155,10 +155,19 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     }
     y += 12.5;
     const double tableTop = y;
-    bool anyExtrapolated = false;
     const auto& firstRows = card.columns.front().rows;
-    // The rows share what the footer and the note under the table leave.
-    const double room = kFooterTop - 0.5 - kNoteHeight - 1.5 - tableTop;
+    // The notes under the table say what the marks of its speeds mean.
+    bool anyExtrapolated = false;
+    bool anyAtMaxSpeed = false;
+    for (const SpeedCardColumn& column : card.columns) {
+        for (const SpeedCardColumn::Row& cells : column.rows) {
+            anyExtrapolated = anyExtrapolated || cells.extrapolated;
+            anyAtMaxSpeed = anyAtMaxSpeed || cells.atMaxSpeed;
+        }
+    }
+    const int notes = (anyExtrapolated ? 1 : 0) + (anyAtMaxSpeed ? 1 : 0);
+    // The rows share what the footer and the notes under the table leave.
+    const double room = kFooterTop - 0.5 - std::max(notes, 1) * kNoteHeight - 1.5 - tableTop;
     const double rowHeight = std::min(
         kRowHeight, room / static_cast<double>(std::max<std::size_t>(firstRows.size(), 1)));
     const double shrink = rowHeight / kRowHeight;
@@ -168,8 +177,9 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
                   cardFont(11 * shrink, true));
         for (std::size_t i = 0; i < card.columns.size(); ++i) {
             const SpeedCardColumn::Row& cells = card.columns[i].rows[row];
-            anyExtrapolated = anyExtrapolated || cells.extrapolated;
-            const QString speed = cells.speed + (cells.extrapolated ? QStringLiteral("*") : "");
+            const QString speed = cells.speed +
+                                  (cells.atMaxSpeed ? QStringLiteral("\u2020") : QString()) +
+                                  (cells.extrapolated ? QStringLiteral("*") : QString());
             page.text(groupX(i), y, speedWidth, rowHeight, Qt::AlignCenter, speed,
                       cardFont(12 * shrink, true));
             page.text(groupX(i) + speedWidth, y, speedWidth, rowHeight, Qt::AlignCenter,
@@ -182,11 +192,16 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     page.line(kLeft, tableTop, kLeft + kWidth, tableTop, 0.35, kInk);
     page.line(kLeft, y, kLeft + kWidth, y, 0.35, kInk);
     y += 1.5;
-    if (anyExtrapolated) {
-        page.text(kLeft, y, kWidth, kNoteHeight, Qt::AlignLeft | Qt::AlignVCenter,
-                  QStringLiteral("* beyond the polar's three points: fitted, not measured"),
+    const auto note = [&](const QString& words) {
+        page.text(kLeft, y, kWidth, kNoteHeight, Qt::AlignLeft | Qt::AlignVCenter, words,
                   cardFont(7.5), kGrey);
-    }
+        y += kNoteHeight;
+    };
+    if (anyAtMaxSpeed)
+        note(QStringLiteral(
+            "\u2020 VNE, the glider's maximum speed: the speed to fly lies above it"));
+    if (anyExtrapolated)
+        note(QStringLiteral("* beyond the polar's three points: fitted, not measured"));
     page.text(kLeft, kFooterTop, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter, card.footer,
               cardFont(7), kGrey);
 }

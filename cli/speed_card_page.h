@@ -21,6 +21,7 @@ struct SpeedCardColumn {
         QString speed;
         QString average;
         bool extrapolated = false;  // the speed lies beyond the polar's points
+        bool atMaxSpeed = false;    // the speed to fly lies above VNE, which is flown instead
     };
     std::vector<Row> rows;  // one for each MacCready setting
 };

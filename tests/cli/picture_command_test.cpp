@@ -652,6 +652,41 @@ std::vector<WordBox> wordBoxes(const std::string& xhtml) {
     return boxes;
 }
 
+// W = 0.001·V² - 0.05·V + 1.2 (m/s) through 90, 126 and 162 km/h, with a
+// VNE of 40 m/s (144 km/h) that the speed to fly passes from MacCready 0.5 on.
+const std::string kLimited =
+    "PolarName=\"Limited\"\nPolarInformation=\"90,-0.575,126,-0.675,162,-0.975\"\n"
+    "PolarReferenceMass=\"400\"\nPolarDryMass=\"350\"\nMaxBallast=\"100\"\n"
+    "MaxSpeed=\"40\"\nWingArea=\"10\"\n";
+
+TEST_F(PictureCommand, TheCardFliesVneWhereTheSpeedToFlyLiesAbove) {
+    // A card is read in flight: a speed above VNE printed on it would be
+    // flown. By hand, dry (400 kg): V(0) = 124.7 km/h; at VNE the sink is
+    // 0.8 m/s, the average 40·m / (m + 0.8) m/s: 55.4 km/h at 0.5, 80.0 at 1.
+    // With 50 l (k² = 450 / 400): V(0) = 132.3 km/h; at 144 km/h the sink is
+    // k·W(144 / k) = 0.7813 m/s, the average 56.2 km/h at 0.5, 80.8 at 1.
+    writeBytes(dir_ / "Limited.xcp", kLimited);
+    const auto made = run({"--speed-card", "card.pdf", "--ballast", "50", "Limited.xcp"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.out + made.err, "");
+    const std::string text = tool("pdftotext -layout", "card.pdf");
+    const auto rows = cardRows(text, 2);
+    ASSERT_EQ(rows.size(), 11u) << text;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.0", "125", "-", "132", "-"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"0.5", "144\u2020", "55", "144\u2020", "56"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"1.0", "144\u2020", "80", "144\u2020", "81"}));
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row][1], "144\u2020") << rows[row][0];
+        EXPECT_EQ(rows[row][3], "144\u2020") << rows[row][0];
+    }
+    EXPECT_NE(text.find("\u2020 VNE, the glider's maximum speed: the speed to fly lies above it"),
+              std::string::npos)
+        << text;
+    // A polar without a VNE has no such mark.
+    ASSERT_EQ(run({"--speed-card", "card.pdf", "Racer 15m.pol"}).exitCode, 0);
+    EXPECT_EQ(tool("pdftotext -layout", "card.pdf").find("\u2020"), std::string::npos);
+}
+
 TEST_F(PictureCommand, NoTwoTextsOfACardOverlap) {
     // With ballast and bugs the footnote once ran into the footer; a card
     // with every line above the table and fifteen settings has the least
@@ -663,8 +698,9 @@ TEST_F(PictureCommand, NoTwoTextsOfACardOverlap) {
          "0:0.5:1:1.5:2:2.5:3:3.5:4:4.5:5:5.5:6:6.5:7"},
         {},
     };
+    writeBytes(dir_ / "Limited.xcp", kLimited);
     for (const auto& options : cases) {
-        for (const char* model : {"Racer 15m.pol", "Open Class 26m.pol"}) {
+        for (const char* model : {"Racer 15m.pol", "Open Class 26m.pol", "Limited.xcp"}) {
             std::vector<std::string> arguments{"--speed-card", "card.pdf"};
             arguments.insert(arguments.end(), options.begin(), options.end());
             arguments.push_back(model);
