@@ -17,7 +17,8 @@ std::string fixed(double value, int decimals);
 // comma, a quote or a line break.
 std::string csvField(const std::string& text);
 
-// The number of characters of a UTF-8 text, for lining up columns.
+// The columns a UTF-8 text takes on a terminal, for lining up columns: two
+// for an East Asian wide character, none for a combining mark.
 std::size_t displayWidth(const std::string& text);
 
 }  // namespace polar

@@ -146,5 +146,36 @@ TEST(Names, InAnyScriptAreWrittenAndShownWhole) {
     }
 }
 
+TEST(Names, LineUpInTheSummaryAsATerminalShowsThem) {
+    // A terminal gives a Japanese or full-width character two columns and a
+    // combining mark none: the figures of every row start in one column.
+    TempDir dir;
+    writeBytes(dir / "p.csv", "90,0.62\n130,1.05\n180,2.10\n");
+    const std::pair<const char*, const char*> names[] = {
+        {"\xE6\x97\xA5\xE6\x9C\xAC T", "a.pol"},  // 日本 T: 6 columns
+        {"Cafe", "b.pol"},                        // 4 columns
+        {"Cafe\xCC\x81", "c.pol"},                // e and a combining acute: 4
+        {"\xEF\xBC\xA1\xEF\xBC\xA2", "d.pol"},    // full-width AB: 4
+    };
+    for (const auto& [name, file] : names) {
+        ASSERT_EQ(runProgram({"--fit", "--name", name, "--weight", "350", "--area", "10.5",
+                              "--output", file, "p.csv"},
+                             dir.path())
+                      .exitCode,
+                  0);
+    }
+    const auto summary = runProgram({"--summary", "a.pol", "b.pol", "c.pol", "d.pol"}, dir.path());
+    ASSERT_EQ(summary.exitCode, 0) << summary.err;
+    const std::string figures =
+        "  33.33  -.0001139  .01430767  -.98511836      40.4     93.0"
+        "         0.536     62.8\n";
+    EXPECT_EQ(summary.out,
+              "Name    kg/m\xC2\xB2          A          B           C  Best L/D  at km/h  Min "
+              "sink m/s  at km/h\n"
+              "\xE6\x97\xA5\xE6\x9C\xAC T" +
+                  figures + "Cafe  " + figures + "Cafe\xCC\x81  " + figures +
+                  "\xEF\xBC\xA1\xEF\xBC\xA2  " + figures);
+}
+
 }  // namespace
 }  // namespace polar
