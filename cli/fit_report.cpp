@@ -71,20 +71,20 @@ std::string coefficientText(double coefficient) {
 
 std::string fitReportText(const FitReport& report, char decimalSeparator) {
     const FigureCells cells = figureCells(report, decimalSeparator);
-    const std::string metresPerSecond = " " + verticalSpeedLabel(kMetricUnits);
-    const std::string kilometresPerHour = " " + speedLabel(kMetricUnits);
+    const std::string metresPerSecondUnit = " " + verticalSpeedLabel(kMetricUnits);
+    const std::string kilometresPerHourUnit = " " + speedLabel(kMetricUnits);
     const std::pair<std::string, std::string> lines[] = {
         {"Points", cells.points},
         {"A", cells.A},
         {"B", cells.B},
         {"C", cells.C},
-        {"RMS residual", cells.rms + metresPerSecond},
+        {"RMS residual", cells.rms + metresPerSecondUnit},
         {"R²", cells.rSquared},
-        {"Largest residual",
-         cells.maxResidual + metresPerSecond + " at " + cells.maxResidualSpeed + kilometresPerHour},
+        {"Largest residual", cells.maxResidual + metresPerSecondUnit + " at " +
+                                 cells.maxResidualSpeed + kilometresPerHourUnit},
         {"Minimum sink",
-         cells.minSink + metresPerSecond + " at " + cells.minSinkSpeed + kilometresPerHour},
-        {"Best glide", cells.bestGlide + " at " + cells.bestGlideSpeed + kilometresPerHour},
+         cells.minSink + metresPerSecondUnit + " at " + cells.minSinkSpeed + kilometresPerHourUnit},
+        {"Best glide", cells.bestGlide + " at " + cells.bestGlideSpeed + kilometresPerHourUnit},
     };
     constexpr std::size_t kLabelWidth = 18;
     std::string text = report.name + "\n";
