@@ -22,11 +22,6 @@ struct FigureCells {
         minSinkSpeed, bestGlide, bestGlideSpeed;
 };
 
-std::string withSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
-
 FigureCells figureCells(const FitReport& report, char decimalSeparator) {
     const FitQuality& quality = report.fit.quality;
     const PolarFigures figures = polarFigures(report.fit.polar);

@@ -63,11 +63,6 @@ std::string padRight(const std::string& text, std::size_t width) {
     return text + std::string(width > shown ? width - shown : 0, ' ');
 }
 
-std::string withSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
-
 std::string bandText(const WeightedFit& fit, char decimalSeparator) {
     const char sep = decimalSeparator;
     const auto ratio = [sep](double value) { return glideRatioText(value, sep, Detail::Fine); };

@@ -31,8 +31,8 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// Speeds in whole km/h or kt: what an airspeed indicator can be read to.
-// "38.2 at 96" and "0.62 at 75"; "-" where the polar has no such point. The
+// The card shows its figures as labels: speeds whole, as an airspeed
+// indicator is read. "38.2 at 96" and "0.62 at 75"; "-" where the polar has no such point. The
 // speeds are indicated ones, the same at any altitude; the sink is the true
 // one at density ratio `sigma`.
 QString bestGlideText(const PolarFigures& figures, Units units, char decimalSeparator) {

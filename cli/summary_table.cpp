@@ -17,15 +17,11 @@ Cells cellsOf(const SummaryRow& row, char decimalSeparator) {
     const auto& best = row.figures.bestGlide;
     const auto& least = row.figures.minSink;
     const char sep = decimalSeparator;
-    const auto coefficient = [sep](std::string text) {
-        std::replace(text.begin(), text.end(), '.', sep);
-        return text;
-    };
     return {row.name,
             wingLoadingText(row.wingLoading, WeightUnit::Kilograms, sep),
-            coefficient(row.A),
-            coefficient(row.B),
-            coefficient(row.C),
+            withSeparator(row.A, sep),
+            withSeparator(row.B, sep),
+            withSeparator(row.C, sep),
             best ? glideRatioText(best->value, sep, Detail::Polar) : "-",
             best ? speedTextOfKmh(best->speed, kMetricUnits, sep, Detail::Polar) : "-",
             least ? verticalSpeedText(least->value, kMetricUnits, sep, Detail::Polar) : "-",

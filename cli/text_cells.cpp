@@ -13,6 +13,11 @@ std::string fixed(double value, int decimals) {
     return decimalText(value, decimals, '.');
 }
 
+std::string withSeparator(std::string text, char decimalSeparator) {
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";

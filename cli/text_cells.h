@@ -13,6 +13,10 @@ namespace polar {
 // rounds to zero carries no "-" ("0.0000", never "-0.0000").
 std::string fixed(double value, int decimals);
 
+// A plain number text ("." as the point, as coefficientText writes one)
+// with `decimalSeparator` in place of the point.
+std::string withSeparator(std::string text, char decimalSeparator);
+
 // A CSV field by RFC 4180: quoted, with its quotes doubled, where it holds a
 // comma, a quote or a line break.
 std::string csvField(const std::string& text);

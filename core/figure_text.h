@@ -22,7 +22,8 @@ namespace polar {
 //   speed           km/h, kt, mph    0      1      1     2
 //   vertical speed  m/s, kt, ft/s    2      2      3     4
 //                   fpm              0      0      0     1
-//   MacCready       m/s, kt, ft/s    "0.0#" at every detail (1.75 keeps both)
+//   MacCready       m/s, kt, ft/s    one decimal, or two where the second is
+//                                    not 0 (1.75), at every detail
 //                   fpm              0
 //   glide ratio     -                1      1      1     2
 //   mass            kg, lb           0      1      1     1
