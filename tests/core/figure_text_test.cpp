@@ -145,70 +145,56 @@ TEST(FigureText, MacCreadySettingsKeepTheirTypedHundredths) {
     });
 }
 
-// The quantities with one unit: the Units of each case are not read.
+// The quantities with one unit, each written by its own function.
 TEST(FigureText, GlideRatiosDistancesHeightsAnglesBallastShareAndTime) {
-    const Case glideRatios[] = {
-        {38.25, kMetricUnits, Detail::Table, '.', "38.3"},
-        {38.25, kMetricUnits, Detail::Label, '.', "38.3"},
-        {38.25, kMetricUnits, Detail::Polar, ',', "38,3"},
-        {24.125, kMetricUnits, Detail::Fine, '.', "24.13"},
-        {24.124, kMetricUnits, Detail::Fine, '.', "24.12"},
-    };
-    expectTexts(glideRatios,
-                [](const Case& c) { return glideRatioText(c.value, c.separator, c.detail); });
-
-    const Case distances[] = {
-        {123456, kMetricUnits, Detail::Table, '.', "123.5"},
-        {123456, kMetricUnits, Detail::Label, '.', "123"},
-        {123456, kMetricUnits, Detail::Fine, ',', "123,46"},
+    using Write = std::string (*)(double, char, Detail);
+    const struct {
+        const char* quantity;
+        Write write;
+        double value;
+        Detail detail;
+        char separator;
+        const char* expected;
+    } cases[] = {
+        {"glide ratio", glideRatioText, 38.25, Detail::Table, '.', "38.3"},
+        {"glide ratio", glideRatioText, 38.25, Detail::Label, '.', "38.3"},
+        {"glide ratio", glideRatioText, 38.25, Detail::Polar, ',', "38,3"},
+        {"glide ratio", glideRatioText, 24.125, Detail::Fine, '.', "24.13"},
+        {"glide ratio", glideRatioText, 24.124, Detail::Fine, '.', "24.12"},
+        // Metres shown as km.
+        {"distance", distanceText, 123456, Detail::Table, '.', "123.5"},
+        {"distance", distanceText, 123456, Detail::Label, '.', "123"},
+        {"distance", distanceText, 123456, Detail::Fine, ',', "123,46"},
         // 2050 m is 2.05 km: the double just below 2.05 still rounds up.
-        {2050, kMetricUnits, Detail::Table, '.', "2.1"},
+        {"distance", distanceText, 2050, Detail::Table, '.', "2.1"},
+        {"height", heightText, 1234.56, Detail::Table, '.', "1234.6"},
+        {"height", heightText, 1234.56, Detail::Label, '.', "1235"},
+        {"height", heightText, -2.25, Detail::Table, '.', "-2.3"},
+        {"height", heightText, -0.04, Detail::Table, '.', "0.0"},
+        {"height", heightText, 1500, Detail::Given, '.', "1500"},
+        {"height", heightText, 812.5, Detail::Given, ',', "812,5"},
+        {"angle", angleText, 269.5, Detail::Label, '.', "270"},
+        {"angle", angleText, 33.75, Detail::Table, '.', "33.8"},
+        {"angle", angleText, 90, Detail::Given, '.', "90"},
+        {"ballast", ballastText, 120, Detail::Given, '.', "120"},
+        {"ballast", ballastText, 80.5, Detail::Given, ',', "80,5"},
+        {"ballast", ballastText, 80.25, Detail::Table, '.', "80.3"},
+        {"ballast", ballastText, 80.5, Detail::Label, '.', "81"},
+        {"percentage", percentageText, 10, Detail::Given, '.', "10"},
+        {"percentage", percentageText, 12.345, Detail::Given, '.', "12.345"},
+        {"percentage", percentageText, 2.5, Detail::Table, ',', "2,5"},
+        {"percentage", percentageText, 2.5, Detail::Label, '.', "3"},
+        // Seconds shown as minutes: 754 s = 12.5667 min; 90 s = 1.5 min.
+        {"time", timeText, 754, Detail::Table, '.', "12.6"},
+        {"time", timeText, 754, Detail::Label, '.', "13"},
+        {"time", timeText, 90, Detail::Label, '.', "2"},
+        {"time", timeText, 90, Detail::Table, ',', "1,5"},
     };
-    expectTexts(distances,
-                [](const Case& c) { return distanceText(c.value, c.separator, c.detail); });
-
-    const Case heights[] = {
-        {1234.56, kMetricUnits, Detail::Table, '.', "1234.6"},
-        {1234.56, kMetricUnits, Detail::Label, '.', "1235"},
-        {-2.25, kMetricUnits, Detail::Table, '.', "-2.3"},
-        {-0.04, kMetricUnits, Detail::Table, '.', "0.0"},
-        {1500, kMetricUnits, Detail::Given, '.', "1500"},
-        {812.5, kMetricUnits, Detail::Given, ',', "812,5"},
-    };
-    expectTexts(heights, [](const Case& c) { return heightText(c.value, c.separator, c.detail); });
-
-    const Case angles[] = {
-        {269.5, kMetricUnits, Detail::Label, '.', "270"},
-        {33.75, kMetricUnits, Detail::Table, '.', "33.8"},
-        {90, kMetricUnits, Detail::Given, '.', "90"},
-    };
-    expectTexts(angles, [](const Case& c) { return angleText(c.value, c.separator, c.detail); });
-
-    const Case ballast[] = {
-        {120, kMetricUnits, Detail::Given, '.', "120"},
-        {80.5, kMetricUnits, Detail::Given, ',', "80,5"},
-        {80.25, kMetricUnits, Detail::Table, '.', "80.3"},
-        {80.5, kMetricUnits, Detail::Label, '.', "81"},
-    };
-    expectTexts(ballast, [](const Case& c) { return ballastText(c.value, c.separator, c.detail); });
-
-    const Case shares[] = {
-        {10, kMetricUnits, Detail::Given, '.', "10"},
-        {12.345, kMetricUnits, Detail::Given, '.', "12.345"},
-        {2.5, kMetricUnits, Detail::Table, ',', "2,5"},
-        {2.5, kMetricUnits, Detail::Label, '.', "3"},
-    };
-    expectTexts(shares,
-                [](const Case& c) { return percentageText(c.value, c.separator, c.detail); });
-
-    // 754 s = 12.5667 min; 90 s = 1.5 min.
-    const Case times[] = {
-        {754, kMetricUnits, Detail::Table, '.', "12.6"},
-        {754, kMetricUnits, Detail::Label, '.', "13"},
-        {90, kMetricUnits, Detail::Label, '.', "2"},
-        {90, kMetricUnits, Detail::Table, ',', "1,5"},
-    };
-    expectTexts(times, [](const Case& c) { return timeText(c.value, c.separator, c.detail); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + " " + std::to_string(c.value) + ", " +
+                     detailName(c.detail) + ", '" + c.separator + "'");
+        EXPECT_EQ(c.write(c.value, c.separator, c.detail), c.expected);
+    }
 }
 
 TEST(FigureText, MassesAndWingLoadingsInKilogramsAndPounds) {
