@@ -18,34 +18,26 @@ constexpr int kCoefficientDigits = 9;
 // The cells that both forms print, after the name: the fit's own figures
 // in km/h and m/s, as its polar holds them.
 struct FigureCells {
-    std::string points, A, B, C, rms, rSquared, maxResidual, maxResidualSpeed, minSink,
-        minSinkSpeed, bestGlide, bestGlideSpeed;
+    std::string points, A, B, C, rms, rSquared, maxResidual, maxResidualSpeed;
+    PolarFigureCells figures;
 };
 
 FigureCells figureCells(const FitReport& report, char decimalSeparator) {
     const FitQuality& quality = report.fit.quality;
-    const PolarFigures figures = polarFigures(report.fit.polar);
-    const auto& least = figures.minSink;
-    const auto& best = figures.bestGlide;
     const char sep = decimalSeparator;
     const auto coefficient = [sep](double value) {
         return withSeparator(coefficientText(value), sep);
     };
-    const auto sink = [sep](double metresPerSecond, Detail detail) {
-        return verticalSpeedText(metresPerSecond, kMetricUnits, sep, detail);
-    };
-    const auto speed = [sep](double kmh) {
-        return speedTextOfKmh(kmh, kMetricUnits, sep, Detail::Polar);
+    const auto residual = [sep](double metresPerSecond) {
+        return verticalSpeedText(metresPerSecond, kMetricUnits, sep, Detail::Fine);
     };
     return {std::to_string(report.points.size()), coefficient(report.fit.polar.a),
             coefficient(report.fit.polar.b), coefficient(report.fit.polar.c),
-            sink(quality.rmsResidual, Detail::Fine),
+            residual(quality.rmsResidual),
             // R² is no flight figure: six decimals tell a good fit from a near one.
-            decimalText(quality.rSquared, 6, sep), sink(quality.maxResidual, Detail::Fine),
-            speed(quality.maxResidualSpeed), least ? sink(least->value, Detail::Polar) : "-",
-            least ? speed(least->speed) : "-",
-            best ? glideRatioText(best->value, sep, Detail::Polar) : "-",
-            best ? speed(best->speed) : "-"};
+            decimalText(quality.rSquared, 6, sep), residual(quality.maxResidual),
+            speedTextOfKmh(quality.maxResidualSpeed, kMetricUnits, sep, Detail::Polar),
+            polarFigureCells(polarFigures(report.fit.polar), sep, "-")};
 }
 
 std::string padLeft(const std::string& text, std::size_t width) {
@@ -77,9 +69,10 @@ std::string fitReportText(const FitReport& report, char decimalSeparator) {
         {"R²", cells.rSquared},
         {"Largest residual", cells.maxResidual + metresPerSecondUnit + " at " +
                                  cells.maxResidualSpeed + kilometresPerHourUnit},
-        {"Minimum sink",
-         cells.minSink + metresPerSecondUnit + " at " + cells.minSinkSpeed + kilometresPerHourUnit},
-        {"Best glide", cells.bestGlide + " at " + cells.bestGlideSpeed + kilometresPerHourUnit},
+        {"Minimum sink", cells.figures.sink + metresPerSecondUnit + " at " +
+                             cells.figures.sinkSpeed + kilometresPerHourUnit},
+        {"Best glide",
+         cells.figures.glide + " at " + cells.figures.glideSpeed + kilometresPerHourUnit},
     };
     constexpr std::size_t kLabelWidth = 18;
     std::string text = report.name + "\n";
@@ -132,10 +125,10 @@ std::string fitCsvRow(const FitReport& report) {
                                   cells.rSquared,
                                   cells.maxResidual,
                                   cells.maxResidualSpeed,
-                                  cells.minSink,
-                                  cells.minSinkSpeed,
-                                  cells.bestGlide,
-                                  cells.bestGlideSpeed};
+                                  cells.figures.sink,
+                                  cells.figures.sinkSpeed,
+                                  cells.figures.glide,
+                                  cells.figures.glideSpeed};
     std::string row = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i) row += "," + fields[i];
     return row + "\r\n";

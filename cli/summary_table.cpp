@@ -12,20 +12,17 @@ namespace {
 constexpr std::size_t kColumns = 9;
 using Cells = std::array<std::string, kColumns>;
 
-// A summary lists polars as their files give them: km/h and m/s.
 Cells cellsOf(const SummaryRow& row, char decimalSeparator) {
-    const auto& best = row.figures.bestGlide;
-    const auto& least = row.figures.minSink;
-    const char sep = decimalSeparator;
+    const PolarFigureCells figures = polarFigureCells(row.figures, decimalSeparator, "-");
     return {row.name,
-            wingLoadingText(row.wingLoading, WeightUnit::Kilograms, sep),
-            withSeparator(row.A, sep),
-            withSeparator(row.B, sep),
-            withSeparator(row.C, sep),
-            best ? glideRatioText(best->value, sep, Detail::Polar) : "-",
-            best ? speedTextOfKmh(best->speed, kMetricUnits, sep, Detail::Polar) : "-",
-            least ? verticalSpeedText(least->value, kMetricUnits, sep, Detail::Polar) : "-",
-            least ? speedTextOfKmh(least->speed, kMetricUnits, sep, Detail::Polar) : "-"};
+            wingLoadingText(row.wingLoading, WeightUnit::Kilograms, decimalSeparator),
+            withSeparator(row.A, decimalSeparator),
+            withSeparator(row.B, decimalSeparator),
+            withSeparator(row.C, decimalSeparator),
+            figures.glide,
+            figures.glideSpeed,
+            figures.sink,
+            figures.sinkSpeed};
 }
 
 }  // namespace
