@@ -1,4 +1,4 @@
-// Each flight figure as every output writes it: one function a quantity
+// Each flight figure as every output writes it: one function per quantity
 // that takes the value in the unit the calculation holds it in, converts it
 // to the unit chosen and rounds it as formatNumber does (a half, judged on
 // 15 significant digits, away from zero; no "-" before a zero), with the
@@ -40,7 +40,7 @@ namespace polar {
 enum class Detail {
     Label,  // a picture's label, a card, a legend: as an instrument is read
     Table,  // a table's cell or a report's line
-    Polar,  // a polar's best glide and minimum sink in summaries and fit reports
+    Polar,  // a polar's best glide and minimum sink in summaries, lists, fit reports
     Fine,   // measured points, residuals, a final glide's speeds and glide ratio
     Given,  // a setting echoed as typed
 };
