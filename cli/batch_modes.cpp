@@ -211,14 +211,14 @@ public:
             const FinalGlideReport report{utf8OfHeldText(record->modelText),
                                           flying->mass,
                                           wingLoadingAt(flying->mass, record->areaText),
-                                          macCready,
+                                          glideTask,
                                           sigma,
                                           std::get<FinalGlide>(glide)};
             if (csv) {
-                output_.write(finalGlideCsv(report, options, task));
+                output_.write(finalGlideCsv(report, options));
             } else {
                 if (!first) output_.write("\n");
-                output_.write(finalGlideText(report, options, task, decimalSeparator_));
+                output_.write(finalGlideText(report, options, decimalSeparator_));
                 first = false;
             }
         }

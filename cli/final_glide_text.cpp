@@ -7,25 +7,18 @@
 #include <vector>
 
 #include "core/air_density.h"
-#include "core/number_text.h"
+#include "core/figure_text.h"
 #include "speed_to_fly_text.h"
 #include "text_cells.h"
 
 namespace polar {
 namespace {
 
-std::string decimals(double value, int count, char decimalSeparator) {
-    return formatNumber(value, count == 2 ? "0.00" : "0.0", decimalSeparator);
-}
-
-std::string optionalDecimals(const std::optional<double>& value, int count, char decimalSeparator,
-                             const std::string& missing) {
-    return value ? decimals(*value, count, decimalSeparator) : missing;
-}
-
-std::optional<double> minutesOf(const std::optional<double>& seconds) {
-    if (!seconds) return std::nullopt;
-    return *seconds / 60;
+// A figure that may be missing, or `missing` in its place.
+template <typename Write>
+std::string optionalText(const std::optional<double>& value, Write write,
+                         const std::string& missing) {
+    return value ? write(*value) : missing;
 }
 
 // Why a glide has no glide ratio over the ground, in words.
@@ -38,44 +31,42 @@ std::string noGlideText(GlideReach reach) {
 }  // namespace
 
 std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& options,
-                           const GlideOptions& task, char decimalSeparator) {
+                           char decimalSeparator) {
     const Units units = options.units;
-    const std::string speedUnit = speedUnitName(units);
-    const std::string verticalUnit = verticalSpeedUnitName(units);
+    const char sep = decimalSeparator;
+    const FinalGlideTask& task = report.task;
     const FinalGlide& glide = report.glide;
-    const auto number = [decimalSeparator](double value, int count) {
-        return decimals(value, count, decimalSeparator);
-    };
+    const std::string speedUnit = speedLabel(units);
+    const std::string verticalUnit = verticalSpeedLabel(units);
+    const std::string metres = heightLabel();
     const auto speed = [&](double metresPerSecond) {
-        return number(speedIn(units, metresPerSecond), 2) + " " + speedUnit;
+        return withUnit(speedText(metresPerSecond, units, sep, Detail::Fine), speedUnit);
     };
+    const auto height = [sep, &metres](double value) {
+        return withUnit(heightText(value, sep), metres);
+    };
+    const auto ratio = [sep](double value) { return glideRatioText(value, sep); };
     std::string speedLine = speed(indicatedSpeed(glide.speed, report.densityRatio));
     if (options.altitude) speedLine += ", true " + speed(glide.speed);
     if (glide.atMinimumSink) speedLine += " (at minimum sink)";
-    std::string wind = number(std::abs(task.wind), 1) + " " + speedUnit;
-    wind = task.wind > 0 ? wind + " headwind" : task.wind < 0 ? wind + " tailwind" : "none";
+    std::string wind = withUnit(speedText(std::abs(task.headwind), units, sep), speedUnit);
+    wind = task.headwind > 0 ? wind + " headwind" : task.headwind < 0 ? wind + " tailwind" : "none";
 
     std::vector<std::pair<std::string, std::string>> lines{
-        {"Distance", number(task.distance, 1) + " km"},
-        {"Height", number(task.height, 1) + " m, safety " + number(task.safety, 1) + " m"},
+        {"Distance", withUnit(distanceText(task.distance, sep), distanceLabel())},
+        {"Height", height(task.height) + ", safety " + height(task.safety)},
         {"Wind", wind},
-        {"MacCready", formatNumber(verticalSpeedIn(units, report.macCready),
-                                   macCreadyPattern(units.vertical), decimalSeparator) +
-                          " " + verticalUnit},
+        {"MacCready", withUnit(macCreadyText(task.macCready, units, sep), verticalUnit)},
         {"Speed", speedLine},
-        {"Sink", formatNumber(verticalSpeedIn(units, glide.sink), sinkPattern(units.vertical),
-                              decimalSeparator) +
-                     " " + verticalUnit},
+        {"Sink", withUnit(verticalSpeedText(glide.sink, units, sep), verticalUnit)},
         {"Ground speed", speed(glide.groundSpeed)},
-        {"Glide ratio", glide.glideRatio ? number(*glide.glideRatio, 2) + " over the ground"
+        {"Glide ratio", glide.glideRatio ? glideRatioText(*glide.glideRatio, sep, Detail::Fine) +
+                                               " over the ground"
                                          : noGlideText(glide.reach)},
-        {"Height needed", optionalDecimals(glide.heightNeeded, 1, decimalSeparator, "-") +
-                              (glide.heightNeeded ? " m" : "")},
-        {"Arrival height", optionalDecimals(glide.arrivalHeight, 1, decimalSeparator, "-") +
-                               (glide.arrivalHeight ? " m" : "")},
-        {"Glide ratio required",
-         optionalDecimals(glide.requiredGlideRatio, 1, decimalSeparator, "-")},
-        {"Time to go", glide.time ? number(*minutesOf(glide.time), 1) + " min" : "-"},
+        {"Height needed", optionalText(glide.heightNeeded, height, "-")},
+        {"Arrival height", optionalText(glide.arrivalHeight, height, "-")},
+        {"Glide ratio required", optionalText(glide.requiredGlideRatio, ratio, "-")},
+        {"Time to go", glide.time ? withUnit(timeText(*glide.time, sep), timeLabel()) : "-"},
     };
     std::string text = report.name + ", " +
                        massAndLoadingText(report.mass, report.wingLoading, decimalSeparator) +
@@ -92,23 +83,27 @@ std::string finalGlideCsvHeader() {
            "required_glide_ratio,minutes\r\n";
 }
 
-std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options,
-                          const GlideOptions& task) {
+std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options) {
     const Units units = options.units;
+    const FinalGlideTask& task = report.task;
     const FinalGlide& glide = report.glide;
+    const auto height = [](double metres) { return heightText(metres, '.'); };
     const std::string cells[] = {
-        decimals(report.mass, 1, '.'),
-        formatNumber(verticalSpeedIn(units, report.macCready), macCreadyPattern(units.vertical),
-                     '.'),
-        decimals(task.wind, 1, '.'),
-        decimals(speedIn(units, indicatedSpeed(glide.speed, report.densityRatio)), 2, '.'),
-        formatNumber(verticalSpeedIn(units, glide.sink), sinkPattern(units.vertical), '.'),
-        decimals(speedIn(units, glide.groundSpeed), 2, '.'),
-        optionalDecimals(glide.glideRatio, 2, '.', ""),
-        optionalDecimals(glide.heightNeeded, 1, '.', ""),
-        optionalDecimals(glide.arrivalHeight, 1, '.', ""),
-        optionalDecimals(glide.requiredGlideRatio, 1, '.', ""),
-        optionalDecimals(minutesOf(glide.time), 1, '.', ""),
+        massText(report.mass, WeightUnit::Kilograms, '.'),
+        macCreadyText(task.macCready, units, '.'),
+        speedText(task.headwind, units, '.'),
+        speedText(indicatedSpeed(glide.speed, report.densityRatio), units, '.', Detail::Fine),
+        verticalSpeedText(glide.sink, units, '.'),
+        speedText(glide.groundSpeed, units, '.', Detail::Fine),
+        optionalText(
+            glide.glideRatio, [](double ratio) { return glideRatioText(ratio, '.', Detail::Fine); },
+            ""),
+        optionalText(glide.heightNeeded, height, ""),
+        optionalText(glide.arrivalHeight, height, ""),
+        optionalText(
+            glide.requiredGlideRatio, [](double ratio) { return glideRatioText(ratio, '.'); }, ""),
+        optionalText(
+            glide.time, [](double seconds) { return timeText(seconds, '.'); }, ""),
     };
     std::string text = csvField(report.name);
     for (const std::string& cell : cells) text += "," + cell;

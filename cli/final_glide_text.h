@@ -13,7 +13,7 @@ struct FinalGlideReport {
     std::string name;        // UTF-8
     double mass = 0;         // kg
     double wingLoading = 0;  // kg/m²
-    double macCready = 0;    // m/s
+    FinalGlideTask task;     // in SI: the distance in m, the headwind in m/s
     double densityRatio = 1;
     FinalGlide glide;  // true speeds
 };
@@ -25,17 +25,16 @@ struct FinalGlideReport {
 // A glide the numbers cannot give is said in words. Numbers use
 // `decimalSeparator`; heights in m, the rest in the units of `options`.
 std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& options,
-                           const GlideOptions& task, char decimalSeparator);
+                           char decimalSeparator);
 
 // "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,
 // arrival_height,required_glide_ratio,minutes" and CR LF.
 std::string finalGlideCsvHeader();
 
-// One CSV line (RFC 4180, CR LF), "." as the point: mass, mc and wind with
-// one decimal; speed (indicated), sink, ground speed and glide ratio with
-// two; heights, the glide ratio required and the minutes with one. A figure
-// that is missing is empty.
-std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options,
-                          const GlideOptions& task);
+// One CSV line (RFC 4180, CR LF), "." as the point, the figures as the
+// lines for reading write them: speed (indicated), ground speed and glide
+// ratio finely (two decimals), the rest as a table's cells. A figure that is
+// missing is empty.
+std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options);
 
 }  // namespace polar

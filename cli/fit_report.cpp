@@ -5,6 +5,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "core/figure_text.h"
 #include "core/number_text.h"
 #include "core/polar_figures.h"
 #include "text_cells.h"
@@ -14,28 +15,29 @@ namespace {
 
 constexpr int kCoefficientDigits = 9;
 
-// The cells that both forms print, after the name, with "." as the point.
+// The cells that both forms print, after the name: the fit's own figures
+// in km/h and m/s, as its polar holds them.
 struct FigureCells {
-    std::string points, A, B, C, rms, rSquared, maxResidual, maxResidualSpeed, minSink,
-        minSinkSpeed, bestGlide, bestGlideSpeed;
+    std::string points, A, B, C, rms, rSquared, maxResidual, maxResidualSpeed;
+    PolarFigureCells figures;
 };
 
-FigureCells figureCells(const FitReport& report) {
+FigureCells figureCells(const FitReport& report, char decimalSeparator) {
     const FitQuality& quality = report.fit.quality;
-    const PolarFigures figures = polarFigures(report.fit.polar);
-    const auto& least = figures.minSink;
-    const auto& best = figures.bestGlide;
-    return {std::to_string(report.points.size()), coefficientText(report.fit.polar.a),
-            coefficientText(report.fit.polar.b),  coefficientText(report.fit.polar.c),
-            fixed(quality.rmsResidual, 4),        fixed(quality.rSquared, 6),
-            fixed(quality.maxResidual, 4),        fixed(quality.maxResidualSpeed, 1),
-            least ? fixed(least->value, 3) : "-", least ? fixed(least->speed, 1) : "-",
-            best ? fixed(best->value, 1) : "-",   best ? fixed(best->speed, 1) : "-"};
-}
-
-std::string withSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
+    const char sep = decimalSeparator;
+    const auto coefficient = [sep](double value) {
+        return withSeparator(coefficientText(value), sep);
+    };
+    const auto residual = [sep](double metresPerSecond) {
+        return verticalSpeedText(metresPerSecond, kMetricUnits, sep, Detail::Fine);
+    };
+    return {std::to_string(report.points.size()), coefficient(report.fit.polar.a),
+            coefficient(report.fit.polar.b), coefficient(report.fit.polar.c),
+            residual(quality.rmsResidual),
+            // R² is no flight figure: six decimals tell a good fit from a near one.
+            decimalText(quality.rSquared, 6, sep), residual(quality.maxResidual),
+            speedTextOfKmh(quality.maxResidualSpeed, kMetricUnits, sep, Detail::Polar),
+            polarFigureCells(polarFigures(report.fit.polar), sep, "-")};
 }
 
 std::string padLeft(const std::string& text, std::size_t width) {
@@ -55,19 +57,22 @@ std::string coefficientText(double coefficient) {
 }
 
 std::string fitReportText(const FitReport& report, char decimalSeparator) {
-    const FigureCells cells = figureCells(report);
-    auto number = [&](const std::string& text) { return withSeparator(text, decimalSeparator); };
+    const FigureCells cells = figureCells(report, decimalSeparator);
+    const std::string metresPerSecondUnit = " " + verticalSpeedLabel(kMetricUnits);
+    const std::string kilometresPerHourUnit = " " + speedLabel(kMetricUnits);
     const std::pair<std::string, std::string> lines[] = {
         {"Points", cells.points},
-        {"A", number(cells.A)},
-        {"B", number(cells.B)},
-        {"C", number(cells.C)},
-        {"RMS residual", number(cells.rms) + " m/s"},
-        {"R²", number(cells.rSquared)},
-        {"Largest residual",
-         number(cells.maxResidual) + " m/s at " + number(cells.maxResidualSpeed) + " km/h"},
-        {"Minimum sink", number(cells.minSink) + " m/s at " + number(cells.minSinkSpeed) + " km/h"},
-        {"Best glide", number(cells.bestGlide) + " at " + number(cells.bestGlideSpeed) + " km/h"},
+        {"A", cells.A},
+        {"B", cells.B},
+        {"C", cells.C},
+        {"RMS residual", cells.rms + metresPerSecondUnit},
+        {"R²", cells.rSquared},
+        {"Largest residual", cells.maxResidual + metresPerSecondUnit + " at " +
+                                 cells.maxResidualSpeed + kilometresPerHourUnit},
+        {"Minimum sink", cells.figures.sink + metresPerSecondUnit + " at " +
+                             cells.figures.sinkSpeed + kilometresPerHourUnit},
+        {"Best glide",
+         cells.figures.glide + " at " + cells.figures.glideSpeed + kilometresPerHourUnit},
     };
     constexpr std::size_t kLabelWidth = 18;
     std::string text = report.name + "\n";
@@ -77,19 +82,17 @@ std::string fitReportText(const FitReport& report, char decimalSeparator) {
     for (const auto& [label, value] : lines) addLine(label, value);
     const Units units = report.pointUnits.value_or(kMetricUnits);
     if (report.pointUnits)
-        addLine("Points in",
-                std::string(speedUnitName(units)) + " and " + verticalSpeedUnitName(units));
+        addLine("Points in", speedLabel(units) + " and " + verticalSpeedLabel(units));
     if (report.writtenFile) addLine("Polar file", *report.writtenFile);
 
-    const std::string speedUnit = speedUnitName(units);
-    const std::string sinkUnit = verticalSpeedUnitName(units);
-    const std::array<std::string, 4> header{"Speed " + speedUnit, "Sink " + sinkUnit,
-                                            "Fitted " + sinkUnit, "Residual " + sinkUnit};
-    // A tenth of a foot a minute is as fine as a ten-thousandth of m/s.
-    const int sinkDecimals = units.vertical == VerticalUnit::FeetPerMinute ? 1 : 4;
-    const auto speed = [&](double kmh) { return fixed(kilometresPerHourIn(units.speed, kmh), 1); };
+    const std::string speedUnit = speedLabel(units);
+    const std::string sinkUnit = verticalSpeedLabel(units);
+    const std::array<std::string, 4> header{
+        columnHeader("Speed", speedUnit), columnHeader("Sink", sinkUnit),
+        columnHeader("Fitted", sinkUnit), columnHeader("Residual", sinkUnit)};
+    const auto speed = [&](double kmh) { return speedTextOfKmh(kmh, units, decimalSeparator); };
     const auto sink = [&](double metresPerSecond) {
-        return fixed(verticalSpeedIn(units, metresPerSecond), sinkDecimals);
+        return verticalSpeedText(metresPerSecond, units, decimalSeparator, Detail::Fine);
     };
     text += "\n";
     for (const std::string& title : header) text += "  " + title;
@@ -100,7 +103,7 @@ std::string fitReportText(const FitReport& report, char decimalSeparator) {
         const std::string row[] = {speed(point.speed), sink(point.sink), sink(fitted),
                                    sink(point.sink - fitted)};
         for (std::size_t column = 0; column < header.size(); ++column)
-            text += "  " + padLeft(number(row[column]), displayWidth(header[column]));
+            text += "  " + padLeft(row[column], displayWidth(header[column]));
         text += "\n";
     }
     return text;
@@ -112,7 +115,7 @@ std::string fitCsvHeader() {
 }
 
 std::string fitCsvRow(const FitReport& report) {
-    const FigureCells cells = figureCells(report);
+    const FigureCells cells = figureCells(report, '.');
     const std::string fields[] = {csvField(report.name),
                                   cells.points,
                                   cells.A,
@@ -122,10 +125,10 @@ std::string fitCsvRow(const FitReport& report) {
                                   cells.rSquared,
                                   cells.maxResidual,
                                   cells.maxResidualSpeed,
-                                  cells.minSink,
-                                  cells.minSinkSpeed,
-                                  cells.bestGlide,
-                                  cells.bestGlideSpeed};
+                                  cells.figures.sink,
+                                  cells.figures.sinkSpeed,
+                                  cells.figures.glide,
+                                  cells.figures.glideSpeed};
     std::string row = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i) row += "," + fields[i];
     return row + "\r\n";

@@ -10,7 +10,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "core/number_text.h"
+#include "core/figure_text.h"
 #include "core/version.h"
 #include "diagram/curves.h"
 #include "picture_bytes.h"
@@ -48,16 +48,27 @@ std::variant<ChartFlight, std::string> flightOf(const ChartPolar& polar,
         flight.speedToFly = std::get<SpeedToFly>(found);
     }
     const char separator = settings.decimalSeparator;
+    const WeightUnit kg = WeightUnit::Kilograms;
     flight.legend =
-        polar.model + fromUtf8(", " + formatNumber(flying.mass, "0", separator) + " kg");
-    if (mass && settings.ballast)
-        flight.legend += fromUtf8(" (" + givenNumber(*settings.ballast, separator) + " l water)");
+        polar.model + fromUtf8(", " + withUnit(massText(flying.mass, kg, separator, Detail::Label),
+                                               massLabel(kg)));
+    if (mass && settings.ballast) {
+        flight.legend += fromUtf8(
+            " (" +
+            withUnit(ballastText(*settings.ballast, separator, Detail::Given), ballastLabel()) +
+            " water)");
+    }
     if (polar.wingLoading > 0 && polar.own.mass > 0) {
         const double loading = polar.wingLoading * flying.mass / polar.own.mass;
-        flight.legend += fromUtf8(", " + formatNumber(loading, "0.0", separator) + " kg/m\u00b2");
+        flight.legend +=
+            fromUtf8(", " + withUnit(wingLoadingText(loading, kg, separator, Detail::Label),
+                                     wingLoadingLabel(kg)));
     }
-    if (settings.bugs != 0)
-        flight.legend += fromUtf8(", bugs " + givenNumber(settings.bugs, separator) + " %");
+    if (settings.bugs != 0) {
+        flight.legend +=
+            fromUtf8(", bugs " + withUnit(percentageText(settings.bugs, separator, Detail::Given),
+                                          percentageLabel()));
+    }
     return flight;
 }
 
@@ -73,8 +84,8 @@ FlightChartAxes axesFor(const std::vector<ChartFlight>& flights, Units units,
     axes.speedStep = speedMarkStep(units.speed);
     axes.speedLabelStep = 2 * axes.speedStep;
     axes.sinkStep = macCreadyStep(units.vertical);
-    axes.speedTitle = QStringLiteral("Airspeed (%1)").arg(QLatin1String(speedUnitName(units)));
-    axes.sinkTitle = QStringLiteral("Sink (%1)").arg(QLatin1String(verticalSpeedUnitName(units)));
+    axes.speedTitle = QStringLiteral("Airspeed (%1)").arg(fromUtf8(speedLabel(units)));
+    axes.sinkTitle = QStringLiteral("Sink (%1)").arg(fromUtf8(verticalSpeedLabel(units)));
     double slowest = kHighestSpeed;
     for (const ChartFlight& flight : flights) slowest = std::min(slowest, flight.minimumSinkSpeed);
     axes.lowestSpeed =
@@ -117,35 +128,38 @@ FlightChartCurve curveOf(const ChartFlight& flight, const FlightChartAxes& axes,
         curve.points.emplace_back(speed,
                                   verticalSpeedIn(units, sinkAt(flight.polar, speed / perMs)));
     }
-    const std::string speedUnit = speedUnitName(units);
-    const std::string sinkUnit = verticalSpeedUnitName(units);
-    auto speedText = [&](double ms) {
-        return formatNumber(speedIn(units, ms), "0", separator) + " " + speedUnit;
+    const std::string sinkUnit = verticalSpeedLabel(units);
+    auto speedWithUnit = [&](double ms) {
+        return withUnit(speedText(ms, units, separator, Detail::Label), speedLabel(units));
     };
     if (const auto& least = flight.figures.minSink) {
         const double speed = least->speed / kKmhPerMs;
-        curve.marks.push_back({FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
-                               verticalSpeedIn(units, least->value),
-                               fromUtf8("min " +
-                                        formatNumber(verticalSpeedIn(units, least->value),
-                                                     sinkPattern(units.vertical), separator) +
-                                        " " + sinkUnit + ", " + speedText(speed))});
+        curve.marks.push_back(
+            {FlightChartMark::Kind::MinimumSink, speedIn(units, speed),
+             verticalSpeedIn(units, least->value),
+             fromUtf8("min " +
+                      withUnit(verticalSpeedText(least->value, units, separator, Detail::Label),
+                               sinkUnit) +
+                      ", " + speedWithUnit(speed))});
     }
     if (const auto& best = flight.figures.bestGlide) {
         const double speed = best->speed / kKmhPerMs;
-        curve.marks.push_back({FlightChartMark::Kind::BestGlide, speedIn(units, speed),
-                               verticalSpeedIn(units, sinkAt(flight.polar, speed)),
-                               fromUtf8("L/D " + formatNumber(best->value, "0.0", separator) +
-                                        ", " + speedText(speed))});
+        curve.marks.push_back(
+            {FlightChartMark::Kind::BestGlide, speedIn(units, speed),
+             verticalSpeedIn(units, sinkAt(flight.polar, speed)),
+             fromUtf8("L/D " + glideRatioText(best->value, separator, Detail::Label) + ", " +
+                      speedWithUnit(speed))});
     }
     if (flight.speedToFly) {
         const SpeedToFly& fly = *flight.speedToFly;
         const double macCready = *settings.macCready;
         const QPointF to(speedIn(units, fly.speed), verticalSpeedIn(units, fly.sink));
+        const std::string setting =
+            macCreadyText(verticalSpeedFrom(units, macCready), units, separator, Detail::Given);
         curve.marks.push_back(
             {FlightChartMark::Kind::SpeedToFly, to.x(), to.y(),
-             fromUtf8("MC " + givenNumber(macCready, separator) + " " + sinkUnit + ": " +
-                      speedText(fly.speed) + (fly.atMinimumSink ? " (min sink)" : ""))});
+             fromUtf8("MC " + withUnit(setting, sinkUnit) + ": " + speedWithUnit(fly.speed) +
+                      (fly.atMinimumSink ? " (min sink)" : ""))});
         if (!fly.atMinimumSink) {
             curve.tangentFrom = QPointF(0, settings.airmass - macCready);
             curve.tangentTo = to;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "batch_modes.h"
+#include "core/figure_text.h"
 #include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
@@ -25,31 +26,20 @@ std::string plain(const std::optional<double>& value) {
 }
 
 // The figures of an entry, the same in the listing and in CSV.
-struct FigureCells {
-    std::string glide, glideSpeed, sink, sinkSpeed;
-};
-
-FigureCells figureCells(const GliderEntry& entry) {
-    const PolarFigures figures = gliderFigures(entry);
-    FigureCells cells;
-    if (figures.bestGlide) {
-        cells.glide = fixed(figures.bestGlide->value, 1);
-        cells.glideSpeed = fixed(figures.bestGlide->speed, 1);
-    }
-    if (figures.minSink) {
-        cells.sink = fixed(figures.minSink->value, 3);
-        cells.sinkSpeed = fixed(figures.minSink->speed, 1);
-    }
-    return cells;
+PolarFigureCells figureCells(const GliderEntry& entry) {
+    return polarFigureCells(gliderFigures(entry), '.', "");
 }
 
 std::string listingText(const std::vector<const GliderEntry*>& entries) {
-    const Cells header{"Model",   "Class",        "kg",      "m²",       "MTOW kg", "Best L/D",
-                       "at km/h", "Min sink m/s", "at km/h", "Handicap", "Note",    ""};
+    const std::string atSpeed = columnHeader("at", speedLabel(kMetricUnits));
+    const Cells header{
+        "Model",   "Class",    "kg",    "m²",
+        "MTOW kg", "Best L/D", atSpeed, columnHeader("Min sink", verticalSpeedLabel(kMetricUnits)),
+        atSpeed,   "Handicap", "Note",  ""};
     constexpr std::size_t kShown = 11;
     std::vector<Cells> table{header};
     for (const GliderEntry* entry : entries) {
-        const FigureCells figures = figureCells(*entry);
+        const PolarFigureCells figures = figureCells(*entry);
         const std::string note = !entry->polar                ? "no polar"
                                  : suspicions(*entry).empty() ? ""
                                                               : "suspect";
@@ -85,7 +75,7 @@ std::string listingCsv(const std::vector<const GliderEntry*>& entries) {
         "name,model,maker,class,reference_mass,wing_area,mtow,best_glide,best_glide_speed,"
         "min_sink,min_sink_speed,handicap\r\n";
     for (const GliderEntry* entry : entries) {
-        const FigureCells figures = figureCells(*entry);
+        const PolarFigureCells figures = figureCells(*entry);
         const Cells cells{entry->name,
                           entry->model,
                           entry->maker,

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/figure_text.h"
 #include "core/glide_polar.h"
 #include "text_cells.h"
 
@@ -33,11 +34,14 @@ std::string sourceText(const FileGlides& log, AirspeedChoice choice, char decima
         case AirspeedSource::Wind: break;
     }
     const CircleWind& wind = *log.wind;
-    std::string speed = fixed(wind.speed(), 1);
-    std::replace(speed.begin(), speed.end(), '.', decimalSeparator);
+    // The wind as the circles gave it, in km/h whatever the units chosen.
+    const std::string speed = withUnit(speedTextOfKmh(wind.speed(), kMetricUnits, decimalSeparator),
+                                       speedLabel(kMetricUnits));
+    const std::string from =
+        withUnit(angleText(wind.from(), decimalSeparator, Detail::Label), angleLabel());
     return "ground speed less the wind of " + std::to_string(wind.circles) + " circle" +
-           (wind.circles == 1 ? "" : "s") + ", " + speed + " km/h from " + fixed(wind.from(), 0) +
-           "°" + (choice == AirspeedChoice::Auto ? " (auto)" : "");
+           (wind.circles == 1 ? "" : "s") + ", " + speed + " from " + from +
+           (choice == AirspeedChoice::Auto ? " (auto)" : "");
 }
 
 // The time of day of a glide's start, HH:MM:SS UTC.
@@ -59,15 +63,13 @@ std::string padRight(const std::string& text, std::size_t width) {
     return text + std::string(width > shown ? width - shown : 0, ' ');
 }
 
-std::string withSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
-
 std::string bandText(const WeightedFit& fit, char decimalSeparator) {
-    auto number = [&](double value, int decimals) {
-        return withSeparator(fixed(value, decimals), decimalSeparator);
+    const char sep = decimalSeparator;
+    const auto ratio = [sep](double value) { return glideRatioText(value, sep, Detail::Fine); };
+    const auto sink = [sep](double value) {
+        return verticalSpeedText(value, kMetricUnits, sep, Detail::Fine);
     };
+    const std::string metresPerSecond = " " + verticalSpeedLabel(kMetricUnits);
     // Two significant digits tell how well a coefficient is known.
     auto error = [](double value) {
         char digits[32];
@@ -76,15 +78,14 @@ std::string bandText(const WeightedFit& fit, char decimalSeparator) {
         return "±" + std::string(digits, written.ptr);
     };
     const FigureBand& glide = fit.bestGlide;
-    const FigureBand& sink = fit.minSink;
-    return "\n  Standard errors   A " + withSeparator(error(fit.errorA), decimalSeparator) +
-           ", B " + withSeparator(error(fit.errorB), decimalSeparator) + ", C " +
-           withSeparator(error(fit.errorC), decimalSeparator) + "\n  Best glide band   " +
-           number(glide.value, 2) + " ± " + number(glide.error, 2) + " (" +
-           number(glide.value - glide.error, 2) + " to " + number(glide.value + glide.error, 2) +
-           ")\n  Minimum sink band " + number(sink.value, 4) + " ± " + number(sink.error, 4) +
-           " m/s (" + number(sink.value - sink.error, 4) + " to " +
-           number(sink.value + sink.error, 4) + " m/s)\n";
+    const FigureBand& band = fit.minSink;
+    return "\n  Standard errors   A " + withSeparator(error(fit.errorA), sep) + ", B " +
+           withSeparator(error(fit.errorB), sep) + ", C " + withSeparator(error(fit.errorC), sep) +
+           "\n  Best glide band   " + ratio(glide.value) + " ± " + ratio(glide.error) + " (" +
+           ratio(glide.value - glide.error) + " to " + ratio(glide.value + glide.error) +
+           ")\n  Minimum sink band " + sink(band.value) + " ± " + sink(band.error) +
+           metresPerSecond + " (" + sink(band.value - band.error) + " to " +
+           sink(band.value + band.error) + metresPerSecond + ")\n";
 }
 
 }  // namespace
@@ -111,9 +112,8 @@ FitReport logPolarFitReport(const std::vector<FileGlides>& logs, const WeightedF
 
 std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                           char decimalSeparator) {
-    const std::string speedTitle = std::string("Speed ") + speedUnitName(units);
-    const std::string sinkTitle = std::string("Sink ") + verticalSpeedUnitName(units);
-    const int sinkDecimals = units.vertical == VerticalUnit::FeetPerMinute ? 1 : 4;
+    const std::string speedTitle = columnHeader("Speed", speedLabel(units));
+    const std::string sinkTitle = columnHeader("Sink", verticalSpeedLabel(units));
     std::size_t fileWidth = displayWidth("File");
     for (const FileGlides& log : logs) fileWidth = std::max(fileWidth, displayWidth(log.file));
     std::string text = "Flight logs\n";
@@ -131,12 +131,10 @@ std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice ch
             text += "  " + padRight(log.file, fileWidth) + "  " +
                     padLeft(timeOfDay(glide.start), 9) + "  " +
                     padLeft(fixed(glide.duration, 0), 7) + "  " +
-                    padLeft(withSeparator(fixed(kilometresPerHourIn(units.speed, glide.speed), 1),
-                                          decimalSeparator),
+                    padLeft(speedTextOfKmh(glide.speed, units, decimalSeparator),
                             displayWidth(speedTitle)) +
                     "  " +
-                    padLeft(withSeparator(fixed(verticalSpeedIn(units, glide.sink), sinkDecimals),
-                                          decimalSeparator),
+                    padLeft(verticalSpeedText(glide.sink, units, decimalSeparator, Detail::Fine),
                             displayWidth(sinkTitle)) +
                     "  " + sourceWord(log.source) + "\n";
     return text + "\n";
@@ -153,8 +151,9 @@ std::string logGlidesCsv(const std::vector<FileGlides>& logs) {
     for (const FileGlides& log : logs)
         for (const StraightGlide& glide : log.glides)
             csv += csvField(log.file) + "," + timeOfDay(glide.start) + "," +
-                   fixed(glide.duration, 0) + "," + fixed(glide.speed, 1) + "," +
-                   fixed(glide.sink, 4) + "," + sourceWord(log.source) + "\r\n";
+                   fixed(glide.duration, 0) + "," + speedTextOfKmh(glide.speed, kMetricUnits, '.') +
+                   "," + verticalSpeedText(glide.sink, kMetricUnits, '.', Detail::Fine) + "," +
+                   sourceWord(log.source) + "\r\n";
     return csv;
 }
 

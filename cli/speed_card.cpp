@@ -9,8 +9,8 @@
 
 #include "batch_modes.h"
 #include "core/calculation.h"
+#include "core/figure_text.h"
 #include "core/flown_polar.h"
-#include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
 #include "core/speed_limit.h"
@@ -33,32 +33,22 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// A speed (m/s) in the units of the card, in whole km/h or kt: what an
-// airspeed indicator can be read to.
-std::string wholeSpeed(double speed, Units units, char decimalSeparator) {
-    return formatNumber(speedIn(units, speed), "0", decimalSeparator);
-}
-
-// A speed of the polar's figures (km/h) as the card shows speeds.
-std::string speedText(double kmh, Units units, char decimalSeparator) {
-    return wholeSpeed(kmh / kKmhPerMs, units, decimalSeparator);
-}
-
-// "38.2 at 96" and "0.62 at 75"; "-" where the polar has no such point. The
+// The card shows its figures as labels: speeds whole, as an airspeed
+// indicator is read. "38.2 at 96" and "0.62 at 75"; "-" where the polar has no such point. The
 // speeds are indicated ones, the same at any altitude; the sink is the true
 // one at density ratio `sigma`.
 QString bestGlideText(const PolarFigures& figures, Units units, char decimalSeparator) {
     if (!figures.bestGlide) return QStringLiteral("-");
-    return fromUtf8(formatNumber(figures.bestGlide->value, "0.0", decimalSeparator) + " at " +
-                    speedText(figures.bestGlide->speed, units, decimalSeparator));
+    return fromUtf8(
+        glideRatioText(figures.bestGlide->value, decimalSeparator, Detail::Label) + " at " +
+        speedTextOfKmh(figures.bestGlide->speed, units, decimalSeparator, Detail::Label));
 }
 
 QString minSinkText(const PolarFigures& figures, Units units, double sigma, char decimalSeparator) {
     if (!figures.minSink) return QStringLiteral("-");
     const double sink = figures.minSink->value / std::sqrt(sigma);
-    return fromUtf8(
-        formatNumber(verticalSpeedIn(units, sink), sinkPattern(units.vertical), decimalSeparator) +
-        " at " + speedText(figures.minSink->speed, units, decimalSeparator));
+    return fromUtf8(verticalSpeedText(sink, units, decimalSeparator, Detail::Label) + " at " +
+                    speedTextOfKmh(figures.minSink->speed, units, decimalSeparator, Detail::Label));
 }
 
 // What a polar file's card is made from.
@@ -97,11 +87,13 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     column.minSink = minSinkText(figures, options.units, densityRatioOf(options), separator);
     for (const SpeedToFlyRow& row : rows) {
         const auto& average = row.flight.averageSpeed;
-        column.rows.push_back({fromUtf8(speedToFlyCells(row, options.units, separator).macCready),
-                               fromUtf8(wholeSpeed(row.indicatedSpeed, options.units, separator)),
-                               average ? fromUtf8(wholeSpeed(*average, options.units, separator))
-                                       : QStringLiteral("-"),
-                               row.extrapolated, row.atMaxSpeed});
+        const auto speed = [&](double metresPerSecond) {
+            return fromUtf8(speedText(metresPerSecond, options.units, separator, Detail::Label));
+        };
+        column.rows.push_back({fromUtf8(macCreadyText(row.macCready, options.units, separator)),
+                               speed(row.indicatedSpeed),
+                               average ? speed(*average) : QStringLiteral("-"), row.extrapolated,
+                               row.atMaxSpeed});
     }
     return column;
 }
@@ -113,32 +105,39 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
     const std::string& model = input.record.modelText;
     SpeedCardTexts card;
     card.model = pictureText(fromHeldText(model));
-    card.speedUnit = QString::fromLatin1(speedUnitName(options.units));
-    card.macCreadyUnit = QString::fromLatin1(verticalSpeedUnitName(options.units));
+    card.speedUnit = fromUtf8(speedLabel(options.units));
+    card.macCreadyUnit = fromUtf8(verticalSpeedLabel(options.units));
     // One unit for all is named as pilots say it; two are each named.
     card.units = options.units == kKnotUnits
                      ? QStringLiteral("Speeds, MacCready and sink in knots")
                      : QStringLiteral("Speeds in %1, MacCready and sink in %2")
                            .arg(card.speedUnit, card.macCreadyUnit);
     if (options.bugs != 0)
-        card.bugs = fromUtf8("Bugs " + givenNumber(options.bugs, separator) + " %");
-    std::string air = options.airmass == 0
-                          ? std::string("Still air")
-                          : "Air between thermals " +
-                                std::string(options.airmass > 0 ? "rising " : "sinking ") +
-                                givenNumber(std::fabs(options.airmass), separator) + " " +
-                                verticalSpeedUnitName(options.units);
+        card.bugs =
+            fromUtf8("Bugs " + withUnit(percentageText(options.bugs, separator, Detail::Given),
+                                        percentageLabel()));
+    // The air mass is given in the units chosen, and shown as given.
+    const double airmass = verticalSpeedFrom(options.units, std::fabs(options.airmass));
+    std::string air =
+        options.airmass == 0
+            ? std::string("Still air")
+            : "Air between thermals " + std::string(options.airmass > 0 ? "rising " : "sinking ") +
+                  withUnit(verticalSpeedText(airmass, options.units, separator, Detail::Given),
+                           verticalSpeedLabel(options.units));
     air += "; climbs at the MacCready setting";
     card.conditions = fromUtf8(air);
     if (options.altitude) {
-        card.altitude =
-            fromUtf8("Indicated speeds at " + givenNumber(*options.altitude, separator) +
-                     " m; sinks and averages true");
+        card.altitude = fromUtf8(
+            "Indicated speeds at " +
+            withUnit(heightText(*options.altitude, separator, Detail::Given), heightLabel()) +
+            "; sinks and averages true");
     }
 
     std::vector<std::pair<QString, std::optional<double>>> ways{{QStringLiteral("Dry"), {}}};
     if (options.ballast) {
-        ways.emplace_back(fromUtf8(givenNumber(*options.ballast, separator) + " l water"),
+        ways.emplace_back(fromUtf8(withUnit(ballastText(*options.ballast, separator, Detail::Given),
+                                            ballastLabel()) +
+                                   " water"),
                           massAskedFor(options, input.own.mass));
     }
     for (const auto& [heading, mass] : ways) {

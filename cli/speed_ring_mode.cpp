@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "batch_modes.h"
+#include "core/figure_text.h"
 #include "core/flight_units.h"
 #include "core/flown_polar.h"
-#include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/speed_ring.h"
 #include "core/stop_message.h"
@@ -74,10 +74,8 @@ std::string ringCsv(const Ring& ring, const RingSettings& settings) {
     std::string csv = "speed,offset,angle";
     csv += kLineEnd;
     auto row = [&](double speed, double offset, double degrees) {
-        csv += formatNumber(speedIn(settings.units, speed), "0.0", '.') + "," +
-               formatNumber(verticalSpeedIn(settings.units, offset),
-                            sinkPattern(settings.units.vertical), '.') +
-               "," + formatNumber(degrees, "0.0", '.');
+        csv += speedText(speed, settings.units, '.') + "," +
+               verticalSpeedText(offset, settings.units, '.') + "," + angleText(degrees, '.');
         csv += kLineEnd;
     };
     row(ring.indexSpeed, 0, 0);
@@ -114,7 +112,10 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
     if (options.ballast)
         ways.push_back({massAskedFor(options, own.mass),
                         QString::fromStdString(
-                            " (" + givenNumber(*options.ballast, decimalSeparator) + " l water)")});
+                            " (" +
+                            withUnit(ballastText(*options.ballast, decimalSeparator, Detail::Given),
+                                     ballastLabel()) +
+                            " water)")});
     std::vector<Ring> rings;
     for (const auto& way : ways) {
         auto made = ringOf(own, way.first, options.bugs, settings);
@@ -132,25 +133,30 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
     QString details = settings.variometer == Variometer::Netto
                           ? QStringLiteral("netto variometer")
                           : QStringLiteral("ordinary variometer");
-    details += QStringLiteral(", \u00b1") +
-               QString::fromStdString(givenNumber(
-                   verticalSpeedIn(settings.units, settings.dial.range), decimalSeparator)) +
-               QStringLiteral(" ") + QString::fromLatin1(verticalSpeedUnitName(settings.units)) +
-               QStringLiteral(" over ") +
-               QString::fromStdString(givenNumber(settings.dial.sweep, decimalSeparator)) +
-               QStringLiteral("\u00b0, ") + QString::fromLatin1(speedUnitName(settings.units));
-    if (options.bugs != 0)
-        details += QStringLiteral(", bugs ") +
-                   QString::fromStdString(givenNumber(options.bugs, decimalSeparator)) +
-                   QStringLiteral(" %");
+    const Units units = settings.units;
+    details += QString::fromStdString(
+        ", ±" +
+        withUnit(verticalSpeedText(settings.dial.range, units, decimalSeparator, Detail::Given),
+                 verticalSpeedLabel(units)) +
+        " over " +
+        withUnit(angleText(settings.dial.sweep, decimalSeparator, Detail::Given), angleLabel()) +
+        ", " + speedLabel(units));
+    if (options.bugs != 0) {
+        details += QString::fromStdString(
+            ", bugs " + withUnit(percentageText(options.bugs, decimalSeparator, Detail::Given),
+                                 percentageLabel()));
+    }
 
     RingPage page;
     page.dialMm = command.ring.dialMm;
     for (std::size_t i = 0; i < rings.size(); ++i) {
         RingPicture picture = ringPicture(rings[i], settings);
-        picture.title = model + QStringLiteral(", ") +
-                        QString::fromStdString(formatNumber(rings[i].mass, "0", decimalSeparator)) +
-                        QStringLiteral(" kg") + ways[i].second;
+        picture.title =
+            model + QStringLiteral(", ") +
+            QString::fromStdString(withUnit(
+                massText(rings[i].mass, WeightUnit::Kilograms, decimalSeparator, Detail::Label),
+                massLabel(WeightUnit::Kilograms))) +
+            ways[i].second;
         picture.details = details;
         page.rings.push_back(std::move(picture));
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/figure_text.h"
 #include "core/number_text.h"
 #include "core/speed_to_fly_cells.h"
 #include "text_cells.h"
@@ -16,22 +17,29 @@ std::string orDash(const std::optional<std::string>& cell) { return cell ? *cell
 }  // namespace
 
 std::string conditionsText(const FlightOptions& options, char decimalSeparator) {
+    const char sep = decimalSeparator;
     std::string text;
-    if (options.bugs != 0) text += ", bugs " + givenNumber(options.bugs, decimalSeparator) + " %";
-    if (options.airmass != 0) {
-        text += ", air mass " + givenNumber(options.airmass, decimalSeparator) + " " +
-                verticalSpeedUnitName(options.units);
+    if (options.bugs != 0) {
+        text += ", bugs " +
+                withUnit(percentageText(options.bugs, sep, Detail::Given), percentageLabel());
     }
-    if (options.altitude)
-        text += ", altitude " + givenNumber(*options.altitude, decimalSeparator) + " m";
+    if (options.airmass != 0) {
+        // Given in the units chosen, and echoed as given.
+        const double airmass = verticalSpeedFrom(options.units, options.airmass);
+        text +=
+            ", air mass " + withUnit(verticalSpeedText(airmass, options.units, sep, Detail::Given),
+                                     verticalSpeedLabel(options.units));
+    }
+    if (options.altitude) {
+        text += ", altitude " +
+                withUnit(heightText(*options.altitude, sep, Detail::Given), heightLabel());
+    }
     return text;
 }
 
 std::string speedToFlyText(const SpeedToFlyReport& report, const FlightOptions& options,
                            char decimalSeparator) {
     const Units units = options.units;
-    const std::string speedUnit = speedUnitName(units);
-    const std::string verticalUnit = verticalSpeedUnitName(units);
     // The true airspeed differs from the indicated one only higher up.
     const bool high = options.altitude.has_value();
     std::string text = report.name + ", " +
@@ -79,10 +87,11 @@ std::string speedToFlyCsvHeader() {
 
 std::string speedToFlyCsv(const SpeedToFlyReport& report, const FlightOptions& options) {
     const Units units = options.units;
-    const std::string start = csvField(report.name) + "," + decimalText(report.mass, 1, '.');
+    const std::string start =
+        csvField(report.name) + "," + massText(report.mass, WeightUnit::Kilograms, '.');
     // Adding 0 makes a typed "-0" plain 0.
     const std::string conditions =
-        "," + decimalText(options.bugs, 1, '.') + "," + decimalText(options.airmass + 0.0, 2, '.');
+        "," + percentageText(options.bugs, '.') + "," + decimalText(options.airmass + 0.0, 2, '.');
     std::string text;
     text.reserve(report.rows.size() * (start.size() + 60));
     for (const SpeedToFlyRow& row : report.rows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/figure_text.h"
 #include "text_cells.h"
 
 namespace polar {
@@ -11,35 +12,37 @@ namespace {
 constexpr std::size_t kColumns = 9;
 using Cells = std::array<std::string, kColumns>;
 
-Cells cellsOf(const SummaryRow& row) {
-    const auto& best = row.figures.bestGlide;
-    const auto& least = row.figures.minSink;
+Cells cellsOf(const SummaryRow& row, char decimalSeparator) {
+    const PolarFigureCells figures = polarFigureCells(row.figures, decimalSeparator, "-");
     return {row.name,
-            fixed(row.wingLoading, 2),
-            row.A,
-            row.B,
-            row.C,
-            best ? fixed(best->value, 1) : "-",
-            best ? fixed(best->speed, 1) : "-",
-            least ? fixed(least->value, 3) : "-",
-            least ? fixed(least->speed, 1) : "-"};
+            wingLoadingText(row.wingLoading, WeightUnit::Kilograms, decimalSeparator),
+            withSeparator(row.A, decimalSeparator),
+            withSeparator(row.B, decimalSeparator),
+            withSeparator(row.C, decimalSeparator),
+            figures.glide,
+            figures.glideSpeed,
+            figures.sink,
+            figures.sinkSpeed};
 }
 
 }  // namespace
 
 std::string summaryText(const std::vector<SummaryRow>& rows, char decimalSeparator,
                         const std::string& applied) {
-    const Cells header{"Name",    "kg/m²",        "A",      "B", "C", "Best L/D",
-                       "at km/h", "Min sink m/s", "at km/h"};
+    const std::string speedUnit = speedLabel(kMetricUnits);
+    const Cells header{"Name",
+                       wingLoadingLabel(WeightUnit::Kilograms),
+                       "A",
+                       "B",
+                       "C",
+                       "Best L/D",
+                       columnHeader("at", speedUnit),
+                       columnHeader("Min sink", verticalSpeedLabel(kMetricUnits)),
+                       columnHeader("at", speedUnit)};
     std::vector<Cells> table;
     table.reserve(rows.size() + 1);
     table.push_back(header);
-    for (const SummaryRow& row : rows) {
-        Cells cells = cellsOf(row);
-        for (std::size_t i = 1; i < kColumns; ++i)
-            std::replace(cells[i].begin(), cells[i].end(), '.', decimalSeparator);
-        table.push_back(std::move(cells));
-    }
+    for (const SummaryRow& row : rows) table.push_back(cellsOf(row, decimalSeparator));
     std::array<std::size_t, kColumns> widths{};
     std::size_t lineWidth = 0;
     for (const Cells& cells : table)
@@ -74,7 +77,7 @@ std::string summaryCsv(const std::vector<SummaryRow>& rows) {
     std::string text =
         "name,wing_loading,a,b,c,best_glide,best_glide_speed,min_sink,min_sink_speed\r\n";
     for (const SummaryRow& row : rows) {
-        const Cells cells = cellsOf(row);
+        const Cells cells = cellsOf(row, '.');
         for (std::size_t i = 0; i < kColumns; ++i) {
             if (i > 0) text += ',';
             text += csvField(cells[i]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/figure_text.h"
 #include "core/number_text.h"
 
 namespace polar {
@@ -12,6 +13,29 @@ std::string fixed(double value, int decimals) {
     // in a table, a CSV file and the window: a half judged on the value's
     // 15 significant digits goes away from zero.
     return decimalText(value, decimals, '.');
+}
+
+std::string withSeparator(std::string text, char decimalSeparator) {
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
+PolarFigureCells polarFigureCells(const PolarFigures& figures, char decimalSeparator,
+                                  const std::string& missing) {
+    const char sep = decimalSeparator;
+    const auto speed = [sep](double kmh) {
+        return speedTextOfKmh(kmh, kMetricUnits, sep, Detail::Polar);
+    };
+    PolarFigureCells cells{missing, missing, missing, missing};
+    if (const auto& best = figures.bestGlide) {
+        cells.glide = glideRatioText(best->value, sep, Detail::Polar);
+        cells.glideSpeed = speed(best->speed);
+    }
+    if (const auto& least = figures.minSink) {
+        cells.sink = verticalSpeedText(least->value, kMetricUnits, sep, Detail::Polar);
+        cells.sinkSpeed = speed(least->speed);
+    }
+    return cells;
 }
 
 std::string csvField(const std::string& text) {

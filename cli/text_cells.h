@@ -1,9 +1,11 @@
 // Cells of the tables the command line prints: numbers with a fixed number
-// of decimals, CSV fields, and the width of a UTF-8 cell.
+// of decimals, a polar's figures, CSV fields, and the width of a UTF-8 cell.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+#include "core/polar_figures.h"
 
 namespace polar {
 
@@ -12,6 +14,20 @@ namespace polar {
 // cut however large it is, exact to 15 significant digits; a value that
 // rounds to zero carries no "-" ("0.0000", never "-0.0000").
 std::string fixed(double value, int decimals);
+
+// A plain number text ("." as the point, as coefficientText writes one)
+// with `decimalSeparator` in place of the point.
+std::string withSeparator(std::string text, char decimalSeparator);
+
+// A polar's best glide ratio and minimum sink with their speeds, as the
+// summary, the glider list and the fit report list them: in km/h and m/s,
+// the sink to 3 decimals ("43.5", "102.6", "0.579", "78.7"); `missing` in
+// place of a figure the polar does not have.
+struct PolarFigureCells {
+    std::string glide, glideSpeed, sink, sinkSpeed;
+};
+PolarFigureCells polarFigureCells(const PolarFigures& figures, char decimalSeparator,
+                                  const std::string& missing);
 
 // A CSV field by RFC 4180: quoted, with its quotes doubled, where it holds a
 // comma, a quote or a line break.

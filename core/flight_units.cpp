@@ -38,14 +38,6 @@ double highestMacCready(VerticalUnit unit) {
     return 10;
 }
 
-const char* sinkPattern(VerticalUnit unit) {
-    return unit == VerticalUnit::FeetPerMinute ? "0" : "0.00";
-}
-
-const char* macCreadyPattern(VerticalUnit unit) {
-    return unit == VerticalUnit::FeetPerMinute ? "0" : "0.0#";
-}
-
 double speedMarkStep(SpeedUnit unit) { return unit == SpeedUnit::KilometresPerHour ? 10 : 5; }
 
 std::vector<double> macCreadySettings(Units units) {

@@ -44,12 +44,6 @@ const char* verticalSpeedUnitName(Units units);
 double macCreadyStep(VerticalUnit unit);
 double highestMacCready(VerticalUnit unit);
 
-// How a vertical speed is written (formatNumber's patterns): a sink to
-// "0.00" and a MacCready setting to "0.0#" in m/s, kt or ft/s; both whole
-// ("0") in fpm, where a hundredth of a foot a minute tells nothing.
-const char* sinkPattern(VerticalUnit unit);
-const char* macCreadyPattern(VerticalUnit unit);
-
 // The step between speed marks of a ring or a chart's grid in `unit`:
 // 10 km/h, 5 kt, 5 mph; the marks numbered are every second one.
 double speedMarkStep(SpeedUnit unit);

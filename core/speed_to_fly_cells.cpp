@@ -1,49 +1,48 @@
 #include "speed_to_fly_cells.h"
 
-#include "number_text.h"
+#include "figure_text.h"
 
 namespace polar {
 namespace {
 
-std::optional<std::string> oneDecimal(const std::optional<double>& value, char decimalSeparator) {
-    if (!value) return std::nullopt;
-    return decimalText(*value, 1, decimalSeparator);
+std::optional<std::string> glideRatioCell(const std::optional<double>& ratio,
+                                          char decimalSeparator) {
+    if (!ratio) return std::nullopt;
+    return glideRatioText(*ratio, decimalSeparator);
 }
 
 }  // namespace
 
 SpeedToFlyHeaders speedToFlyHeaders(Units units) {
-    const std::string speedUnit = speedUnitName(units);
-    const std::string verticalUnit = verticalSpeedUnitName(units);
-    return {"MC " + verticalUnit,
-            "Speed " + speedUnit,
-            "True " + speedUnit,
-            "Sink " + verticalUnit,
+    const std::string speedUnit = speedLabel(units);
+    const std::string verticalUnit = verticalSpeedLabel(units);
+    return {columnHeader("MC", verticalUnit),
+            columnHeader("Speed", speedUnit),
+            columnHeader("True", speedUnit),
+            columnHeader("Sink", verticalUnit),
             "L/D air",
             "L/D ground",
-            "Average " + speedUnit};
+            columnHeader("Average", speedUnit)};
 }
 
 SpeedToFlyCells speedToFlyCells(const SpeedToFlyRow& row, Units units, char decimalSeparator) {
     const SpeedToFly& flight = row.flight;
     SpeedToFlyCells cells;
-    // A setting typed with two decimals (--mc 1.75) keeps them.
-    cells.macCready = formatNumber(verticalSpeedIn(units, row.macCready),
-                                   macCreadyPattern(units.vertical), decimalSeparator);
-    cells.speed = decimalText(speedIn(units, row.indicatedSpeed), 1, decimalSeparator);
-    cells.trueSpeed = decimalText(speedIn(units, flight.speed), 1, decimalSeparator);
-    cells.sink = formatNumber(verticalSpeedIn(units, flight.sink), sinkPattern(units.vertical),
-                              decimalSeparator);
-    cells.glideRatio = oneDecimal(flight.glideRatio, decimalSeparator);
-    cells.groundGlideRatio = oneDecimal(flight.groundGlideRatio, decimalSeparator);
+    cells.macCready = macCreadyText(row.macCready, units, decimalSeparator);
+    cells.speed = speedText(row.indicatedSpeed, units, decimalSeparator);
+    cells.trueSpeed = speedText(flight.speed, units, decimalSeparator);
+    cells.sink = verticalSpeedText(flight.sink, units, decimalSeparator);
+    cells.glideRatio = glideRatioCell(flight.glideRatio, decimalSeparator);
+    cells.groundGlideRatio = glideRatioCell(flight.groundGlideRatio, decimalSeparator);
     if (flight.averageSpeed)
-        cells.averageSpeed = decimalText(speedIn(units, *flight.averageSpeed), 1, decimalSeparator);
+        cells.averageSpeed = speedText(*flight.averageSpeed, units, decimalSeparator);
     return cells;
 }
 
 std::string massAndLoadingText(double mass, double wingLoading, char decimalSeparator) {
-    return decimalText(mass, 1, decimalSeparator) + " kg, " +
-           decimalText(wingLoading, 2, decimalSeparator) + " kg/m²";
+    const WeightUnit kg = WeightUnit::Kilograms;
+    return withUnit(massText(mass, kg, decimalSeparator), massLabel(kg)) + ", " +
+           withUnit(wingLoadingText(wingLoading, kg, decimalSeparator), wingLoadingLabel(kg));
 }
 
 }  // namespace polar

@@ -26,10 +26,10 @@ struct SpeedToFlyHeaders {
 
 SpeedToFlyHeaders speedToFlyHeaders(Units units);
 
-// A row's figures: the MacCready setting by macCreadyPattern ("2.0",
-// "1.75"; whole in fpm), the indicated and the true speed with one
-// decimal, the sink by sinkPattern, the glide ratios with one decimal and
-// the average speed with one; nothing where the row has no such figure.
+// A row's figures as figure_text writes them in a table: the MacCready
+// setting ("2.0", "1.75"; whole in fpm), the indicated and the true speed,
+// the sink, the glide ratios and the average speed; nothing where the row
+// has no such figure.
 struct SpeedToFlyCells {
     std::string macCready;
     std::string speed;

@@ -126,6 +126,16 @@ double squareMetresFrom(AreaUnit unit, double value) {
     return unit == AreaUnit::SquareFeet ? value * kSquareMetresPerSquareFoot : value;
 }
 
+double massIn(WeightUnit unit, double kilograms) {
+    return unit == WeightUnit::Pounds ? kilograms / kKilogramsPerPound : kilograms;
+}
+
+double wingLoadingIn(WeightUnit unit, double kilogramsPerSquareMetre) {
+    return unit == WeightUnit::Pounds
+               ? kilogramsPerSquareMetre * kSquareMetresPerSquareFoot / kKilogramsPerPound
+               : kilogramsPerSquareMetre;
+}
+
 const char* unitName(SpeedUnit unit) {
     switch (unit) {
         case SpeedUnit::Knots: return "kt";

@@ -42,6 +42,10 @@ double verticalSpeedIn(VerticalUnit unit, double metresPerSecond);
 
 double kilogramsFrom(WeightUnit unit, double value);
 double squareMetresFrom(AreaUnit unit, double value);
+// A mass in kg in `unit`; a wing loading in kg/m² in kg/m², or with pounds
+// in lb/ft².
+double massIn(WeightUnit unit, double kilograms);
+double wingLoadingIn(WeightUnit unit, double kilogramsPerSquareMetre);
 
 // The short names printed beside a number: "km/h", "kt", "mph"; "m/s",
 // "kt", "fpm", "ft/s"; "kg", "lb"; "m²", "ft²".

@@ -3,17 +3,19 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "core/figure_text.h"
 #include "core/flight_units.h"
-#include "core/number_text.h"
 #include "core/speed_to_fly.h"
 #include "diagram/latin1_text.h"
 
 namespace polar {
 namespace {
 
-// Figures as every other output of the program rounds them, "." as the point.
-QString figure(double value, const char* pattern) {
-    return QString::fromLatin1(formatNumber(value, pattern, '.'));
+// Figures as every other output of the program writes them, "." as the
+// point: speeds whole, in km/h, and sinks in m/s.
+QString figure(const std::string& text) { return QString::fromStdString(text); }
+QString speedFigure(double kilometresPerHour) {
+    return figure(speedTextOfKmh(kilometresPerHour, kMetricUnits, '.', Detail::Label));
 }
 
 // The speed to fly at MacCready 2 m/s in still air, as the tool tip adds it.
@@ -22,7 +24,7 @@ QString speedToFlyTip(const FlownPolar& flown) {
     const auto* figures = std::get_if<SpeedToFly>(&flight);
     if (!figures) return QStringLiteral(", no speed to fly");
     return QStringLiteral(", MacCready 2 m/s: %1 km/h%2")
-        .arg(figure(speedIn(SpeedUnit::KilometresPerHour, figures->speed), "0"))
+        .arg(figure(speedText(figures->speed, kMetricUnits, '.', Detail::Label)))
         .arg(figures->atMinimumSink ? QStringLiteral(" (minimum sink)") : QString());
 }
 
@@ -54,10 +56,11 @@ QString ShownCurves::toolTip() const {
         const auto& best = curve.figures->bestGlide;
         const auto& least = curve.figures->minSink;
         line += best ? QStringLiteral("best glide %1 at %2 km/h")
-                           .arg(figure(best->value, "0.0"), figure(best->speed, "0"))
+                           .arg(figure(glideRatioText(best->value, '.')), speedFigure(best->speed))
                      : QStringLiteral("no best glide");
         line += least ? QStringLiteral(", min sink %1 m/s at %2 km/h")
-                            .arg(figure(least->value, "0.00"), figure(least->speed, "0"))
+                            .arg(figure(verticalSpeedText(least->value, kMetricUnits, '.')),
+                                 speedFigure(least->speed))
                       : QStringLiteral(", no minimum sink");
         if (curve.flight) line += speedToFlyTip(curve.flight->flown);
         lines.append(line);

@@ -21,7 +21,7 @@
 #include "chart_widget.h"
 #include "cli/flight_chart_picture.h"
 #include "cli/picture_file.h"
-#include "core/number_text.h"
+#include "core/figure_text.h"
 #include "core/speed_to_fly_cells.h"
 #include "core/speed_to_fly_table.h"
 #include "diagram/curves.h"
@@ -314,14 +314,15 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     const auto table = speedToFlyTable(polar, macCreadySettings(units), {airmassMs_, 1});
     const double loading =
         ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
-    const auto number = [this](double value, const char* pattern) {
-        return fromLatin1(formatNumber(value, pattern, decimalSeparator_));
+    const WeightUnit kg = WeightUnit::Kilograms;
+    const auto figure = [](const std::string& number, const std::string& label) {
+        return QString::fromStdString(withUnit(number, label));
     };
     // Typed coefficients need not come with a weight or a wing loading.
-    say((polar.mass > 0 ? number(polar.mass, "0.0") + QStringLiteral(" kg")
+    say((polar.mass > 0 ? figure(massText(polar.mass, kg, decimalSeparator_), massLabel(kg))
                         : QStringLiteral("mass not known")) +
         QStringLiteral(", ") +
-        (loading > 0 ? number(loading, "0.00") + QStringLiteral(" kg/m\u00B2")
+        (loading > 0 ? figure(wingLoadingText(loading, kg, decimalSeparator_), wingLoadingLabel(kg))
                      : QStringLiteral("wing loading not known")));
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
         auto* reason = new QLabel(text(noSpeedToFlyText(*none)), section);

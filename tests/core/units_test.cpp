@@ -157,6 +157,27 @@ TEST(Units, WeightsAndAreasWithTheirSuffix) {
     }
 }
 
+TEST(Units, MassesAndWingLoadingsShownInPounds) {
+    struct Case {
+        WeightUnit unit;
+        double kilograms;  // kg, or kg/m²
+        double mass;       // in the unit
+        double loading;    // kg/m², or lb/ft²
+    };
+    const Case cases[] = {
+        {WeightUnit::Kilograms, 318, 318, 318},
+        // 1 lb = 0.45359237 kg; 1 lb/ft² = 0.45359237 / 0.09290304 kg/m².
+        {WeightUnit::Pounds, 0.45359237, 1, 0.09290304},
+        {WeightUnit::Pounds, 4.8824276363830506, 10.763910416709722, 1},
+        {WeightUnit::Pounds, 318, 701.06999374791061, 65.131533671961899},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(unitName(c.unit)) + " " + std::to_string(c.kilograms));
+        EXPECT_NEAR(massIn(c.unit, c.kilograms), c.mass, 1e-9);
+        EXPECT_NEAR(wingLoadingIn(c.unit, c.kilograms), c.loading, 1e-9);
+    }
+}
+
 TEST(Units, MacCreadyStepsAndMarksOfEachUnit) {
     // 100 fpm = 30.48 m a minute = 0.508 m/s; eleven rows to 1000 fpm = 5.08 m/s.
     const auto fpm = macCreadySettings({SpeedUnit::Knots, VerticalUnit::FeetPerMinute});
