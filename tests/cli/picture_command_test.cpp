@@ -632,6 +632,19 @@ TEST_F(PictureCommand, TheCardsFiguresAreTheSummarys) {
     }
 }
 
+TEST_F(PictureCommand, TheCardReadsAHalfAsEveryOutputDoes) {
+    // 526.3125 kg on 10.5 m² is 50.125 kg/m² exactly: a half at the second
+    // decimal reads 50.13 on the card as in --summary, --speed-to-fly and
+    // the window.
+    writeBytes(dir_ / "Half.pol",
+               polarFileBytes("Half", "80 120 160 0.606 0.99 1.918", "526.3125", "10.5"));
+    ASSERT_EQ(run({"--speed-card", "card.pdf", "Half.pol"}).exitCode, 0);
+    const std::string text = tool("pdftotext -layout", "card.pdf");
+    EXPECT_NE(text.find("Dry: 526.3 kg, 50.13 kg/m\u00b2"), std::string::npos) << text;
+    const auto summary = run({"--summary", "--csv", "Half.pol"});
+    EXPECT_NE(summary.out.find("Half,50.13,"), std::string::npos) << summary.out;
+}
+
 // The words of a PDF page with their boxes, as pdftotext -bbox gives them.
 struct WordBox {
     double left, top, right, bottom;
