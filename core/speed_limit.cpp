@@ -1,6 +1,5 @@
 #include "speed_limit.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "air_density.h"
@@ -20,12 +19,7 @@ std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
         figuresAt(flying, row.macCready, air.airmass, flight);
         row.indicatedSpeed = maxSpeed;
         row.atMaxSpeed = true;
-        if (polar.pointSpeeds) {
-            const auto [lowest, highest] = std::minmax(
-                {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
-            const double kmh = speedIn(SpeedUnit::KilometresPerHour, maxSpeed);
-            row.extrapolated = kmh < lowest || kmh > highest;
-        }
+        row.extrapolated = beyondThePoints(polar, speedIn(SpeedUnit::KilometresPerHour, maxSpeed));
     }
     return rows;
 }

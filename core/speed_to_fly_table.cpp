@@ -12,11 +12,14 @@ namespace {
 // shown digit keeps it within the points.
 constexpr double kSameSpeed = 1e-9;
 
-bool outsidePoints(double kmh, double lowest, double highest) {
-    return kmh < lowest * (1 - kSameSpeed) || kmh > highest * (1 + kSameSpeed);
-}
-
 }  // namespace
+
+bool beyondThePoints(const FlownPolar& polar, double indicatedKmh) {
+    if (!polar.pointSpeeds) return false;
+    const auto [lowest, highest] =
+        std::minmax({(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
+    return indicatedKmh < lowest * (1 - kSameSpeed) || indicatedKmh > highest * (1 + kSameSpeed);
+}
 
 SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<double>& settings,
                                 FlightAir air) {
@@ -29,12 +32,8 @@ SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<doubl
         const SpeedToFly& found = std::get<SpeedToFly>(figures);
         SpeedToFlyRow row{macCready, found, indicatedSpeed(found.speed, air.densityRatio), false,
                           false};
-        if (polar.pointSpeeds) {
-            const auto [lowest, highest] = std::minmax(
-                {(*polar.pointSpeeds)[0], (*polar.pointSpeeds)[1], (*polar.pointSpeeds)[2]});
-            row.extrapolated = outsidePoints(
-                speedIn(SpeedUnit::KilometresPerHour, row.indicatedSpeed), lowest, highest);
-        }
+        row.extrapolated =
+            beyondThePoints(polar, speedIn(SpeedUnit::KilometresPerHour, row.indicatedSpeed));
         rows.push_back(row);
     }
     return rows;

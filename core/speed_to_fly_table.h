@@ -44,6 +44,11 @@ struct FlightAir {
 SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<double>& settings,
                                 FlightAir air);
 
+// Whether `indicatedKmh` lies outside the lowest to highest of `polar`'s
+// point speeds (km/h), a point's own speed come back through SI units
+// counted as that speed; false for a polar without points.
+bool beyondThePoints(const FlownPolar& polar, double indicatedKmh);
+
 // What a row's numbers leave unsaid, for a note beside them; empty when
 // nothing: "at minimum sink" (the tangent lies below it), "no climb: no
 // average" (MacCready 0, descending), "rising air: climbs in the cruise"

@@ -53,5 +53,25 @@ TEST(SpeedLimit, TheCappedSpeedIsJudgedAgainstThePoints) {
     EXPECT_NEAR(*rows[1].flight.averageSpeed, 25, 1e-9);
 }
 
+TEST(SpeedLimit, AMaximumAtTheHighestPointIsWithinThePoints) {
+    // MacCready 5 flies √6200 = 78.74 m/s, above either limit. 240 km/h, the
+    // highest point, is 66.66666666666667 m/s as a file writes it to the
+    // last digit; 66.67 m/s is 240.012 km/h, beyond it.
+    FlownPolar reaching = kPolar;
+    reaching.pointSpeeds = {{90, 126, 240}};
+    const std::vector<double> settings{5};
+    const auto table =
+        std::get<std::vector<SpeedToFlyRow>>(speedToFlyTable(reaching, settings, {}));
+    const struct {
+        double maxSpeed;  // m/s
+        const char* note;
+    } cases[] = {{66.66666666666667, "at VNE"}, {66.67, "at VNE; beyond the points"}};
+    for (const auto& c : cases) {
+        const auto rows = cappedAtMaxSpeed(table, reaching, {}, c.maxSpeed);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rowNote(rows[0]), c.note) << c.maxSpeed;
+    }
+}
+
 }  // namespace
 }  // namespace polar
