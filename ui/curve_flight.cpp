@@ -1,14 +1,19 @@
 #include "curve_flight.h"
 
+#include "calculation_procedures.h"
 #include "core/number_text.h"
+#include "core/picked_polar.h"
 
 namespace polar {
 
 CurveFlight curveFlight(const PolarCoefficients& listed, double k,
-                        const std::optional<std::array<double, 3>>& pointSpeeds,
+                        const std::optional<std::array<double, 3>>& pointSpeeds, bool fromPoints,
                         const WindowFields& fields) {
     const double weight = numberValue(fields.text(Text7(2)));
-    const double ownLoading = numberValue(fields.text(FieldId::Text4));
+    const auto ofWeightAndArea =
+        fromPoints ? pickedWingLoadingText(polarTextsOf(fields)) : std::nullopt;
+    const double ownLoading =
+        numberValue(ofWeightAndArea ? *ofWeightAndArea : fields.text(FieldId::Text4));
     std::optional<std::array<double, 3>> moved;
     if (pointSpeeds)
         moved = std::array<double, 3>{(*pointSpeeds)[0] * k, (*pointSpeeds)[1] * k,

@@ -26,11 +26,14 @@ struct ShownFit {
 };
 
 // The flight of a list written from `listed` (before the factor `k`) through
-// points at `pointSpeeds` (km/h, at k = 1), with the weight and the own wing
-// loading the fields hold as the command ran, read as the wing loading
-// reads them.
+// points at `pointSpeeds` (km/h, at k = 1), with the weight the fields hold
+// as the command ran, read as the wing loading reads it. The own wing
+// loading is the one of the weight and area fields, as a pick shows it, for
+// a polar fitted from the points (`fromPoints`: typed weight and area count
+// at once); else the own wing loading field's, which a new wing loading
+// moves from.
 CurveFlight curveFlight(const PolarCoefficients& listed, double k,
-                        const std::optional<std::array<double, 3>>& pointSpeeds,
+                        const std::optional<std::array<double, 3>>& pointSpeeds, bool fromPoints,
                         const WindowFields& fields);
 
 // The speeds of the points of `fit` when `applied`, the coefficients just

@@ -215,22 +215,23 @@ RunResult WindowProcedures::showFit(const FitOutcome& outcome) {
     const auto* fit = std::get_if<FitResult>(&outcome);
     if (fit) state_.shownFit = ShownFit{fit->shown.values, fit->speeds};
     const RunResult result = Berechnung(fields_, outcome, context());
-    if (fit) noteListed(result, fit->speeds);
+    if (fit) noteListed(result, fit->speeds, true);
     return result;
 }
 
 RunResult WindowProcedures::showEntry(const EntryOutcome& outcome) {
     const RunResult result = Berechnung1(fields_, outcome, context());
     if (const auto* entry = std::get_if<EntryResult>(&outcome))
-        noteListed(result, pointsOfShownFit(state_.shownFit, entry->coefficients));
+        noteListed(result, pointsOfShownFit(state_.shownFit, entry->coefficients), false);
     return result;
 }
 
 void WindowProcedures::noteListed(const RunResult& result,
-                                  const std::optional<std::array<double, 3>>& pointSpeeds) {
+                                  const std::optional<std::array<double, 3>>& pointSpeeds,
+                                  bool fromPoints) {
     if (result.listedPolar)
         state_.listedFlight =
-            curveFlight(*result.listedPolar, state_.loadFactor, pointSpeeds, fields_);
+            curveFlight(*result.listedPolar, state_.loadFactor, pointSpeeds, fromPoints, fields_);
 }
 
 void WindowProcedures::afterRun(const RunResult& result) {

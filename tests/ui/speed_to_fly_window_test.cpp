@@ -152,6 +152,7 @@ private slots:
     void pointsGoWithTheCoefficientsTheFitShowed_data();
     void pointsGoWithTheCoefficientsTheFitShowed();
     void aHalfReadsAsTheCommandLineReadsIt();
+    void pointsWithANewWeightAndAreaFlyAtTheirWingLoading();
     void typedCoefficientsWithoutAWeight();
     void aListDrawnAgainKeepsItsMass();
     void theAirKeepsItsSpeedInTheOtherUnits_data();
@@ -430,6 +431,27 @@ void SpeedToFlyWindowTest::aHalfReadsAsTheCommandLineReadsIt() {
     QCOMPARE(tables.size(), 1);
     QCOMPARE(titleOf(window, tables[0]), QString::fromUtf8("red: Half, 526.3 kg, 50.13 kg/m²"));
     QVERIFY(chart(*form)->accessibleDescription().contains(QString::fromUtf8("50.13 kg/m²")));
+}
+
+void SpeedToFlyWindowTest::pointsWithANewWeightAndAreaFlyAtTheirWingLoading() {
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    // Weight and area typed over the picked ones and fitted again: 400 kg on
+    // 12.5 m² is 32.00 kg/m², not the 30.29 of the polar picked before.
+    field(*form, "Text7(2)")->setText("400");
+    field(*form, "Text7(3)")->setText("12.5");
+    QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
+    const auto tables = tablesOf(window);
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 400.0 kg, 32.00 kg/m²"));
+    // A new wing loading moves from the own wing loading field, as the
+    // window's road does: 40 / 30.29 of 400 kg is 528.2 kg.
+    field(*form, "Text12")->setText("40");
+    QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
+    QCOMPARE(titleOf(window, tablesOf(window)[2]),
+             QString::fromUtf8("blue: Test, 528.2 kg, 40.00 kg/m²"));
 }
 
 void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
