@@ -238,11 +238,10 @@ public:
             if (!flying) continue;
             warnAboutLimits(file, read->limits, options, flying->mass);
             ownMass = ownMass && flying->mass == polarWeight(*record);
-            // pickPolar has checked that the wing loading is a number.
-            const bool massGiven = options.mass || options.ballast;
-            const double loading =
-                massGiven ? wingLoadingAt(flying->mass, record->areaText)
-                          : wingLoading(record->weightText, record->areaText).value_or(0);
+            // pickPolar has checked that the wing loading is a number. It
+            // is rounded once, where it is written, as every output rounds
+            // it: never first to the window's field.
+            const double loading = wingLoadingAt(flying->mass, record->areaText);
             const ShownCoefficients shown = shownCoefficients(flying->polar);
             rows.push_back({utf8OfHeldText(record->modelText), loading, trimBlanks(shown.texts[0]),
                             trimBlanks(shown.texts[1]), trimBlanks(shown.texts[2]),

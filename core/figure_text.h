@@ -3,9 +3,12 @@
 // to the unit chosen and rounds it as formatNumber does (a half, judged on
 // 15 significant digits, away from zero; no "-" before a zero), with the
 // decimal separator passed in. How many decimals a quantity gets in each
-// unit is decided here and nowhere else; a caller only names how finely it
-// shows the figure (Detail). Beside them: the units' labels and the column
-// headers that carry them.
+// unit is decided here; a caller only names how finely it shows the figure
+// (Detail). Three texts keep a form of their own that files and pictures
+// already carry: the speed-to-fly CSV's air mass (two decimals in every
+// unit), a logged glide's duration (whole seconds) and the chart legend's
+// wing loading, which is the window's field as it shows it. Beside the
+// functions: the units' labels and the column headers that carry them.
 #pragma once
 
 #include <string>

@@ -1,19 +1,21 @@
 #include "curve_flight.h"
 
-#include "calculation_procedures.h"
+#include <cmath>
+
+#include "core/calculation.h"
 #include "core/number_text.h"
-#include "core/picked_polar.h"
 
 namespace polar {
 
+double fieldsWingLoading(const WindowFields& fields) {
+    const double loading = wingLoadingAt(numberValue(fields.text(Text7(2))), fields.text(Text7(3)));
+    return std::isfinite(loading) && loading > 0 ? loading : 0;
+}
+
 CurveFlight curveFlight(const PolarCoefficients& listed, double k,
-                        const std::optional<std::array<double, 3>>& pointSpeeds, bool fromPoints,
+                        const std::optional<std::array<double, 3>>& pointSpeeds, double ownLoading,
                         const WindowFields& fields) {
     const double weight = numberValue(fields.text(Text7(2)));
-    const auto ofWeightAndArea =
-        fromPoints ? pickedWingLoadingText(polarTextsOf(fields)) : std::nullopt;
-    const double ownLoading =
-        numberValue(ofWeightAndArea ? *ofWeightAndArea : fields.text(FieldId::Text4));
     std::optional<std::array<double, 3>> moved;
     if (pointSpeeds)
         moved = std::array<double, 3>{(*pointSpeeds)[0] * k, (*pointSpeeds)[1] * k,

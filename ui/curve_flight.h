@@ -19,21 +19,24 @@ struct CurveFlight {
 };
 
 // The last fit of three points: the coefficients as the fields show them
-// (A, B, C) and the points' speeds (km/h).
+// (A, B, C: W in m/s over V in km/h, negative when sinking), the points'
+// speeds and the wing loading of the weight and area it was fitted with.
 struct ShownFit {
     std::array<double, 3> shown{};
-    std::array<double, 3> speeds{};
+    std::array<double, 3> speeds{};  // km/h
+    double wingLoading = 0;          // kg/m², unrounded; 0 when weight and area give none
 };
+
+// The wing loading of the weight and area fields (kg/m², unrounded), or 0
+// when they give none.
+double fieldsWingLoading(const WindowFields& fields);
 
 // The flight of a list written from `listed` (before the factor `k`) through
 // points at `pointSpeeds` (km/h, at k = 1), with the weight the fields hold
-// as the command ran, read as the wing loading reads it. The own wing
-// loading is the one of the weight and area fields, as a pick shows it, for
-// a polar fitted from the points (`fromPoints`: typed weight and area count
-// at once); else the own wing loading field's, which a new wing loading
-// moves from.
+// as the command ran, read as the wing loading reads it, and `ownLoading`
+// (kg/m²: 0 when not known) as the polar's own wing loading.
 CurveFlight curveFlight(const PolarCoefficients& listed, double k,
-                        const std::optional<std::array<double, 3>>& pointSpeeds, bool fromPoints,
+                        const std::optional<std::array<double, 3>>& pointSpeeds, double ownLoading,
                         const WindowFields& fields);
 
 // The speeds of the points of `fit` when `applied`, the coefficients just

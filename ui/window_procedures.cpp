@@ -213,25 +213,32 @@ void WindowProcedures::setWingLoading() {
 RunResult WindowProcedures::showFit(const FitOutcome& outcome) {
     // The points stay with the fit: the speed to fly marks speeds beyond them.
     const auto* fit = std::get_if<FitResult>(&outcome);
-    if (fit) state_.shownFit = ShownFit{fit->shown.values, fit->speeds};
+    if (fit) state_.shownFit = ShownFit{fit->shown.values, fit->speeds, fieldsWingLoading(fields_)};
     const RunResult result = Berechnung(fields_, outcome, context());
-    if (fit) noteListed(result, fit->speeds, true);
+    if (fit) noteListed(result, fit->speeds, state_.shownFit->wingLoading);
     return result;
 }
 
 RunResult WindowProcedures::showEntry(const EntryOutcome& outcome) {
     const RunResult result = Berechnung1(fields_, outcome, context());
-    if (const auto* entry = std::get_if<EntryResult>(&outcome))
-        noteListed(result, pointsOfShownFit(state_.shownFit, entry->coefficients), false);
+    const auto* entry = std::get_if<EntryResult>(&outcome);
+    if (!entry) return result;
+    const auto points = pointsOfShownFit(state_.shownFit, entry->coefficients);
+    // The fit's own polar keeps the wing loading it was fitted with; a new
+    // wing loading moves from the own wing loading field, as the factor did.
+    const double ownLoading = points && state_.loadFactor == 1
+                                  ? state_.shownFit->wingLoading
+                                  : numberValue(fields_.text(FieldId::Text4));
+    noteListed(result, points, ownLoading);
     return result;
 }
 
 void WindowProcedures::noteListed(const RunResult& result,
                                   const std::optional<std::array<double, 3>>& pointSpeeds,
-                                  bool fromPoints) {
+                                  double ownLoading) {
     if (result.listedPolar)
         state_.listedFlight =
-            curveFlight(*result.listedPolar, state_.loadFactor, pointSpeeds, fromPoints, fields_);
+            curveFlight(*result.listedPolar, state_.loadFactor, pointSpeeds, ownLoading, fields_);
 }
 
 void WindowProcedures::afterRun(const RunResult& result) {

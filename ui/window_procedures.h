@@ -100,7 +100,7 @@ private:
     RunResult showFit(const FitOutcome& outcome);
     RunResult showEntry(const EntryOutcome& outcome);
     void noteListed(const RunResult& result,
-                    const std::optional<std::array<double, 3>>& pointSpeeds, bool fromPoints);
+                    const std::optional<std::array<double, 3>>& pointSpeeds, double ownLoading);
     void afterRun(const RunResult& result);
     void plot();
     void note(std::optional<FileFailure> failure);

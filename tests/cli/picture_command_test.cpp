@@ -633,16 +633,28 @@ TEST_F(PictureCommand, TheCardsFiguresAreTheSummarys) {
 }
 
 TEST_F(PictureCommand, TheCardReadsAHalfAsEveryOutputDoes) {
-    // 526.3125 kg on 10.5 m² is 50.125 kg/m² exactly: a half at the second
-    // decimal reads 50.13 on the card as in --summary, --speed-to-fly and
-    // the window.
-    writeBytes(dir_ / "Half.pol",
-               polarFileBytes("Half", "80 120 160 0.606 0.99 1.918", "526.3125", "10.5"));
-    ASSERT_EQ(run({"--speed-card", "card.pdf", "Half.pol"}).exitCode, 0);
-    const std::string text = tool("pdftotext -layout", "card.pdf");
-    EXPECT_NE(text.find("Dry: 526.3 kg, 50.13 kg/m\u00b2"), std::string::npos) << text;
-    const auto summary = run({"--summary", "--csv", "Half.pol"});
-    EXPECT_NE(summary.out.find("Half,50.13,"), std::string::npos) << summary.out;
+    // A half of the wing loading at the second decimal reads the same on the
+    // card as in --summary, --speed-to-fly and the Speed to Fly window:
+    // 526.3125 kg on 10.5 m² is 50.125 exactly; 495 kg on 17.6 m² is 28.125,
+    // held as 28.124999999999996, which a rule on the binary value rounds down.
+    const struct {
+        const char* weight;
+        const char* area;
+        const char* card;
+        const char* csv;
+    } cases[] = {{"526.3125", "10.5", "Dry: 526.3 kg, 50.13 kg/m\u00b2", "Half,50.13,"},
+                 {"495", "17.6", "Dry: 495.0 kg, 28.13 kg/m\u00b2", "Half,28.13,"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weight);
+        writeBytes(dir_ / "Half.pol",
+                   polarFileBytes("Half", "80 120 160 0.606 0.99 1.918", c.weight, c.area));
+        ASSERT_EQ(run({"--speed-card", "card.pdf", "Half.pol"}).exitCode, 0);
+        const std::string text = tool("pdftotext -layout", "card.pdf");
+        EXPECT_NE(text.find(c.card), std::string::npos) << text;
+        const auto summary = run({"--summary", "--csv", "Half.pol"});
+        EXPECT_NE(summary.out.find(c.csv), std::string::npos) << summary.out;
+        std::filesystem::remove(dir_ / "card.pdf");
+    }
 }
 
 // The words of a PDF page with their boxes, as pdftotext -bbox gives them.

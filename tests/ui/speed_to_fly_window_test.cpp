@@ -151,6 +151,7 @@ private slots:
     void typedCoefficientsHaveNoPointsToLieBeyond();
     void pointsGoWithTheCoefficientsTheFitShowed_data();
     void pointsGoWithTheCoefficientsTheFitShowed();
+    void aHalfReadsAsTheCommandLineReadsIt_data();
     void aHalfReadsAsTheCommandLineReadsIt();
     void pointsWithANewWeightAndAreaFlyAtTheirWingLoading();
     void typedCoefficientsWithoutAWeight();
@@ -418,19 +419,33 @@ void SpeedToFlyWindowTest::pointsGoWithTheCoefficientsTheFitShowed() {
     QCOMPARE(rowOf(tables[1], 10)[6], pointsKept ? QString("beyond the points") : QString());
 }
 
+void SpeedToFlyWindowTest::aHalfReadsAsTheCommandLineReadsIt_data() {
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("title");
+    // 526.3125 kg on 10.5 m² is 50.125 kg/m², exact in binary; 495 kg on
+    // 17.6 m² is 28.125, held as 28.124999999999996. Both are a half at the
+    // second decimal, which "--summary" and "--speed-to-fly" round up.
+    QTest::newRow("exact half") << "526.3125"
+                                << "10.5" << QString::fromUtf8("red: Half, 526.3 kg, 50.13 kg/m²");
+    QTest::newRow("half just below in binary")
+        << "495"
+        << "17.6" << QString::fromUtf8("red: Half, 495.0 kg, 28.13 kg/m²");
+}
+
 void SpeedToFlyWindowTest::aHalfReadsAsTheCommandLineReadsIt() {
-    // 526.3125 kg on 10.5 m² is 50.125 kg/m² exactly, a half at the second
-    // decimal: "--summary" and "--speed-to-fly" both say 50.13.
-    writeFile("Half.pol",
-              polarFileBytes("Half", "80 120 160 0.606 0.99 1.918", "526.3125", "10.5"));
+    QFETCH(QString, weight);
+    QFETCH(QString, area);
+    QFETCH(QString, title);
+    writeFile("Half.pol", polarFileBytes("Half", "80 120 160 0.606 0.99 1.918",
+                                         weight.toStdString(), area.toStdString()));
     auto form = openWindow();
     QVERIFY(form);
     QWidget* window = pickAndOpen(*form, "Half");
     QVERIFY(window);
     const auto tables = tablesOf(window);
     QCOMPARE(tables.size(), 1);
-    QCOMPARE(titleOf(window, tables[0]), QString::fromUtf8("red: Half, 526.3 kg, 50.13 kg/m²"));
-    QVERIFY(chart(*form)->accessibleDescription().contains(QString::fromUtf8("50.13 kg/m²")));
+    QCOMPARE(titleOf(window, tables[0]), title);
 }
 
 void SpeedToFlyWindowTest::pointsWithANewWeightAndAreaFlyAtTheirWingLoading() {
@@ -443,15 +458,28 @@ void SpeedToFlyWindowTest::pointsWithANewWeightAndAreaFlyAtTheirWingLoading() {
     field(*form, "Text7(2)")->setText("400");
     field(*form, "Text7(3)")->setText("12.5");
     QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
-    const auto tables = tablesOf(window);
-    QCOMPARE(tables.size(), 2);
-    QCOMPARE(titleOf(window, tables[1]), QString::fromUtf8("green: Test, 400.0 kg, 32.00 kg/m²"));
+    QCOMPARE(tablesOf(window).size(), 2);
+    QCOMPARE(titleOf(window, tablesOf(window)[1]),
+             QString::fromUtf8("green: Test, 400.0 kg, 32.00 kg/m²"));
+    // The fit's coefficients applied as they stand are the same polar.
+    QTest::mouseClick(button(*form, "Command1"), Qt::LeftButton);
+    QCOMPARE(titleOf(window, tablesOf(window)[2]),
+             QString::fromUtf8("blue: Test, 400.0 kg, 32.00 kg/m²"));
     // A new wing loading moves from the own wing loading field, as the
     // window's road does: 40 / 30.29 of 400 kg is 528.2 kg.
     field(*form, "Text12")->setText("40");
     QTest::mouseClick(button(*form, "Command4"), Qt::LeftButton);
-    QCOMPARE(titleOf(window, tablesOf(window)[2]),
-             QString::fromUtf8("blue: Test, 528.2 kg, 40.00 kg/m²"));
+    QCOMPARE(titleOf(window, tablesOf(window)[3]),
+             QString::fromUtf8("orange: Test, 528.2 kg, 40.00 kg/m²"));
+    // Without an area the points give no wing loading, whatever the field
+    // of the polar picked before says. (After clearing, the next curve takes
+    // the next colour.)
+    QTest::mouseClick(button(*form, "Command3"), Qt::LeftButton);
+    field(*form, "Text7(3)")->setText("");
+    QTest::mouseClick(button(*form, "Command2"), Qt::LeftButton);
+    QCOMPARE(tablesOf(window).size(), 1);
+    QCOMPARE(titleOf(window, tablesOf(window)[0]),
+             QString::fromUtf8("purple: Test, 400.0 kg, wing loading not known"));
 }
 
 void SpeedToFlyWindowTest::typedCoefficientsWithoutAWeight() {
