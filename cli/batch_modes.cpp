@@ -159,19 +159,15 @@ public:
             const auto flying = flown(*file, *record, *fit, options);
             if (!flying) continue;
             warnAboutLimits(*file, read->limits, options, flying->mass);
-            const FlightAir air{verticalSpeedFrom(options.units, options.airmass),
-                                densityRatioOf(options)};
-            const auto table = speedToFlyTable(*flying, tableSettings(options), air);
+            auto table = speedToFlyTableWithin(*flying, tableSettings(options),
+                                               flightAirOf(options), read->limits.maxSpeed);
             if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
-            std::vector<SpeedToFlyRow> rows = std::get<std::vector<SpeedToFlyRow>>(table);
-            if (read->limits.maxSpeed)
-                rows = cappedAtMaxSpeed(std::move(rows), *flying, air, *read->limits.maxSpeed);
             const SpeedToFlyReport report{utf8OfHeldText(record->modelText), flying->mass,
                                           wingLoadingAt(flying->mass, record->areaText),
-                                          std::move(rows)};
+                                          std::get<std::vector<SpeedToFlyRow>>(std::move(table))};
             if (csv) {
                 output_.write(speedToFlyCsv(report, options));
             } else {

@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 
 #include "core/figure_text.h"
+#include "core/number_text.h"
 #include "core/version.h"
 #include "diagram/curves.h"
 #include "picture_bytes.h"
@@ -154,8 +155,8 @@ FlightChartCurve curveOf(const ChartFlight& flight, const FlightChartAxes& axes,
         const SpeedToFly& fly = *flight.speedToFly;
         const double macCready = *settings.macCready;
         const QPointF to(speedIn(units, fly.speed), verticalSpeedIn(units, fly.sink));
-        const std::string setting =
-            macCreadyText(verticalSpeedFrom(units, macCready), units, separator, Detail::Given);
+        // Held in the units chosen, and echoed as given.
+        const std::string setting = givenNumber(macCready, separator);
         curve.marks.push_back(
             {FlightChartMark::Kind::SpeedToFly, to.x(), to.y(),
              fromUtf8("MC " + withUnit(setting, sinkUnit) + ": " + speedWithUnit(fly.speed) +

@@ -241,6 +241,10 @@ double densityRatioOf(const FlightOptions& options) {
     return options.altitude ? densityRatio(*options.altitude) : 1;
 }
 
+FlightAir flightAirOf(const FlightOptions& options) {
+    return {verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)};
+}
+
 std::string appliedText(const FlightOptions& options, bool ownMass, char decimalSeparator) {
     const auto given = [decimalSeparator](double value) {
         return givenNumber(value, decimalSeparator);

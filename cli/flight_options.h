@@ -21,6 +21,7 @@
 
 #include "core/flight_units.h"
 #include "core/polar_texts.h"
+#include "core/speed_to_fly_table.h"
 
 class QCommandLineParser;
 class QString;
@@ -70,6 +71,9 @@ std::vector<double> tableSettings(const FlightOptions& options);
 
 // The density ratio of --altitude (1 without it).
 double densityRatioOf(const FlightOptions& options);
+
+// The air flown in: --airmass (in m/s) at the density of --altitude.
+FlightAir flightAirOf(const FlightOptions& options);
 
 // What the options change in the flight, for a picture or a table to say:
 // "400.5 kg", "100 l water" or "300 kg dry + 68 l water", "bugs 20 %",

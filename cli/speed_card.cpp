@@ -11,6 +11,7 @@
 #include "core/calculation.h"
 #include "core/figure_text.h"
 #include "core/flown_polar.h"
+#include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
 #include "core/speed_limit.h"
@@ -71,12 +72,10 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
     if (const auto* refused = std::get_if<NoMassMove>(&moved)) return noMassMoveText(*refused);
     const FlownPolar& flying = std::get<FlownPolar>(moved);
     // As --speed-to-fly with the same options: still air without --airmass.
-    const FlightAir air{verticalSpeedFrom(options.units, options.airmass), densityRatioOf(options)};
-    const auto table = speedToFlyTable(flying, tableSettings(options), air);
+    const auto table = speedToFlyTableWithin(flying, tableSettings(options), flightAirOf(options),
+                                             input.limits.maxSpeed);
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) return noSpeedToFlyText(*none);
-    std::vector<SpeedToFlyRow> rows = std::get<std::vector<SpeedToFlyRow>>(table);
-    if (input.limits.maxSpeed)
-        rows = cappedAtMaxSpeed(std::move(rows), flying, air, *input.limits.maxSpeed);
+    const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
 
     SpeedCardColumn column;
     column.heading = heading;
@@ -116,14 +115,13 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
         card.bugs =
             fromUtf8("Bugs " + withUnit(percentageText(options.bugs, separator, Detail::Given),
                                         percentageLabel()));
-    // The air mass is given in the units chosen, and shown as given.
-    const double airmass = verticalSpeedFrom(options.units, std::fabs(options.airmass));
-    std::string air =
-        options.airmass == 0
-            ? std::string("Still air")
-            : "Air between thermals " + std::string(options.airmass > 0 ? "rising " : "sinking ") +
-                  withUnit(verticalSpeedText(airmass, options.units, separator, Detail::Given),
-                           verticalSpeedLabel(options.units));
+    // The air mass is held in the units chosen, and echoed as given.
+    std::string air = options.airmass == 0
+                          ? std::string("Still air")
+                          : "Air between thermals " +
+                                std::string(options.airmass > 0 ? "rising " : "sinking ") +
+                                withUnit(givenNumber(std::fabs(options.airmass), separator),
+                                         verticalSpeedLabel(options.units));
     air += "; climbs at the MacCready setting";
     card.conditions = fromUtf8(air);
     if (options.altitude) {

@@ -24,11 +24,9 @@ std::string conditionsText(const FlightOptions& options, char decimalSeparator) 
                 withUnit(percentageText(options.bugs, sep, Detail::Given), percentageLabel());
     }
     if (options.airmass != 0) {
-        // Given in the units chosen, and echoed as given.
-        const double airmass = verticalSpeedFrom(options.units, options.airmass);
-        text +=
-            ", air mass " + withUnit(verticalSpeedText(airmass, options.units, sep, Detail::Given),
-                                     verticalSpeedLabel(options.units));
+        // Held in the units chosen, and echoed as given.
+        text += ", air mass " +
+                withUnit(givenNumber(options.airmass, sep), verticalSpeedLabel(options.units));
     }
     if (options.altitude) {
         text += ", altitude " +

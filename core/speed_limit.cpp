@@ -24,4 +24,12 @@ std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
     return rows;
 }
 
+SpeedToFlyTable speedToFlyTableWithin(const FlownPolar& polar, const std::vector<double>& settings,
+                                      FlightAir air, std::optional<double> maxSpeed) {
+    SpeedToFlyTable table = speedToFlyTable(polar, settings, air);
+    auto* rows = std::get_if<std::vector<SpeedToFlyRow>>(&table);
+    if (rows && maxSpeed) *rows = cappedAtMaxSpeed(std::move(*rows), polar, air, *maxSpeed);
+    return table;
+}
+
 }  // namespace polar

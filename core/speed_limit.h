@@ -2,6 +2,7 @@
 // the pilot flies at the limit, with the sink and average that gives.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "flown_polar.h"
@@ -18,5 +19,11 @@ namespace polar {
 std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
                                             const FlownPolar& polar, FlightAir air,
                                             double maxSpeed);
+
+// `polar`'s table flown in `air` (speedToFlyTable), its rows capped at
+// `maxSpeed` (m/s, indicated) as cappedAtMaxSpeed caps them; as it is where
+// no maximum speed is known.
+SpeedToFlyTable speedToFlyTableWithin(const FlownPolar& polar, const std::vector<double>& settings,
+                                      FlightAir air, std::optional<double> maxSpeed);
 
 }  // namespace polar
