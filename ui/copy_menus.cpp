@@ -16,36 +16,30 @@
 
 namespace polar {
 
-namespace {
-
-// The key works anywhere in the window, so neither the disabled line nor the
-// chart, which take no focus, needs a mouse; the menus show it.
-void setWindowKey(QAction* action, const QKeySequence& key) {
+QAction* addMenuEntry(QWidget* widget, const char* text, const QKeySequence& key,
+                      const std::function<void()>& run) {
+    auto* action = new QAction(QString::fromUtf8(text), widget);
+    // The key works anywhere in the window, so neither the disabled line nor
+    // the chart, which take no focus, needs a mouse; the menus show it.
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
+    QObject::connect(action, &QAction::triggered, widget, run);
+    widget->addAction(action);
+    return action;
 }
 
-}  // namespace
-
 void addCopyLineMenu(QWidget* frame, const QLineEdit* line) {
-    auto* copy = new QAction(QString::fromUtf8(kCopyLine), frame);
-    setWindowKey(copy, QKeySequence(Qt::CTRL | Qt::Key_L));
-    QObject::connect(copy, &QAction::triggered, frame,
-                     [line] { QGuiApplication::clipboard()->setText(line->text()); });
-    frame->addAction(copy);
+    addMenuEntry(frame, kCopyLine, QKeySequence(Qt::CTRL | Qt::Key_L),
+                 [line] { QGuiApplication::clipboard()->setText(line->text()); });
     // A right click on the disabled line reaches its frame.
     frame->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void addChartMenu(ChartWidget* chart) {
-    auto* copy = new QAction(QString::fromUtf8(kCopyChart), chart);
-    setWindowKey(copy, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QObject::connect(copy, &QAction::triggered, chart,
-                     [chart] { QGuiApplication::clipboard()->setImage(chartPicture(*chart)); });
-    auto* save = new QAction(QString::fromUtf8(kSaveChart), chart);
-    setWindowKey(save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    QObject::connect(save, &QAction::triggered, chart, [chart] {
+    addMenuEntry(chart, kCopyChart, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                 [chart] { QGuiApplication::clipboard()->setImage(chartPicture(*chart)); });
+    addMenuEntry(chart, kSaveChart, QKeySequence(Qt::CTRL | Qt::Key_S), [chart] {
         const QString fileName = QFileDialog::getSaveFileName(
             chart->window(), QStringLiteral("Save Chart as PNG"), QStringLiteral("polar.png"),
             QStringLiteral("PNG (*.png)"));
@@ -60,8 +54,6 @@ void addChartMenu(ChartWidget* chart) {
                     .arg(QString::fromStdString(shown), QString::fromStdString(*reason)));
         }
     });
-    chart->addAction(copy);
-    chart->addAction(save);
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

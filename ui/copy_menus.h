@@ -6,10 +6,13 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
+class QAction;
 class QLineEdit;
 class QWidget;
 
@@ -20,6 +23,12 @@ class ChartWidget;
 inline constexpr const char* kCopyLine = "Copy Line";
 inline constexpr const char* kCopyChart = "Copy Chart";
 inline constexpr const char* kSaveChart = "Save Chart as PNG\u2026";
+
+// Adds to `widget`'s menu the entry `text` (UTF-8), which runs `run`; its
+// `key` works anywhere in the window, and the menu shows it. Every entry of
+// the window's menus is made so.
+QAction* addMenuEntry(QWidget* widget, const char* text, const QKeySequence& key,
+                      const std::function<void()>& run);
 
 // Gives `frame` a menu whose one entry copies the text of `line`.
 void addCopyLineMenu(QWidget* frame, const QLineEdit* line);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "copy_menus.h"
 #include "core/number_text.h"
 #include "library/glider_polar.h"
 #include "library/plr_file.h"
@@ -54,12 +55,7 @@ std::optional<double> valueOf(const std::optional<PolarPoint>& point) {
 }  // namespace
 
 void addGliderListEntry(QWidget* chart, QWidget* list, const std::function<void()>& open) {
-    auto* action = new QAction(QString::fromUtf8(kGliderList), chart);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    QObject::connect(action, &QAction::triggered, chart, open);
-    chart->addAction(action);
+    QAction* action = addMenuEntry(chart, kGliderList, QKeySequence(Qt::CTRL | Qt::Key_G), open);
     list->addAction(action);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

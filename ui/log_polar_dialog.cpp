@@ -1,6 +1,5 @@
 #include "log_polar_dialog.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,6 +22,7 @@
 #include <variant>
 
 #include "cli/fit_mode.h"
+#include "copy_menus.h"
 #include "core/glide_polar.h"
 #include "core/message_text.h"
 #include "core/polar_fit.h"
@@ -136,12 +136,7 @@ std::string sentence(std::string text) {
 }  // namespace
 
 void addLogPolarEntry(QWidget* chart, const std::function<void()>& open) {
-    auto* action = new QAction(QString::fromUtf8(kLogPolar), chart);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    QObject::connect(action, &QAction::triggered, chart, open);
-    chart->addAction(action);
+    addMenuEntry(chart, kLogPolar, QKeySequence(Qt::CTRL | Qt::Key_I), open);
 }
 
 LogPolarDialog::LogPolarDialog(std::filesystem::path folder, std::vector<GliderEntry> gliders,

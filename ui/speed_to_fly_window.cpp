@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -21,6 +20,7 @@
 #include "chart_widget.h"
 #include "cli/flight_chart_picture.h"
 #include "cli/picture_file.h"
+#include "copy_menus.h"
 #include "core/figure_text.h"
 #include "core/speed_to_fly_cells.h"
 #include "core/speed_to_fly_table.h"
@@ -96,11 +96,7 @@ QString isolated(const QString& name) {
 }  // namespace
 
 void addSpeedToFlyEntry(ChartWidget* chart, const std::function<void()>& open) {
-    auto* action = new QAction(QString::fromUtf8(kSpeedToFly), chart);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    action->setShortcutVisibleInContextMenu(true);
-    QObject::connect(action, &QAction::triggered, chart, open);
-    chart->addAction(action);
+    addMenuEntry(chart, kSpeedToFly, QKeySequence(Qt::CTRL | Qt::Key_M), open);
 }
 
 SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
