@@ -59,36 +59,22 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     std::optional<PolarFileTexts> polarFile;
     if (!askedPolarFile(command, output, polarFile)) return kUsageError;
 
-    std::vector<FileGlides> logs;
-    std::vector<StraightGlide> glides;
     // The logs are worked on every core; what they gave is told in their
     // order. Each takes and frees about the same megabyte.
     keepFreedMemory();
     const std::vector<std::string> files = filesOnce(command.files, output);
-    std::vector<LogOutcome> outcomes =
-        glidesOfLogs(files, command.airspeed, std::thread::hardware_concurrency());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& file = files[i];
-        if (const auto* problem = std::get_if<IgcProblem>(&outcomes[i])) {
-            output.fileProblem(file, problem->reason);
-            continue;
-        }
-        ReadLog& log = std::get<ReadLog>(outcomes[i]);
-        if (log.skippedLines > 0)
-            output.fileNote(file, "note: " + std::to_string(log.skippedLines) +
-                                      " malformed B line" + (log.skippedLines == 1 ? "" : "s") +
-                                      " skipped");
-        if (const auto* reason = std::get_if<std::string>(&log.glides)) {
-            output.fileProblem(file, *reason);
-            continue;
-        }
-        LogGlides& found = std::get<LogGlides>(log.glides);
-        glides.insert(glides.end(), found.glides.begin(), found.glides.end());
-        logs.push_back({file, log.gliderType, found.source, found.wind, std::move(found.glides)});
+    UsableLogs usable = usableLogs(
+        glidesOfLogs(files, command.airspeed, std::thread::hardware_concurrency()), files);
+    for (const LogRemark& remark : usable.remarks) {
+        if (remark.problem)
+            output.fileProblem(remark.file, remark.text);
+        else
+            output.fileNote(remark.file, "note: " + remark.text);
     }
+    const std::vector<FileGlides>& logs = usable.logs;
     if (logs.empty()) return kSomeFileFailed;
 
-    const auto outcome = glidePolar(glides);
+    const auto outcome = glidePolar(glidesOfLogs(logs));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
         if (!command.csv)
             output.write(

@@ -90,6 +90,32 @@ std::string bandText(const WeightedFit& fit, char decimalSeparator) {
 
 }  // namespace
 
+UsableLogs usableLogs(std::vector<LogOutcome> outcomes, const std::vector<std::string>& names) {
+    UsableLogs usable;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const std::string& file = names[i];
+        if (const auto* problem = std::get_if<IgcProblem>(&outcomes[i])) {
+            usable.remarks.push_back({file, problem->reason, true});
+            continue;
+        }
+        ReadLog& log = std::get<ReadLog>(outcomes[i]);
+        if (log.skippedLines > 0) {
+            usable.remarks.push_back({file,
+                                      std::to_string(log.skippedLines) + " malformed B line" +
+                                          (log.skippedLines == 1 ? "" : "s") + " skipped",
+                                      false});
+        }
+        if (const auto* reason = std::get_if<std::string>(&log.glides)) {
+            usable.remarks.push_back({file, *reason, true});
+            continue;
+        }
+        LogGlides& found = std::get<LogGlides>(log.glides);
+        usable.logs.push_back(
+            {file, log.gliderType, found.source, found.wind, std::move(found.glides)});
+    }
+    return usable;
+}
+
 std::vector<StraightGlide> glidesOfLogs(const std::vector<FileGlides>& logs) {
     std::vector<StraightGlide> glides;
     for (const FileGlides& log : logs)

@@ -16,6 +16,7 @@
 #include "diagram/fit_picture.h"
 #include "fit_report.h"
 #include "library/igc_track.h"
+#include "library/log_glides.h"
 #include "library/polar_file.h"
 
 namespace polar {
@@ -28,6 +29,21 @@ struct FileGlides {
     std::optional<CircleWind> wind;  // with AirspeedSource::Wind
     std::vector<StraightGlide> glides;
 };
+
+// What the logs read gave: the glides of those that have some, named as
+// `names` name the logs, and what is to be said of the others, in the logs'
+// order: a problem ends a log ("no straight glide found"), a note does not
+// ("2 malformed B lines skipped").
+struct LogRemark {
+    std::string file;
+    std::string text;
+    bool problem = false;
+};
+struct UsableLogs {
+    std::vector<FileGlides> logs;
+    std::vector<LogRemark> remarks;
+};
+UsableLogs usableLogs(std::vector<LogOutcome> outcomes, const std::vector<std::string>& names);
 
 // Every glide of the logs, in their order.
 std::vector<StraightGlide> glidesOfLogs(const std::vector<FileGlides>& logs);

@@ -261,33 +261,23 @@ void LogPolarDialog::work() {
         return;
     }
     const auto choice = static_cast<AirspeedChoice>(airspeed_->currentData().toInt());
-    std::vector<std::string> notes;
     // Reading a day's log takes a moment.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The same reading as --log-polar's, the logs shared out over the cores.
+    // The same reading as --log-polar's, the logs shared out over the cores,
+    // each named by its file's name.
     std::vector<std::string> paths;
-    for (const QString& path : files_) paths.push_back(QFile::encodeName(path).toStdString());
-    std::vector<LogOutcome> outcomes =
-        glidesOfLogs(paths, choice, std::max(1u, std::thread::hardware_concurrency()));
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const std::string file =
-            QFileInfo(files_[static_cast<qsizetype>(i)]).fileName().toStdString();
-        if (const auto* problem = std::get_if<IgcProblem>(&outcomes[i])) {
-            notes.push_back(file + ": " + problem->reason + ".");
-            continue;
-        }
-        ReadLog& log = std::get<ReadLog>(outcomes[i]);
-        if (log.skippedLines > 0)
-            notes.push_back(file + ": " + std::to_string(log.skippedLines) + " malformed B line" +
-                            (log.skippedLines == 1 ? "" : "s") + " skipped.");
-        if (const auto* reason = std::get_if<std::string>(&log.glides)) {
-            notes.push_back(file + ": " + *reason + ".");
-            continue;
-        }
-        LogGlides& found = std::get<LogGlides>(log.glides);
-        logs_.push_back({file, log.gliderType, found.source, found.wind, std::move(found.glides)});
+    std::vector<std::string> names;
+    for (const QString& path : files_) {
+        paths.push_back(QFile::encodeName(path).toStdString());
+        names.push_back(QFileInfo(path).fileName().toStdString());
     }
+    UsableLogs usable = usableLogs(
+        glidesOfLogs(paths, choice, std::max(1u, std::thread::hardware_concurrency())), names);
     QApplication::restoreOverrideCursor();
+    logs_ = std::move(usable.logs);
+    std::vector<std::string> notes;
+    for (const LogRemark& remark : usable.remarks)
+        notes.push_back(remark.file + ": " + remark.text + ".");
     auto noteText = [&notes] {
         std::string text;
         // A file name's control characters shown escaped, as in every message.
