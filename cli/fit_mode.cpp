@@ -1,6 +1,5 @@
 #include "fit_mode.h"
 
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,11 +33,8 @@ namespace {
 // conversion adds: 120 ft² is 11.1483648 m², not 11.148364800000001.
 std::optional<std::string> positiveNumberText(const std::optional<double>& value) {
     if (!value || !(*value > 0)) return std::nullopt;
-    char digits[64];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, *value, std::chars_format::scientific, 14);
-    return shortestNumberText(
-        numberValue(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits))));
+    // numberText writes the fifteen significant digits.
+    return shortestNumberText(numberValue(numberText(*value)));
 }
 
 }  // namespace
