@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart_mode.h"
+#include "command_files.h"
 #include "convert_mode.h"
 #include "core/air_density.h"
 #include "core/calculation.h"
@@ -84,11 +85,13 @@ public:
     void exportLines(const std::vector<std::string>& files) {
         // Once the list cannot be written, the rest of it is no use.
         for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            const auto record = polar(*file);
+            auto record = polar(*file);
             if (!record) continue;
             // The picked polar's checks and the export line, without its table.
             const auto outcome = checkPickedPolar(*record);
             if (const CheckedFit* fit = result(*file, outcome)) {
+                // A comma in the name would add a field to the record.
+                record->modelText = recordFieldName(record->modelText);
                 output_.write(
                     exportLineOf(*record, *fit, shownCoefficients(fit->polar), decimalSeparator_));
                 output_.write(kLineEnd);
@@ -104,7 +107,7 @@ public:
             // "Set Wing Loading" after the pick, as the window moves it.
             const auto outcome = rescalePickedPolar(*record, *wingLoading, decimalSeparator_);
             if (const EntryResult* entry = result(file, outcome))
-                output_.write(entry->table.tableBytes);
+                output_.write(spacedTableBytes(entry->table.rows));
             return;
         }
         const auto outcome = pickPolar(*record, decimalSeparator_);
@@ -112,7 +115,7 @@ public:
         if (!fit) return;
         const auto mass = massAskedFor(options, polarWeight(*record));
         if (!mass && options.bugs == 0) {
-            output_.write(fit->table.tableBytes);
+            output_.write(spacedTableBytes(fit->table.rows));
             return;
         }
         // The flown polar on the picked polar's road: its coefficients at
@@ -129,7 +132,7 @@ public:
             problem(file, stopMessage(noResultOf(*stop)));
             return;
         }
-        output_.write(tableFileBytes(std::get<std::vector<SpeedRow>>(rows)));
+        output_.write(spacedTableBytes(std::get<std::vector<SpeedRow>>(rows)));
     }
 
     // The polar of `file` as flown with `options`, or nothing after saying why.
@@ -328,6 +331,11 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
     // Ctrl+C or SIGTERM leave no temporary file, and no new file unnamed.
     if (makesFiles(command)) removeUnfinishedFileOnInterruption();
     Batch batch(output, decimalSeparator);
+    // Nothing is read or written once an output would put itself over an input.
+    if (const auto clash = outputAmongInputs(command)) {
+        output.message("glimra: " + *clash);
+        return kUsageError;
+    }
     // The window's rule for a new wing loading, checked before any file is read.
     if (command.wingLoading && !typedWingLoading(*command.wingLoading)) {
         output.message("glimra: the wing loading '" + *command.wingLoading +

@@ -12,6 +12,7 @@
 #include "core/stop_message.h"
 #include "library/glider_list.h"
 #include "library/glider_polar.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "text_cells.h"
 
@@ -147,7 +148,12 @@ int runGliderPolar(const Command& command, BatchOutput& output) {
     const std::filesystem::path path(command.gliderOutput);
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const std::string bytes = polarFileBytes(std::get<PolarRecord>(record));
+    // Never a polar file that the program would then refuse to read.
+    const auto made = newPolarFileBytes(std::get<PolarRecord>(record));
+    if (const auto* refused = std::get_if<PolarFileRefusal>(&made))
+        return failedWith(output, entry->model,
+                          refusedPolarFileMessage(path.filename().string(), *refused));
+    const std::string& bytes = std::get<std::string>(made);
     // The file is named on the output as soon as it is made.
     const auto named = [&] {
         output.write(command.gliderOutput + "\n");

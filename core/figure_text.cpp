@@ -1,5 +1,9 @@
 #include "figure_text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "number_text.h"
 
 namespace polar {
@@ -130,6 +134,17 @@ std::string columnHeader(std::string_view title, std::string_view label) {
     std::string header(title);
     if (!header.empty()) header += ' ';
     return header.append(label);
+}
+
+std::string noteNumberText(double value, int decimals, char decimalSeparator) {
+    if (!(std::fabs(value) >= kLargestWrittenOut))
+        return decimalText(value, decimals, decimalSeparator);
+    char text[32];
+    // to_chars: the same text in every locale.
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    std::string written(text, end.ptr);
+    std::replace(written.begin(), written.end(), '.', decimalSeparator);
+    return written;
 }
 
 }  // namespace polar

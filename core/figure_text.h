@@ -100,6 +100,17 @@ std::string timeLabel();
 // "270°" with nothing between.
 std::string withUnit(std::string_view number, std::string_view label);
 
+// From this size on, a double no longer holds every whole number: a number
+// in a message or a note is then written with an exponent, as more digits
+// would say nothing.
+inline constexpr double kLargestWrittenOut = 1e15;
+
+// A number in a message or a note (not a table's cell, which is never cut):
+// `decimals` decimals as every figure is rounded, or, from
+// kLargestWrittenOut on, six significant digits and an exponent ("1e+308",
+// "-2.5e+20"), with the separator passed in.
+std::string noteNumberText(double value, int decimals, char decimalSeparator);
+
 // A column's header: the title and the label of its unit ("Speed km/h",
 // "Min sink m/s"); the label alone under no title ("kg/m²").
 std::string columnHeader(std::string_view title, std::string_view label);

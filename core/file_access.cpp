@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kReadPiece = 64 * 1024;
 constexpr const char* kTemporaryMark = ".glimra-";
 constexpr const char* kTemporaryEnd = ".tmp";
+// The end of the name an old file has while a new one takes its place.
+constexpr const char* kAsideEnd = ".old";
 constexpr std::size_t kRandomDigits = 16;
 
 // Closes the descriptor it holds when it goes.
@@ -93,6 +95,14 @@ std::string temporaryNameFor(const std::string& name, std::size_t longest) {
     return "." + name.substr(0, kept) + kTemporaryMark + digits + kTemporaryEnd;
 }
 
+// True for the error of a call that the folder's file system does not offer:
+// a rename that refuses to replace (most FUSE file systems, older network
+// shares) or a hard link (FAT, exFAT).
+bool notOffered(int error) {
+    // EOPNOTSUPP is ENOTSUP on Linux.
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
 bool allOf(std::string_view text, int (*test)(int)) {
     return std::all_of(text.begin(), text.end(),
                        [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
@@ -122,6 +132,13 @@ void syncFolder(const std::filesystem::path& directory) {
     const Descriptor folder(
         ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid()) ::fsync(folder.get());
+}
+
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 std::string readFailureText(const ReadFailure& failure) {
@@ -218,7 +235,8 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
 
     int error = writeAll(file.get(), bytes);
     if (error == 0 && ::fsync(file.get()) != 0) error = errno;
-    if (error == 0 && mode && ::fchmod(file.get(), *mode) != 0) error = errno;
+    // A file system without permission bits (FAT) does not offer to set them.
+    if (error == 0 && mode && ::fchmod(file.get(), *mode) != 0 && !notOffered(errno)) error = errno;
     if (const int closeError = file.close(); error == 0) error = closeError;
     if (error != 0) {
         ::unlink(temporary.c_str());
@@ -226,6 +244,29 @@ std::variant<std::filesystem::path, FileFailure> writeTemporary(
         return FileFailure{name, systemReason(error)};
     }
     return temporary;
+}
+
+// For a file system that renames only to a free name: the old file steps
+// aside under a name of its own, the new one takes the name, and only then
+// is the old one removed; should the new one not take the name, the old one
+// comes back. At every moment the old file or the new one is there. The
+// error number, or 0.
+int replaceAside(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                 const std::filesystem::path& directory, const std::string& name) {
+    // Not a temporary's name: a crash in between must leave the old file to
+    // be found, never removed as a leftover.
+    std::string asideName = temporaryNameFor(name, longestNameIn(directory));
+    asideName.replace(asideName.size() - std::string_view(kTemporaryEnd).size(), std::string::npos,
+                      kAsideEnd);
+    const std::filesystem::path aside = directory / asideName;
+    if (::rename(target.c_str(), aside.c_str()) != 0) return errno;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::rename(aside.c_str(), target.c_str());
+        return error;
+    }
+    ::unlink(aside.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -255,7 +296,9 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
         const InterruptionsHeld held;
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             error = errno;
-            ::unlink(temporary.c_str());
+            if (notOffered(error) || error == EEXIST)
+                error = replaceAside(temporary, target, directory, name);
+            if (error != 0) ::unlink(temporary.c_str());
         }
         unfinished.end();
     }
@@ -265,14 +308,6 @@ std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
 }
 
 namespace {
-
-// True for the error of a call that the folder's file system does not offer:
-// a rename that refuses to replace (most FUSE file systems, older network
-// shares) or a hard link (FAT, exFAT).
-bool notOffered(int error) {
-    // EOPNOTSUPP is ENOTSUP on Linux.
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
-}
 
 // Gives the complete temporary file the name `target` without replacing
 // anything there: renamed where the file system can refuse to replace,

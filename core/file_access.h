@@ -103,7 +103,12 @@ inline constexpr const char* kReadOnlyReason = "it is read-only";
 // write to (root may) is left alone and reported, and so is any failure, with
 // the earlier file left as it was. An interruption removes the temporary
 // file, and leaves the old file or, once renamed, the new one. A symbolic link under the name is
-// replaced by a regular file; what it points to is never written.
+// replaced by a regular file; what it points to is never written. Where the
+// file system cannot rename over a file (some FUSE drivers), the old file is
+// first renamed aside to ".NAME.glimra-<16 hex digits>.old", the new one
+// renamed in, and the old one removed: a crash in between leaves the old
+// file under that name. Permission bits that the file system does not keep
+// (FAT) are not asked for.
 std::optional<FileFailure> replaceFile(const std::filesystem::path& directory,
                                        const std::string& name, std::string_view bytes);
 
@@ -128,6 +133,11 @@ using NewFileMade = std::function<void()>;
 std::optional<FileFailure> createNewFile(const std::filesystem::path& directory,
                                          const std::string& name, std::string_view bytes,
                                          const NewFileMade& whenMade = {});
+
+// True when both names reach one file (the same device and inode), whatever
+// the names: a hard link, a symbolic link followed, another path to it.
+// False when either cannot be looked at (a file not made yet).
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other);
 
 // Makes the folder's entries durable (a new or renamed file in it, for
 // instance); a folder that cannot be synced is left to the system.

@@ -1,5 +1,6 @@
 #include "speed_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "number_text.h"
@@ -75,19 +76,41 @@ SpeedTableOrStop entrySpeedTable(const PolarCoefficients& polar, double k, char 
     return speedTable(polar, k, decimalSeparator, 20, RatioBy::ShownSink);
 }
 
-std::string tableFileBytes(const std::vector<SpeedRow>& rows) {
+namespace {
+
+// The three rows with each column `width` characters wide.
+std::string tableBytesOfWidth(const std::vector<SpeedRow>& rows, int width) {
     TextWriter writer;
     auto cell = [&rows](int i, std::string SpeedRow::*member) -> std::string_view {
         const auto index = static_cast<std::size_t>(i - 1);
         return index < rows.size() ? std::string_view(rows[index].*member) : std::string_view();
     };
     for (int i = 1; i <= kTableColumns; ++i)
-        writer.writeAtColumn(1 + 6 * (i - 1), cell(i, &SpeedRow::speedText));
+        writer.writeAtColumn(1 + width * (i - 1), cell(i, &SpeedRow::speedText));
     for (int i = 1; i <= kTableColumns; ++i)
-        writer.writeAtColumn(2 + 6 * (i - 1), cell(i, &SpeedRow::sinkText));
+        writer.writeAtColumn(2 + width * (i - 1), cell(i, &SpeedRow::sinkText));
     for (int i = 1; i <= kTableColumns; ++i)
-        writer.writeAtColumn(2 + 6 * (i - 1), cell(i, &SpeedRow::ratioText));
+        writer.writeAtColumn(2 + width * (i - 1), cell(i, &SpeedRow::ratioText));
     return writer.bytes();
+}
+
+// The window's file: a cell of six characters meets the next one.
+constexpr int kFileColumnWidth = 6;
+
+}  // namespace
+
+std::string tableFileBytes(const std::vector<SpeedRow>& rows) {
+    return tableBytesOfWidth(rows, kFileColumnWidth);
+}
+
+std::string spacedTableBytes(const std::vector<SpeedRow>& rows) {
+    // A speed cell starts a column with its own blank, one column before the
+    // sink and ratio cells below it.
+    std::size_t longest = 0;
+    for (const SpeedRow& row : rows)
+        longest = std::max({longest, std::max<std::size_t>(row.speedText.size(), 1) - 1,
+                            row.sinkText.size(), row.ratioText.size()});
+    return tableBytesOfWidth(rows, std::max(kFileColumnWidth, static_cast<int>(longest) + 1));
 }
 
 std::string speedSinkListBytes(const std::vector<SpeedRow>& rows, char decimalSeparator) {

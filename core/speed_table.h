@@ -51,6 +51,12 @@ SpeedTableOrStop entrySpeedTable(const PolarCoefficients& polar, double k, char 
 // its column; cells past the table's rows are empty but still padded to.
 std::string tableFileBytes(const std::vector<SpeedRow>& rows);
 
+// The same three rows for people to read (--table): laid out as
+// tableFileBytes, byte for byte, while every cell is at most five characters
+// long; with a longer cell (a sink of 100 m/s or more) every column is one
+// character wider than the longest cell, so that a blank always parts two.
+std::string spacedTableBytes(const std::vector<SpeedRow>& rows);
+
 // "pol.lst": one "speed, sink" line per row; the sink as a plain number text.
 std::string speedSinkListBytes(const std::vector<SpeedRow>& rows, char decimalSeparator);
 

@@ -7,6 +7,7 @@
 
 #include "core/file_access.h"
 #include "core/text_file.h"
+#include "model_name.h"
 
 namespace polar {
 namespace {
@@ -140,8 +141,11 @@ std::variant<std::vector<GliderEntry>, GliderListProblem> parseGliderList(std::s
         if (!reader.next(record)) return GliderListProblem{"a quoted field does not end"};
         if (record.size() == 1 && withoutBlanksOrTabs(record[0]).empty()) continue;
         record.resize(std::max(record.size(), header.size()));
+        // Control characters in a name would reach terminals and file names.
         auto text = [&record](std::size_t i) {
-            return i == kNone ? std::string() : std::string(withoutBlanksOrTabs(record[i]));
+            if (i == kNone) return std::string();
+            const std::string blanked = blankedControls(record[i]);
+            return std::string(withoutBlanksOrTabs(blanked));
         };
         auto number = [&record](std::size_t i) {
             return i == kNone ? std::nullopt : numberOf(record[i]);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/figure_text.h"
 #include "core/flight_units.h"
 #include "core/flown_polar.h"
 #include "core/number_text.h"
@@ -18,7 +19,7 @@ constexpr double kLeastLoading = 15, kMostLoading = 70;    // kg/m²
 // The MacCready setting whose speed to fly ends the written polar's points.
 constexpr double kFastestMacCready = 5;  // m/s
 
-std::string oneDecimal(double value) { return formatNumber(value, "0.0", '.'); }
+std::string oneDecimal(double value) { return noteNumberText(value, 1, '.'); }
 
 }  // namespace
 
@@ -51,7 +52,7 @@ std::vector<std::string> suspicions(const GliderEntry& entry) {
                 reasons.push_back("best glide " + oneDecimal(glide) + " below 10");
             const double sink = figures.minSink->value;
             if (sink < kLeastMinSink || sink > kMostMinSink)
-                reasons.push_back("minimum sink " + formatNumber(sink, "0.000", '.') +
+                reasons.push_back("minimum sink " + noteNumberText(sink, 3, '.') +
                                   " m/s outside 0.3 to 1.5 m/s");
         }
     }

@@ -77,14 +77,21 @@ std::string modelNameIn(std::string_view bytes) {
     return name.empty() ? writtenModelName(bytes) : name;
 }
 
+// The fields of a line of numbers, parted by commas; or, in a line whose
+// nine numbers semicolons part (as written where the decimal separator is a
+// comma), by semicolons, each decimal comma then read as a point.
 std::vector<std::string> fieldsOf(std::string_view line) {
+    const bool semicolons =
+        std::count(line.begin(), line.end(), ';') >= static_cast<long>(kNeededNumbers) - 1;
+    const char separator = semicolons ? ';' : ',';
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {
-        const std::size_t comma = line.find(',', start);
-        fields.emplace_back(withoutBlanksOrTabs(line.substr(start, comma - start)));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
+        const std::size_t end = line.find(separator, start);
+        const std::string_view field = withoutBlanksOrTabs(line.substr(start, end - start));
+        fields.push_back(semicolons ? commaToDot(field) : std::string(field));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
     }
     return fields;
 }
@@ -219,8 +226,7 @@ std::variant<PlrValues, PlrProblem> plrValuesOf(const PolarRecord& record) {
 }
 
 std::string plrFileBytes(std::string_view modelName, const PlrValues& values) {
-    std::string name = oneLineName(modelName);
-    std::replace(name.begin(), name.end(), ',', ';');
+    const std::string name = recordFieldName(oneLineName(modelName));
     std::string numbers = shortestText(values.mass) + ",0";
     for (std::size_t i = 0; i < 3; ++i)
         numbers += "," + shortestText(values.speeds[i]) + "," + shortestText(-values.sinks[i]);

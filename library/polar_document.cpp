@@ -58,6 +58,16 @@ std::variant<PolarDocument, std::string> documentOfRecord(const PolarRecord& rec
     return document;
 }
 
+// True for a line that starts with a number and holds the nine or ten
+// numbers of a ".plr" file's line, parted by semicolons.
+bool isPlrNumberLine(std::string_view line) {
+    const char first = line.front();
+    const bool number =
+        (first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.';
+    const auto separators = std::count(line.begin(), line.end(), ';');
+    return number && (separators == 8 || separators == 9);
+}
+
 }  // namespace
 
 std::optional<PolarFormat> polarFormatOfName(std::string_view fileName) {
@@ -84,7 +94,8 @@ PolarFormat polarFormatOfBytes(std::string_view bytes) {
         if (content.substr(0, kProfileKey.size()) == kProfileKey) return PolarFormat::Xcp;
         if (content.empty() || first) continue;
         if (isKeyLine(content)) return PolarFormat::Xcp;
-        first = content.front() == '*' || std::count(content.begin(), content.end(), ',') >= 7
+        first = content.front() == '*' || std::count(content.begin(), content.end(), ',') >= 7 ||
+                        isPlrNumberLine(content)
                     ? PolarFormat::Plr
                     : PolarFormat::Pol;
     }

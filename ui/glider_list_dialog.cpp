@@ -15,6 +15,8 @@
 #include "copy_menus.h"
 #include "core/number_text.h"
 #include "library/glider_polar.h"
+#include "library/model_name.h"
+#include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "writable_place.h"
 
@@ -145,17 +147,26 @@ void GliderListDialog::writeCurrent() {
         status_->setText(QString::fromStdString(entry.model + " " + *none + "."));
         return;
     }
-    std::string name = entry.model;
-    std::replace(name.begin(), name.end(), '/', '-');
-    const auto placed =
-        placePolarBytes(name + ".pol", polarFileBytes(std::get<PolarRecord>(record)), folder_);
+    const auto fileName = polarFileNameFor(entry.model);
+    if (!fileName) {
+        status_->setText(QString::fromStdString(entry.model + " makes no file name."));
+        return;
+    }
+    // Never a polar file that the program would then refuse to read.
+    const auto bytes = newPolarFileBytes(std::get<PolarRecord>(record));
+    if (const auto* refused = std::get_if<PolarFileRefusal>(&bytes)) {
+        status_->setText(
+            QString::fromStdString(refusedPolarFileMessage(*fileName, *refused) + "."));
+        return;
+    }
+    const auto placed = placePolarBytes(*fileName, std::get<std::string>(bytes), folder_);
     if (const auto* why = std::get_if<CopyFailure>(&placed)) {
         status_->setText(QString::fromStdString(entry.model + ": " + why->reason + "."));
         return;
     }
-    const std::filesystem::path& fileName = std::get<std::filesystem::path>(placed);
-    status_->setText(QString::fromStdString("Wrote " + fileName.string() + "."));
-    if (picked_) picked_(fileName);
+    const std::filesystem::path& written = std::get<std::filesystem::path>(placed);
+    status_->setText(QString::fromStdString("Wrote " + written.string() + "."));
+    if (picked_) picked_(written);
 }
 
 }  // namespace polar

@@ -29,6 +29,7 @@
 #include "library/glider_polar.h"
 #include "library/igc_file.h"
 #include "library/log_glides.h"
+#include "library/model_name.h"
 #include "library/new_polar_file.h"
 #include "writable_place.h"
 
@@ -338,9 +339,12 @@ std::optional<std::string> LogPolarDialog::writePolarFile(const std::string& nam
                                                           const std::string& weight,
                                                           const std::string& area) {
     if (!fit_) return std::string("There is no polar to save.");
-    std::string fileName = name;
-    std::replace(fileName.begin(), fileName.end(), '/', '-');
-    const auto texts = polarFileTexts(FitOutput{fileName + ".pol", name, weight, area});
+    const auto fileName = polarFileNameFor(name);
+    // A blank name is told as such by the check of the texts.
+    if (!fileName && name.find_first_not_of(' ') != std::string::npos)
+        return "The name '" + name + "' makes no file name.";
+    const auto texts =
+        polarFileTexts(FitOutput{fileName.value_or(std::string()), name, weight, area});
     if (const auto* wrong = std::get_if<std::string>(&texts)) return sentence(*wrong) + ".";
     const PolarFileTexts& checked = std::get<PolarFileTexts>(texts);
     const auto record = logPolarRecord(*fit_, checked.name, checked.weight, checked.area);

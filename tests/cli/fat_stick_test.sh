@@ -1,5 +1,6 @@
 #!/bin/sh
-# The new files of --export-plr, --import and --fit --output on a FAT file
+# The new files of --export-plr, --import and --fit --output, and a chart put
+# over an old one, on a FAT file
 # system, as on a stick for a glide computer: FAT has no hard links and its
 # FUSE driver cannot rename without replacing, so the files are created in
 # place. Each must hold what the same run writes in an ordinary folder, an
@@ -101,4 +102,44 @@ if command -v strace >/dev/null 2>&1 && strace -o /dev/null true >/dev/null 2>&1
 else
   echo "strace cannot trace here: no interruption tried on the stick"
 fi
-echo "--export-plr, --import and --fit --output write their files on FAT"
+# A picture replaced on the stick: FAT keeps no permission bits, so the old
+# file's cannot be given to the new one, and the new one takes its place all
+# the same, as in a folder.
+for folder in "$plain" "$stick"; do
+  for round in 1 2; do
+    run "$folder" --chart Chart.svg "Racer 15m.pol"
+    [ "$status" -eq 0 ] || fail "--chart round $round in $folder: status $status, $(cat "$work/err")"
+  done
+done
+cmp -s "$plain/Chart.svg" "$stick/Chart.svg" || fail "the chart replaced on the stick differs"
+
+# Where renaming over a file is refused (strace makes the first rename fail
+# as such a file system does), the old file steps aside, the new one takes
+# its name and the old one goes; when the new one cannot take the name
+# either, the old one comes back and the run says so.
+if command -v strace >/dev/null 2>&1 && strace -o /dev/null true >/dev/null 2>&1; then
+  for folder in "$plain" "$stick"; do
+    printf 'old chart\r\n' >"$folder/Old.svg"
+    (cd "$folder" && strace -o /dev/null -e trace=rename -e inject=rename:error=ENOSYS:when=1 \
+      "$program" --chart Old.svg "Racer 15m.pol" >/dev/null 2>"$work/err")
+    status=$?
+    [ "$status" -eq 0 ] || fail "a chart put over Old.svg aside in $folder: status $status, $(cat "$work/err")"
+    cmp -s "$folder/Chart.svg" "$folder/Old.svg" || fail "Old.svg in $folder is not the new chart"
+
+    printf 'old chart\r\n' >"$folder/Kept.svg"
+    (cd "$folder" && strace -o /dev/null -e trace=rename -e inject=rename:error=ENOSYS:when=1..3+2 \
+      "$program" --chart Kept.svg "Racer 15m.pol" >/dev/null 2>"$work/err")
+    status=$?
+    [ "$status" -eq 1 ] || fail "a chart that could not take Kept.svg's name in $folder: status $status"
+    grep -q "Kept.svg" "$work/err" || fail "the failed chart in $folder said: $(cat "$work/err")"
+    [ "$(cat "$folder/Kept.svg")" = "$(printf 'old chart\r\n')" ] || fail "Kept.svg in $folder was not kept"
+  done
+  names="$(cd "$stick" && ls -A | grep -c glimra)"
+  [ "$names" -eq 0 ] || fail "the stick holds $names temporary files: $(ls -A "$stick")"
+  names="$(cd "$plain" && ls -A | grep -c glimra)"
+  [ "$names" -eq 0 ] || fail "the folder holds $names temporary files: $(ls -A "$plain")"
+else
+  echo "strace cannot trace here: no refused rename tried"
+fi
+
+echo "--export-plr, --import, --fit --output and --chart write their files on FAT"

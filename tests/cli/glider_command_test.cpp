@@ -142,6 +142,54 @@ TEST(GliderCommand, SaysWhyThereIsNoPolarFile) {
     EXPECT_FALSE(std::filesystem::exists(folder.dir / "M.pol"));
 }
 
+TEST(GliderCommand, NeverWritesAPolarFileTheProgramWouldRefuse) {
+    TempDir dir;
+    // Coefficients of a size no glider has: the points made from them lie at
+    // 4, 4.02e+150 and 8.05e+150 km/h.
+    writeBytes(dir / "list.csv",
+               "Glider,Model,Wingarea,Reference Mass,Polar Coeffs\r\n"
+               "Tiny,Tiny,10,300,-1e-300:1e-300:-1e-300\r\n");
+    const auto run = runProgram(
+        {"--glider", "Tiny", "--output", "Tiny.pol", "--glider-list", "list.csv"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "glimra: Tiny: Tiny.pol was not written, as the program would refuse it: the three "
+              "points give no polar: its coefficients are too large\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Tiny.pol"));
+}
+
+TEST(GliderCommand, ControlCharactersOfTheListAreBlanksInEveryOutput) {
+    TempDir dir;
+    // An escape sequence, a bell, a NUL, a C1 control (U+0085) and a tab in
+    // names; a wing area so small that the wing loading is 4.5e+302 kg/m².
+    writeBytes(dir / "list.csv",
+               std::string("Glider,Model,Manufacturer,Wingarea,Reference Mass,Polar Coeffs\r\n"
+                           "Red,Red\x1b[31m\x07X,Sky\xc2\x85"
+                           "Co,8.75,450,"
+                           "-0.00127:0.0666:-1.47\r\n"
+                           "Nul,Nul") +
+                   '\0' + "Name,A\tB,1e-300,450,-0.00127:0.0666:-1.47\r\n");
+    const auto csv = runProgram({"--gliders", "--csv", "--glider-list", "list.csv"}, dir.path());
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\r\nRed,Red [31m X,Sky Co,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\r\nNul,Nul Name,A B,"), std::string::npos) << csv.out;
+
+    const auto text = runProgram({"--gliders", "--glider-list", "list.csv"}, dir.path());
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("\nRed [31m X "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nNul Name "), std::string::npos) << text.out;
+
+    // A number beyond 1e15 in a note is written with an exponent.
+    const auto check =
+        runProgram({"--gliders", "--check", "--glider-list", "list.csv"}, dir.path());
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.out, "Nul Name: wing loading 4.5e+302 kg/m² outside 15 to 70 kg/m²\n");
+    for (const auto* run : {&csv, &text, &check})
+        for (const char control : {'\x1b', '\x07', '\0', '\t'})
+            EXPECT_EQ(run->out.find(control), std::string::npos);
+}
+
 TEST(GliderCommand, ReadsTheShippedList) {
     TempDir dir;
     const auto run = runProgram({"--gliders", "--csv", "JS3 TJ 18m"}, dir.path());

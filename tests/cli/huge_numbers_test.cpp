@@ -81,11 +81,13 @@ TEST(HugeNumbers, TheTableGivesTheWholeSinkRate) {
         const auto run = runProgram({"--table", "--wing-loading", c.loading, "Sample.pol"},
                                     dir.path(), c.locale);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        // One cell per speed from 60 to 250 km/h, the first at the line's start.
-        EXPECT_NE(run.out.find("\r\n " + c.sink + "\r\n"), std::string::npos) << run.out;
+        // One cell per speed from 60 to 250 km/h on the sink row, each
+        // column one wider than the cell, so that a blank parts them.
+        EXPECT_NE(run.out.find("\r\n " + c.sink + " " + c.sink + " "), std::string::npos)
+            << run.out;
         std::size_t cells = 0;
-        for (std::size_t at = run.out.find(" " + c.sink + "\r\n"); at != std::string::npos;
-             at = run.out.find(" " + c.sink + "\r\n", at + 1))
+        for (std::size_t at = run.out.find(" " + c.sink); at != std::string::npos;
+             at = run.out.find(" " + c.sink, at + 1))
             ++cells;
         EXPECT_EQ(cells, 20u);
     }

@@ -119,6 +119,26 @@ TEST(SpeedTable, ALongSinkTextPushesTheNextCellOntoANewLine) {
     EXPECT_EQ(lines[2].substr(0, 11), std::string(7, ' ') + "0.50");
 }
 
+TEST(SpeedTable, ATableForPeoplePartsEveryCellByABlank) {
+    // Sinks of 98.20, 109.30 and 121.00 m/s (a 100 kg polar moved to a wing
+    // loading far beyond any glider's): the window's file lets the
+    // six-character cells meet, the table for people widens every column to
+    // seven characters.
+    std::vector<SpeedRow> rows{
+        {" 60", "98.20", 0.2, "0.2"}, {" 70", "109.30", 0.2, "0.2"}, {" 80", "121.00", 0.2, "0.2"}};
+    EXPECT_EQ(linesOf(tableFileBytes(rows))[1].substr(0, 18), " 98.20 109.30121.0");
+    const auto lines = linesOf(spacedTableBytes(rows));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 17), " 60     70     80");
+    EXPECT_EQ(lines[1].substr(0, 21), " 98.20  109.30 121.00");
+    EXPECT_EQ(lines[2].substr(0, 18), " 0.2    0.2    0.2");
+
+    // Cells of at most five characters keep the window's layout, byte for byte.
+    const std::vector<SpeedRow> ordinary{{" 60", "0.54", 30.9, "30.9"},
+                                         {" 300", "-10.2", 8.2, "8.2"}};
+    EXPECT_EQ(spacedTableBytes(ordinary), tableFileBytes(ordinary));
+}
+
 TEST(SpeedSinkList, ReadsTheFirstPairs) {
     const auto pairs = readSpeedSinkList(" 60, .54\r\n 70, .6\r\n 80, 1\r\n", 2);
     ASSERT_TRUE(pairs);

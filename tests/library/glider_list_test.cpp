@@ -59,7 +59,8 @@ TEST(GliderList, ReadsTheFieldsOfEachEntry) {
     const GliderEntry& kite = entries[1];
     EXPECT_EQ(kite.name, "Kite, \"Mk 2\"");
     EXPECT_EQ(kite.model, "Kite 2");
-    EXPECT_EQ(kite.maker, "Sky,\nLtd");
+    // The quoted line break is read, and made a blank as every control character.
+    EXPECT_EQ(kite.maker, "Sky, Ltd");
     EXPECT_FALSE(kite.emptyMass);
     EXPECT_FALSE(kite.minSpeed);
     EXPECT_EQ(kite.handicap, 108);  // 2025 is empty: the latest year that gives one

@@ -49,6 +49,12 @@ TEST(PolarDocument, ReadsWhatRealPlrFilesHold) {
         {"a maximum speed that is no number is passed over",
          "* A\n525,0,100,-0.64,150,-1.26,200,-2.55,10.5,fast\n",
          "A|525|0|100,-0.64,150,-1.26,200,-2.55|10.5|||"},
+        {"numbers parted by semicolons, without a comment line",
+         "525; 0; 100; -0.64; 150; -1.26; 200; -2.55; 10.5\r\n",
+         "File|525|0|100,-0.64,150,-1.26,200,-2.55|10.5|||"},
+        {"semicolons with decimal commas and a maximum speed",
+         "* B\r\n525;0;100;-0,64;150;-1,26;200;-2,55;10,5;75,5\r\n",
+         "B|525|0|100,-0.64,150,-1.26,200,-2.55|10.5|75.5||"},
     };
     for (const Case& c : cases) EXPECT_EQ(valuesOf(documentOf(c.bytes)), c.values) << c.what;
 }
@@ -106,6 +112,13 @@ TEST(PolarDocument, TellsTheFormatByContentAndName) {
     EXPECT_EQ(polarFormatOfBytes("Demo, 15m\r\n90,5\r\n"), PolarFormat::Pol);
     EXPECT_EQ(polarFormatOfBytes("\n\n* x\n"), PolarFormat::Plr);
     EXPECT_EQ(polarFormatOfBytes("325,0,90,-0.6,130,-1.0,180,-2.1,10.5"), PolarFormat::Plr);
+    EXPECT_EQ(polarFormatOfBytes("-380, 0, 90, -0.6, 130, -1.0, 180, -2.1, 10.5"),
+              PolarFormat::Plr);
+    EXPECT_EQ(polarFormatOfBytes("325;0;90;-0,6;130;-1;180;-2,1;10,5\r\n"), PolarFormat::Plr);
+    EXPECT_EQ(polarFormatOfBytes(".5;0;90;-0.6;130;-1;180;-2.1;10.5;60\n"), PolarFormat::Plr);
+    // A name with semicolons is no line of numbers.
+    EXPECT_EQ(polarFormatOfBytes("Duo; 20m; a; b; c; d; e; f; g\r\n"), PolarFormat::Pol);
+    EXPECT_EQ(polarFormatOfBytes("4;5;6\r\n"), PolarFormat::Pol);
     EXPECT_EQ(polarFormatOfBytes("  PolarInformation=\"1\""), PolarFormat::Xcp);
     EXPECT_EQ(polarFormatOfBytes("\nRegistration=\"D-1\"\n"), PolarFormat::Xcp);
     EXPECT_EQ(polarFormatOfBytes("Model=2 \"x\"\n"), PolarFormat::Pol);

@@ -122,6 +122,49 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
+    void namesThatMakeNoPlainFileName_data() {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("files");
+        // The model's control characters (a NUL, an escape, a bell, a line
+        // break) are blanks in the file's name as in the list.
+        QTest::newRow("a NUL") << QByteArray("Nul\0Name", 8) << "Wrote Nul Name.pol."
+                               << QStringList{"Nul Name.pol"};
+        QTest::newRow("an escape, a bell and a line break")
+            << QByteArray(
+                   "\x1b[1mA\x07"
+                   "B\nC")
+            << "Wrote [1mA B C.pol." << QStringList{"[1mA B C.pol"};
+        QTest::newRow("two dots") << QByteArray("..") << ".. makes no file name." << QStringList{};
+        // Points 4, 4.02e+150 and 8.05e+150 km/h: a file the program would not read.
+        QTest::newRow("a polar the program refuses") << QByteArray("Tiny") << "" << QStringList{};
+    }
+
+    void namesThatMakeNoPlainFileName() {
+        QFETCH(QByteArray, model);
+        QFETCH(QString, status);
+        QFETCH(QStringList, files);
+        const bool tiny = model == "Tiny";
+        const std::string list = "Glider,Model,Wingarea,Reference Mass,Polar Coeffs\n\"x\",\"" +
+                                 model.toStdString() + "\",8.75,450," +
+                                 (tiny ? "-1e-300:1e-300:-1e-300" : "-0.00127:0.0666:-1.47") + "\n";
+        QTemporaryDir dir;
+        std::vector<std::filesystem::path> picked;
+        GliderListDialog dialog(
+            std::get<std::vector<GliderEntry>>(parseGliderList(list)), dir.path().toStdString(),
+            [&picked](const std::filesystem::path& name) { picked.push_back(name); });
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("entries"));
+        QTest::keyClick(table, Qt::Key_Enter);
+        const QString said = dialog.findChild<QLabel*>(QStringLiteral("status"))->text();
+        if (tiny)
+            QVERIFY2(said.startsWith("Tiny.pol was not written, as the program would refuse it: "),
+                     qPrintable(said));
+        else
+            QCOMPARE(said, status);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+        QCOMPARE(picked.size(), static_cast<std::size_t>(files.size()));
+    }
+
     void theWindowPicksThePolarWritten() {
         // The window reads the list its program ships (here the test's).
         testing::WorkingDirectory dir;
