@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +35,18 @@ QStandardItem* textItem(const std::string& utf8) {
     item->setEditable(false);
     return item;
 }
+
+// The model's cell: elided where the column is narrower, whole in its tool tip.
+QStandardItem* nameItem(const std::string& utf8) {
+    QStandardItem* item = textItem(utf8);
+    item->setToolTip(item->text());
+    return item;
+}
+
+// The widest the model's column grows: the other columns and the model's
+// then fit a screen 1280 pixels wide.
+constexpr int kWidestModelColumn = 260;
+constexpr int kWidestDialog = 1240;
 
 // A number with `decimals` decimals, sorting by its value; empty and sorting
 // first when there is none.
@@ -87,6 +100,8 @@ GliderListDialog::GliderListDialog(std::vector<GliderEntry> entries, std::filesy
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
     table_->setAccessibleName(QStringLiteral("Gliders"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
@@ -98,13 +113,43 @@ GliderListDialog::GliderListDialog(std::vector<GliderEntry> entries, std::filesy
 
     connect(search_, &QLineEdit::textChanged, this, &GliderListDialog::showMatching);
     connect(table_, &QTableView::doubleClicked, this, [this] { writeCurrent(); });
+    // Sorted by model from the start; every listing after keeps the order
+    // the header shows.
+    table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     showMatching(QString());
-    table_->sortByColumn(0, Qt::AscendingOrder);
+    fitColumns();
+}
+
+void GliderListDialog::fitColumns() {
+    table_->resizeColumnsToContents();
+    QHeaderView* header = table_->horizontalHeader();
+    header->resizeSection(0, std::min(header->sectionSize(0), kWidestModelColumn));
+    int width = 0;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        width += header->sectionSize(column);
+    // The frame, the layout's margins and a vertical scroll bar.
+    const int around = 2 * table_->frameWidth() + layout()->contentsMargins().left() +
+                       layout()->contentsMargins().right() +
+                       table_->verticalScrollBar()->sizeHint().width();
+    resize(std::min(width + around, kWidestDialog), 500);
+}
+
+void GliderListDialog::moveCurrentRow(int step) {
+    const int rows = model_->rowCount();
+    if (rows == 0) return;
+    const int row = std::clamp(table_->currentIndex().row() + step, 0, rows - 1);
+    table_->selectRow(row);
+    table_->scrollTo(model_->index(row, 0));
 }
 
 void GliderListDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         writeCurrent();
+        return;
+    }
+    // From the search field, Down and Up move through the rows found.
+    if (search_->hasFocus() && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        moveCurrentRow(event->key() == Qt::Key_Down ? 1 : -1);
         return;
     }
     QDialog::keyPressEvent(event);
@@ -120,7 +165,7 @@ void GliderListDialog::showMatching(const QString& text) {
         const QString note = !entry.polar                ? QStringLiteral("no polar")
                              : suspicions(entry).empty() ? QString()
                                                          : QStringLiteral("suspect");
-        QList<QStandardItem*> row{textItem(entry.model),
+        QList<QStandardItem*> row{nameItem(entry.model),
                                   textItem(entry.competitionClass),
                                   numberItem(entry.referenceMass, 0),
                                   numberItem(entry.wingArea, 2),
@@ -134,7 +179,13 @@ void GliderListDialog::showMatching(const QString& text) {
         row.front()->setData(static_cast<qulonglong>(i), kEntryRole);
         model_->appendRow(row);
     }
-    if (model_->rowCount() > 0) table_->selectRow(0);
+    const QHeaderView* header = table_->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0)
+        model_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    if (model_->rowCount() > 0) {
+        table_->selectRow(0);
+        table_->scrollToTop();
+    }
 }
 
 void GliderListDialog::writeCurrent() {
@@ -159,13 +210,16 @@ void GliderListDialog::writeCurrent() {
             QString::fromStdString(refusedPolarFileMessage(*fileName, *refused) + "."));
         return;
     }
+    const bool there = holdsPolarBytes(folder_, *fileName, std::get<std::string>(bytes));
     const auto placed = placePolarBytes(*fileName, std::get<std::string>(bytes), folder_);
     if (const auto* why = std::get_if<CopyFailure>(&placed)) {
         status_->setText(QString::fromStdString(entry.model + ": " + why->reason + "."));
         return;
     }
     const std::filesystem::path& written = std::get<std::filesystem::path>(placed);
-    status_->setText(QString::fromStdString("Wrote " + written.string() + "."));
+    status_->setText(QString::fromStdString(
+        there && written == *fileName ? written.string() + " is already in the folder: picked."
+                                      : "Wrote " + written.string() + "."));
     if (picked_) picked_(written);
 }
 

@@ -1,8 +1,8 @@
-// "Glider List…": the entries of the glider list in a table that sorts by
-// any column, narrowed by a search field as --gliders TEXT narrows the
-// listing. Enter or a double click writes the polar file of the entry chosen
-// into the working folder and hands its name on, for the window to pick it
-// as a click on its list entry does.
+// "Glider List…": the entries of the glider list in a table sorted by model
+// that sorts by any column, narrowed by a search field as --gliders TEXT
+// narrows the listing; Down and Up in the field move through the rows. Enter or a double click
+// writes the polar file of the entry chosen into the working folder and hands its name on, for the
+// window to pick it as a click on its list entry does.
 #pragma once
 
 #include <QDialog>
@@ -38,7 +38,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The entries that match `text`, in the order the header shows, the
+    // first one current.
     void showMatching(const QString& text);
+    // Columns as wide as their cells, the model's at most kWidestModelColumn
+    // (a longer name elided), and the dialog as wide as they are.
+    void fitColumns();
+    void moveCurrentRow(int step);
     // Writes the polar file of the entry in the table's current row: named
     // after its model ("/" made "-"), or "NAME (2).pol" and on when a
     // different file has the name; an entry without a polar file says why.

@@ -21,13 +21,6 @@ std::string copyName(const std::string& name, int n) {
     return name.substr(0, stem) + " (" + std::to_string(n) + ")" + name.substr(stem);
 }
 
-// Whether `folder`/`name` holds exactly `bytes`.
-bool holds(const fs::path& folder, const std::string& name, const std::string& bytes) {
-    const auto there = readRegularFile(folder / name, bytes.size() + 1);
-    const auto* same = std::get_if<std::string>(&there);
-    return same != nullptr && *same == bytes;
-}
-
 // What the message says of the polar's copy, after the folder it works in.
 std::string copyNote(const fs::path& source, const fs::path& folder,
                      std::optional<fs::path>& polarFile) {
@@ -59,17 +52,23 @@ std::variant<fs::path, CopyFailure> copyPolarInto(const fs::path& source, const 
     return placePolarBytes(source.filename().string(), bytes, folder);
 }
 
+bool holdsPolarBytes(const fs::path& folder, const std::string& name, const std::string& bytes) {
+    const auto there = readRegularFile(folder / name, bytes.size() + 1);
+    const auto* same = std::get_if<std::string>(&there);
+    return same != nullptr && *same == bytes;
+}
+
 std::variant<fs::path, CopyFailure> placePolarBytes(const std::string& name,
                                                     const std::string& bytes,
                                                     const fs::path& folder) {
     for (int n = 1; n <= kMostCopies; ++n) {
         const std::string candidate = copyName(name, n);
-        if (holds(folder, candidate, bytes)) return fs::path(candidate);
+        if (holdsPolarBytes(folder, candidate, bytes)) return fs::path(candidate);
         const auto failure = createNewFile(folder, candidate, bytes);
         if (!failure) return fs::path(candidate);
         if (failure->reason != kExistsReason) return CopyFailure{failure->reason};
         // Taken, perhaps just now by the same copy from another start.
-        if (holds(folder, candidate, bytes)) return fs::path(candidate);
+        if (holdsPolarBytes(folder, candidate, bytes)) return fs::path(candidate);
     }
     return CopyFailure{"every name up to " + inQuotes(copyName(name, kMostCopies)) + " is taken"};
 }

@@ -44,6 +44,10 @@ struct CopyFailure {
 std::variant<std::filesystem::path, CopyFailure> copyPolarInto(const std::filesystem::path& source,
                                                                const std::filesystem::path& folder);
 
+// True when `folder`/`name` holds exactly `bytes`.
+bool holdsPolarBytes(const std::filesystem::path& folder, const std::string& name,
+                     const std::string& bytes);
+
 // The same for the polar file bytes `bytes` under the name `name`.
 std::variant<std::filesystem::path, CopyFailure> placePolarBytes(
     const std::string& name, const std::string& bytes, const std::filesystem::path& folder);

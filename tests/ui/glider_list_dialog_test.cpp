@@ -2,6 +2,7 @@
 // by value, and Enter or a double click writes the chosen entry's polar file
 // into the folder, never over a different file, and hands its name on; the
 // window opens it from its menus and picks the polar written.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -163,6 +164,93 @@ private slots:
             QCOMPARE(said, status);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
         QCOMPARE(picked.size(), static_cast<std::size_t>(files.size()));
+    }
+
+    void opensSortedByModelAndKeepsTheHeadersOrder() {
+        GliderListDialog dialog(entries(), ".", {});
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("entries"));
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+        // The list holds JS3, Mü 31, DG 800 in that order.
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(table->currentIndex().row(), 0);
+        QCOMPARE(table->currentIndex().data().toString(), QStringLiteral("DG 800A/B 15m"));
+
+        // A click on a header sorts by it, and a search keeps that order.
+        const int handicap = table->horizontalHeader()->sectionViewportPosition(9) + 5;
+        QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(handicap, 5));
+        QCOMPARE(column(table, 9), (QStringList{"110", "114", "116"}));
+        QTest::keyClicks(search, "1");
+        search->clear();
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 9);
+        QCOMPARE(column(table, 9), (QStringList{"110", "114", "116"}));
+        QCOMPARE(table->currentIndex().row(), 0);
+        QCOMPARE(column(table, 3), (QStringList{"10.68", "9.00", "8.75"}));
+    }
+
+    void downAndUpInTheSearchFieldPickTheRowThatEnterWrites() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        std::vector<std::filesystem::path> picked;
+        GliderListDialog dialog(entries(), folder, [&picked](const std::filesystem::path& name) {
+            picked.push_back(name);
+        });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+        auto* status = dialog.findChild<QLabel*>(QStringLiteral("status"));
+        search->setFocus();
+        QTest::keyClicks(search, "15m");  // DG 800A/B 15m, JS3 15m
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClick(search, Qt::Key_Down);  // stays on the last row
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(picked, std::vector<std::filesystem::path>{"JS3 15m.pol"});
+        QCOMPARE(readAll(folder / "JS3 15m.pol"), kJs3File);
+        QCOMPARE(status->text(), QStringLiteral("Wrote JS3 15m.pol."));
+
+        // The same file is there already: said so, and picked.
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(status->text(), QStringLiteral("JS3 15m.pol is already in the folder: picked."));
+        QCOMPARE(picked.size(), 2u);
+
+        QTest::keyClick(search, Qt::Key_Up);
+        QTest::keyClick(search, Qt::Key_Up);  // stays on the first row
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(picked.back(), std::filesystem::path("DG 800A-B 15m.pol"));
+        QVERIFY(readAll(folder / "DG 800A-B 15m.pol").rfind("DG 800A/B 15m\r\n", 0) == 0);
+    }
+
+    void theShippedListFitsAScreen1280PixelsWide() {
+        const auto read = readGliderList(shippedGliderList());
+        QVERIFY(std::holds_alternative<std::vector<GliderEntry>>(read));
+        GliderListDialog dialog(std::get<std::vector<GliderEntry>>(read), ".", {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("entries"));
+        QVERIFY(dialog.frameGeometry().width() <= 1280);
+        QVERIFY(!table->wordWrap());
+        // Every column within the view: no horizontal scrolling.
+        int columns = 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            columns += table->horizontalHeader()->sectionSize(c);
+        QVERIFY2(columns <= table->viewport()->width(),
+                 qPrintable(QString("%1 > %2").arg(columns).arg(table->viewport()->width())));
+    }
+
+    void aLongNameIsElidedAndWholeInItsToolTip() {
+        const std::string name(120, 'W');
+        const std::string list = "Glider,Model,Wingarea,Reference Mass,Polar Coeffs\nx," + name +
+                                 ",8.75,450,-0.00127:0.0666:-1.47\n";
+        GliderListDialog dialog(std::get<std::vector<GliderEntry>>(parseGliderList(list)), ".", {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("entries"));
+        QVERIFY(dialog.frameGeometry().width() <= 1280);
+        const QModelIndex cell = table->model()->index(0, 0);
+        QVERIFY(table->fontMetrics().horizontalAdvance(cell.data().toString()) >
+                table->columnWidth(0));
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QString::fromStdString(name));
     }
 
     void theWindowPicksThePolarWritten() {
