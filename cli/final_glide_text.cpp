@@ -49,9 +49,9 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
     std::string speedLine = speed(indicatedSpeed(glide.speed, report.densityRatio));
     if (options.altitude) speedLine += ", true " + speed(glide.speed);
     std::string notes;
-    for (const auto& [holds, note] : {std::pair{glide.atMinimumSink, "at minimum sink"},
-                                      std::pair{glide.atMaxSpeed, "at VNE"},
-                                      std::pair{report.extrapolated, "beyond the points"}}) {
+    for (const auto& [holds, note] :
+         {std::pair{glide.atMinimumSink, "at minimum sink"}, std::pair{glide.atMaxSpeed, "at VNE"},
+          std::pair{report.extrapolated, "beyond the points"}}) {
         if (holds) notes += (notes.empty() ? "" : "; ") + std::string(note);
     }
     if (!notes.empty()) speedLine += " (" + notes + ")";

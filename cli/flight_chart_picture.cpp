@@ -126,9 +126,8 @@ FlightChartAxes axesFor(const std::vector<ChartFlight>& flights, Units units,
     }
     axes.lowestSpeed = std::clamp(roundedDown(speedIn(units, slowest) - speedStep, speedStep), 0.0,
                                   fastest - 5 * speedStep);
-    axes.highestSpeed =
-        std::clamp(roundedUp(speedIn(units, farthest), speedStep),
-                   axes.lowestSpeed + 5 * speedStep, fastest);
+    axes.highestSpeed = std::clamp(roundedUp(speedIn(units, farthest), speedStep),
+                                   axes.lowestSpeed + 5 * speedStep, fastest);
     axes.speedStep = widenedStep(speedStep, axes.highestSpeed - axes.lowestSpeed);
     axes.speedLabelStep = 2 * axes.speedStep;
 

@@ -25,7 +25,7 @@ namespace polar {
 struct ChartPolar {
     QString model;
     FlownPolar own;
-    double wingLoading = 0;  // kg/m² at own.mass; 0 when not known
+    double wingLoading = 0;          // kg/m² at own.mass; 0 when not known
     std::optional<double> maxSpeed;  // m/s indicated (VNE); none when not known
 };
 
@@ -50,7 +50,7 @@ struct ChartFlight {
     // known, else the fastest of the speed to fly at MacCready 5 m/s, the
     // speed to fly shown and the highest point's speed.
     double highestSpeed = 0;
-    int curveNumber = 1;          // its colour, 1 to 5
+    int curveNumber = 1;  // its colour, 1 to 5
     bool ballasted = false;
     QString legend;  // "Racer 15m, 525 kg, 50.0 kg/m²"
 };

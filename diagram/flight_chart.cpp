@@ -181,8 +181,10 @@ std::optional<std::pair<QPointF, QPointF>> insidePlot(QPointF from, QPointF to) 
     const QPointF delta = to - from;
     double enter = 0, leave = 1;
     const std::pair<double, double> edges[] = {
-        {-delta.x(), from.x() - kPlotLeft},  {delta.x(), kPlotRight - from.x()},
-        {-delta.y(), from.y() - kPlotTop},   {delta.y(), kPlotBottom - from.y()},
+        {-delta.x(), from.x() - kPlotLeft},
+        {delta.x(), kPlotRight - from.x()},
+        {-delta.y(), from.y() - kPlotTop},
+        {delta.y(), kPlotBottom - from.y()},
     };
     for (const auto& [p, q] : edges) {
         if (!std::isfinite(p) || !std::isfinite(q)) return std::nullopt;
@@ -191,8 +193,10 @@ std::optional<std::pair<QPointF, QPointF>> insidePlot(QPointF from, QPointF to) 
             continue;
         }
         const double t = q / p;
-        if (p < 0) enter = std::max(enter, t);
-        else leave = std::min(leave, t);
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
         if (enter > leave) return std::nullopt;
     }
     return std::pair{from + delta * enter, from + delta * leave};

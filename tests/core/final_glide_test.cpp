@@ -83,7 +83,8 @@ TEST(FinalGlide, GlidesThatGiveNoGlideRatio) {
     // sink, there is no tangent: minimum sink, 19.93 m/s, is flown, and a
     // headwind of 25 m/s blows the glider back (G would be
     // -5.07 / -1.41 > 0, yet it never gets there).
-    const auto against = std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 25, 0, 2, 0, std::nullopt}));
+    const auto against =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 25, 0, 2, 0, std::nullopt}));
     EXPECT_TRUE(against.atMinimumSink);
     EXPECT_NEAR(against.groundSpeed, -5.0654, 5e-4);
     EXPECT_EQ(against.reach, GlideReach::NoHeadway);
@@ -97,7 +98,8 @@ TEST(FinalGlide, GlidesThatGiveNoGlideRatio) {
     // minimum sink, so 19.9346 m/s is flown, sinking 0.594 m/s: the glider
     // climbs all the way and needs only its safety height; 10 km at
     // 19.9346 m/s take 501.64 s.
-    const auto lifted = std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 0, 0, 1, 150, std::nullopt}));
+    const auto lifted =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 0, 0, 1, 150, std::nullopt}));
     EXPECT_EQ(lifted.reach, GlideReach::NoDescent);
     EXPECT_FALSE(lifted.glideRatio);
     EXPECT_NEAR(*lifted.heightNeeded, 150, 1e-12);
@@ -106,7 +108,8 @@ TEST(FinalGlide, GlidesThatGiveNoGlideRatio) {
     EXPECT_TRUE(lifted.atMinimumSink);
 
     // At or below the safety height no glide ratio is required of it.
-    const auto low = std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 200, 0, 0, 0, 200, std::nullopt}));
+    const auto low =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 200, 0, 0, 0, 200, std::nullopt}));
     EXPECT_FALSE(low.requiredGlideRatio);
     EXPECT_NEAR(*low.arrivalHeight, 200 - (10000 / 38.4923 + 200), 1e-3);
 
