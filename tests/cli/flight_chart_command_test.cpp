@@ -28,6 +28,10 @@ protected:
         // (sink 0.671055), MacCready 2 m/s at 142.8697 km/h (sink 1.453978).
         writeBytes(dir_ / "Test.pol",
                    polarFileBytes("Test", "80 120 160 0.606 0.99 1.918", "318", "10.5"));
+        // The test polar with a maximum speed of 40 m/s = 144 km/h.
+        writeBytes(dir_ / "Limited.xcp",
+                   "PolarName=\"Limited\"\nPolarInformation=\"80,-0.606,120,-0.99,160,-1.918\"\n"
+                   "PolarReferenceMass=\"318\"\nMaxSpeed=\"40\"\nWingArea=\"10.5\"\n");
         writeBytes(dir_ / "Flat.pol",
                    polarFileBytes("Flat", "80 120 160 0.6 1.0 1.4", "300", "10"));
     }
@@ -79,6 +83,7 @@ TEST_F(FlightChartCommand, MarksSitWhereTheAxesPutThem) {
         std::vector<std::string> options;
         const char* what;
         double x, y;  // at scale 1
+        const char* file = "Test.pol";
     };
     const Case cases[] = {
         // 56 + 11.7647 · 5.492857, 12 + 0.594471 · 72.5714
@@ -89,6 +94,18 @@ TEST_F(FlightChartCommand, MarksSitWhereTheAxesPutThem) {
         {{"--mc", "2"}, "minimum sink with the tangent", 120.62, 102.00},
         // 56 + 82.8697 · 5.492857, 12 + 2.453978 · 56.4444
         {{"--mc", "2"}, "speed to fly", 511.19, 150.51},
+        // Where the file knows the maximum speed the axis ends there,
+        // rounded up: 150 km/h, 8.544444 pixels a km/h; W(150 km/h) = 1.635
+        // m/s, so sinks to 2 m/s, 127 pixels a m/s. 56 + 32.9896 · 8.544444,
+        // 12 + 0.671055 · 127.
+        {{}, "best glide up to VNE", 337.88, 97.22, "Limited.xcp"},
+        // In knots: from 30 kt (71.7647 km/h = 38.75 kt, less 5, rounded
+        // down to 5) to 110 kt (195.1 km/h = 105.34 kt, rounded up to 5),
+        // 9.6125 pixels a knot; W(110 kt = 56.589 m/s) = 3.5545 m/s =
+        // 6.909 kt, so sinks to 7 kt, 36.2857 pixels a knot; the minimum
+        // sink 0.594471 m/s = 1.155547 kt. 56 + 8.7498 · 9.6125,
+        // 12 + 1.155547 · 36.2857.
+        {{"--units", "knots"}, "minimum sink in knots", 140.11, 53.93},
     };
     for (const Case& c : cases) {
         for (const int scale : {1, 3}) {
@@ -96,7 +113,7 @@ TEST_F(FlightChartCommand, MarksSitWhereTheAxesPutThem) {
             std::vector<std::string> arguments{"--flight-chart", "chart.png", "--scale",
                                                std::to_string(scale)};
             arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-            arguments.push_back("Test.pol");
+            arguments.push_back(c.file);
             std::filesystem::remove(dir_ / "chart.png");
             const auto result = run(arguments);
             ASSERT_EQ(result.exitCode, 0) << result.err;
