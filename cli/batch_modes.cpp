@@ -192,27 +192,35 @@ public:
                                        speedFrom(units, task.wind),
                                        macCready,
                                        verticalSpeedFrom(units, options.airmass),
-                                       task.safety};
+                                       task.safety,
+                                       std::nullopt};  // each file's own
         bool first = true;
         for (auto file = files.begin(); file != files.end() && output_.ok(); ++file) {
-            const auto record = polar(*file);
-            if (!record) continue;
+            const auto read = polarWithLimits(*file);
+            if (!read) continue;
+            const PolarRecord* record = &read->record;
             const auto outcome = checkPickedPolar(*record);
             const CheckedFit* fit = result(*file, outcome);
             if (!fit) continue;
             const auto flying = flown(*file, *record, *fit, options);
             if (!flying) continue;
-            const auto glide = finalGlide(atDensity(flightPolar(flying->polar), sigma), glideTask);
+            FinalGlideTask fileTask = glideTask;
+            if (const auto vne = read->limits.maxSpeed) fileTask.maxSpeed = trueSpeed(*vne, sigma);
+            const auto glide = finalGlide(atDensity(flightPolar(flying->polar), sigma), fileTask);
             if (const auto* none = std::get_if<NoSpeedToFly>(&glide)) {
                 problem(*file, noSpeedToFlyText(*none));
                 continue;
             }
+            const FinalGlide& flight = std::get<FinalGlide>(glide);
+            const double indicatedKmh =
+                speedIn(SpeedUnit::KilometresPerHour, indicatedSpeed(flight.speed, sigma));
             const FinalGlideReport report{utf8OfHeldText(record->modelText),
                                           flying->mass,
                                           wingLoadingAt(flying->mass, record->areaText),
-                                          glideTask,
+                                          fileTask,
                                           sigma,
-                                          std::get<FinalGlide>(glide)};
+                                          flight,
+                                          beyondThePoints(*flying, indicatedKmh)};
             if (csv) {
                 output_.write(finalGlideCsv(report, options));
             } else {

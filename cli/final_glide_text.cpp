@@ -48,7 +48,13 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
     const auto ratio = [sep](double value) { return glideRatioText(value, sep); };
     std::string speedLine = speed(indicatedSpeed(glide.speed, report.densityRatio));
     if (options.altitude) speedLine += ", true " + speed(glide.speed);
-    if (glide.atMinimumSink) speedLine += " (at minimum sink)";
+    std::string notes;
+    for (const auto& [holds, note] :
+         {std::pair{glide.atMinimumSink, "at minimum sink"}, std::pair{glide.atMaxSpeed, "at VNE"},
+          std::pair{report.extrapolated, "beyond the points"}}) {
+        if (holds) notes += (notes.empty() ? "" : "; ") + std::string(note);
+    }
+    if (!notes.empty()) speedLine += " (" + notes + ")";
     std::string wind = withUnit(speedText(std::abs(task.headwind), units, sep), speedUnit);
     wind = task.headwind > 0 ? wind + " headwind" : task.headwind < 0 ? wind + " tailwind" : "none";
 
@@ -80,7 +86,7 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
 
 std::string finalGlideCsvHeader() {
     return "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,arrival_height,"
-           "required_glide_ratio,minutes\r\n";
+           "required_glide_ratio,minutes,true_speed,extrapolated,at_vne\r\n";
 }
 
 std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options) {
@@ -104,6 +110,9 @@ std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& o
             glide.requiredGlideRatio, [](double ratio) { return glideRatioText(ratio, '.'); }, ""),
         optionalText(
             glide.time, [](double seconds) { return timeText(seconds, '.'); }, ""),
+        speedText(glide.speed, units, '.', Detail::Fine),
+        report.extrapolated ? "1" : "0",
+        glide.atMaxSpeed ? "1" : "0",
     };
     std::string text = csvField(report.name);
     for (const std::string& cell : cells) text += "," + cell;

@@ -16,11 +16,14 @@ struct FinalGlideReport {
     FinalGlideTask task;     // in SI: the distance in m, the headwind in m/s
     double densityRatio = 1;
     FinalGlide glide;  // true speeds
+    // The indicated speed lies outside the polar's points (beyondThePoints).
+    bool extrapolated = false;
 };
 
 // A title line as --speed-to-fly's, then a line each: the task (distance,
 // height, safety, wind, MacCready), the speed (indicated, with the true
-// speed with --altitude), sink, ground speed, glide ratio over the ground,
+// speed with --altitude, and in brackets "at minimum sink", "at VNE",
+// "beyond the points" where they hold), sink, ground speed, glide ratio over the ground,
 // height needed, arrival height, glide ratio required and minutes to go.
 // A glide the numbers cannot give is said in words. Numbers use
 // `decimalSeparator`; heights in m, the rest in the units of `options`.
@@ -28,13 +31,15 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
                            char decimalSeparator);
 
 // "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,
-// arrival_height,required_glide_ratio,minutes" and CR LF.
+// arrival_height,required_glide_ratio,minutes,true_speed,extrapolated,
+// at_vne" and CR LF.
 std::string finalGlideCsvHeader();
 
 // One CSV line (RFC 4180, CR LF), "." as the point, the figures as the
 // lines for reading write them: speed (indicated), ground speed and glide
-// ratio finely (two decimals), the rest as a table's cells. A figure that is
-// missing is empty.
+// ratio finely (two decimals), the true speed as the speed, the rest as a
+// table's cells; extrapolated and at_vne 1 where the speed is beyond the
+// points or at VNE, else 0. A figure that is missing is empty.
 std::string finalGlideCsv(const FinalGlideReport& report, const FlightOptions& options);
 
 }  // namespace polar

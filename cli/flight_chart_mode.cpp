@@ -35,7 +35,8 @@ int runFlightChart(const Command& command, BatchOutput& output, char decimalSepa
         const PickedFile& picked = *read;
         const QString model = pictureText(fromHeldText(picked.record.modelText));
         const ChartPolar polar{model, picked.own,
-                               wingLoadingAt(picked.own.mass, picked.record.areaText)};
+                               wingLoadingAt(picked.own.mass, picked.record.areaText),
+                               picked.limits.maxSpeed};
         auto made = chartFlights(polar, settings, curveNumber + 1);
         if (const auto* reason = std::get_if<std::string>(&made)) {
             output.fileProblem(file, *reason);

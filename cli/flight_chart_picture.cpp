@@ -21,8 +21,14 @@ namespace {
 
 // 96 dots per inch in dots per metre, for the PNG's stated resolution.
 constexpr int kDotsPerMeter = 3780;
-// The fastest speed drawn, as no polar file knows its glider's maximum.
+// The fastest speed drawn, m/s: faster than gliders fly, so that a polar
+// that moves its speeds far away still makes a chart of bounded size.
 constexpr double kHighestSpeed = 250 / kKmhPerMs;
+// The MacCready setting whose speed to fly ends the speed axis where no
+// maximum speed is known, m/s: as high as pilots set it.
+constexpr double kHighestFlownMacCready = 5;
+// Grid steps on either axis at most.
+constexpr double kMostGridSteps = 20;
 // Points along each curve.
 constexpr int kCurveSteps = 240;
 
@@ -47,6 +53,20 @@ std::variant<ChartFlight, std::string> flightOf(const ChartPolar& polar,
                        verticalSpeedFrom(settings.units, settings.airmass));
         if (const auto* none = std::get_if<NoSpeedToFly>(&found)) return noSpeedToFlyText(*none);
         flight.speedToFly = std::get<SpeedToFly>(found);
+    }
+    if (polar.maxSpeed) {
+        flight.highestSpeed = *polar.maxSpeed;
+    } else {
+        // A speed that overflows is as far as the chart goes.
+        const auto fast = speedToFly(flight.polar, kHighestFlownMacCready, 0);
+        const auto* found = std::get_if<SpeedToFly>(&fast);
+        flight.highestSpeed = found ? found->speed : kHighestSpeed;
+        if (flight.speedToFly)
+            flight.highestSpeed = std::max(flight.highestSpeed, flight.speedToFly->speed);
+        if (flying.pointSpeeds) {
+            for (const double kmh : *flying.pointSpeeds)
+                flight.highestSpeed = std::max(flight.highestSpeed, kmh / kKmhPerMs);
+        }
     }
     const char separator = settings.decimalSeparator;
     const WeightUnit kg = WeightUnit::Kilograms;
@@ -76,28 +96,49 @@ std::variant<ChartFlight, std::string> flightOf(const ChartPolar& polar,
 double roundedDown(double value, double step) { return std::floor(value / step + 1e-9) * step; }
 double roundedUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
 
+// A grid step widened, from `step` to twice, five and ten times it and so
+// on, until `span` holds kMostGridSteps of it at most.
+double widenedStep(double step, double span) {
+    const double factors[] = {1, 2, 5};
+    for (double scale = 1;; scale *= 10) {
+        for (const double factor : factors) {
+            if (!(span / (step * factor * scale) > kMostGridSteps)) return step * factor * scale;
+        }
+    }
+}
+
 // The axes: from a round speed at least one grid step below the lowest
-// minimum-sink speed to 250 km/h (135 kt); the sink from 0, or the highest
-// point of a tangent, down to the most any curve sinks.
+// minimum-sink speed to the highest speed of the flights rounded up, within
+// 250 km/h; the sink from 0, or the highest point of a tangent, down to the
+// most any curve sinks, within highestMacCready either way.
 FlightChartAxes axesFor(const std::vector<ChartFlight>& flights, Units units,
                         std::optional<double> macCready, double airmass) {
     FlightChartAxes axes;
-    axes.speedStep = speedMarkStep(units.speed);
-    axes.speedLabelStep = 2 * axes.speedStep;
-    axes.sinkStep = macCreadyStep(units.vertical);
+    const double speedStep = speedMarkStep(units.speed);
     axes.speedTitle = QStringLiteral("Airspeed (%1)").arg(fromUtf8(speedLabel(units)));
     axes.sinkTitle = QStringLiteral("Sink (%1)").arg(fromUtf8(verticalSpeedLabel(units)));
+    const double fastest = roundedDown(speedIn(units, kHighestSpeed), speedStep);
     double slowest = kHighestSpeed;
-    for (const ChartFlight& flight : flights) slowest = std::min(slowest, flight.minimumSinkSpeed);
-    axes.lowestSpeed =
-        std::max(0.0, roundedDown(speedIn(units, slowest) - axes.speedStep, axes.speedStep));
-    axes.highestSpeed = std::max(roundedUp(speedIn(units, kHighestSpeed), axes.speedStep),
-                                 axes.lowestSpeed + 5 * axes.speedStep);
+    double farthest = 0;
+    for (const ChartFlight& flight : flights) {
+        slowest = std::min(slowest, flight.minimumSinkSpeed);
+        farthest = std::max(farthest, flight.highestSpeed);
+    }
+    axes.lowestSpeed = std::clamp(roundedDown(speedIn(units, slowest) - speedStep, speedStep), 0.0,
+                                  fastest - 5 * speedStep);
+    axes.highestSpeed = std::clamp(roundedUp(speedIn(units, farthest), speedStep),
+                                   axes.lowestSpeed + 5 * speedStep, fastest);
+    axes.speedStep = widenedStep(speedStep, axes.highestSpeed - axes.lowestSpeed);
+    axes.speedLabelStep = 2 * axes.speedStep;
+
+    const double sinkStep = macCreadyStep(units.vertical);
+    const double deepest = highestMacCready(units.vertical);
     double top = 0;
-    double bottom = axes.sinkStep;
+    double bottom = sinkStep;
     const double lowest = axes.lowestSpeed / speedIn(units, 1);
     const double highest = axes.highestSpeed / speedIn(units, 1);
     for (const ChartFlight& flight : flights) {
+        // The curves bend upwards: a curve sinks most at an end.
         bottom = std::max({bottom, verticalSpeedIn(units, sinkAt(flight.polar, lowest)),
                            verticalSpeedIn(units, sinkAt(flight.polar, highest))});
         if (macCready && flight.speedToFly && !flight.speedToFly->atMinimumSink) {
@@ -109,9 +150,31 @@ FlightChartAxes axesFor(const std::vector<ChartFlight>& flights, Units units,
             top = std::min(top, start + slope * axes.lowestSpeed);
         }
     }
+    // A sink that overflows or is not a number reaches as deep as the axis goes.
+    bottom = bottom < deepest ? bottom : deepest;
+    top = top > -deepest ? top : -deepest;
+    axes.sinkStep = widenedStep(sinkStep, roundedUp(bottom, sinkStep) - roundedDown(top, sinkStep));
     axes.topSink = roundedDown(top, axes.sinkStep);
     axes.bottomSink = roundedUp(bottom, axes.sinkStep);
     return axes;
+}
+
+// Whether a point (speed, sink) lies beyond the axes.
+bool beyond(const FlightChartAxes& axes, double speed, double sink) {
+    const double margin = 1e-9 * (axes.highestSpeed - axes.lowestSpeed);
+    const double sinkMargin = 1e-9 * (axes.bottomSink - axes.topSink);
+    return !(speed >= axes.lowestSpeed - margin && speed <= axes.highestSpeed + margin &&
+             sink >= axes.topSink - sinkMargin && sink <= axes.bottomSink + sinkMargin);
+}
+
+// Whether a curve, its tangent or a mark of `curve` lies beyond the axes.
+bool leavesTheChart(const FlightChartAxes& axes, const FlightChartCurve& curve) {
+    const auto outside = [&](const QPointF& point) { return beyond(axes, point.x(), point.y()); };
+    const auto markOutside = [&](const FlightChartMark& mark) {
+        return beyond(axes, mark.speed, mark.sink);
+    };
+    return std::any_of(curve.points.begin(), curve.points.end(), outside) ||
+           std::any_of(curve.marks.begin(), curve.marks.end(), markOutside);
 }
 
 FlightChartCurve curveOf(const ChartFlight& flight, const FlightChartAxes& axes,
@@ -221,6 +284,11 @@ FlightChartPicture flightChartOf(const std::vector<ChartFlight>& flights,
     chart.axes.decimalSeparator = settings.decimalSeparator;
     for (const ChartFlight& flight : flights)
         chart.curves.push_back(curveOf(flight, chart.axes, settings));
+    const auto leaves = [&](const FlightChartCurve& curve) {
+        return leavesTheChart(chart.axes, curve);
+    };
+    if (std::any_of(chart.curves.begin(), chart.curves.end(), leaves))
+        chart.note = QStringLiteral("A curve leaves the chart: what lies beyond is cut off");
     return chart;
 }
 

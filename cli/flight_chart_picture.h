@@ -25,7 +25,8 @@ namespace polar {
 struct ChartPolar {
     QString model;
     FlownPolar own;
-    double wingLoading = 0;  // kg/m² at own.mass; 0 when not known
+    double wingLoading = 0;          // kg/m² at own.mass; 0 when not known
+    std::optional<double> maxSpeed;  // m/s indicated (VNE); none when not known
 };
 
 // How the polars are flown and shown.
@@ -45,7 +46,11 @@ struct ChartFlight {
     PolarFigures figures;  // km/h and m/s, as the summary gives them
     std::optional<SpeedToFly> speedToFly;
     double minimumSinkSpeed = 0;  // m/s
-    int curveNumber = 1;          // its colour, 1 to 5
+    // The highest speed a pilot flies it at, m/s: its maximum speed where
+    // known, else the fastest of the speed to fly at MacCready 5 m/s, the
+    // speed to fly shown and the highest point's speed.
+    double highestSpeed = 0;
+    int curveNumber = 1;  // its colour, 1 to 5
     bool ballasted = false;
     QString legend;  // "Racer 15m, 525 kg, 50.0 kg/m²"
 };
@@ -58,9 +63,14 @@ std::variant<std::vector<ChartFlight>, std::string> chartFlights(const ChartPola
                                                                  int curveNumber);
 
 // The chart of `flights`: speeds from a round value at least one grid step
-// below the lowest minimum-sink speed to 250 km/h (135 kt), sinks from 0,
-// or the highest point of a tangent, down to the most a curve sinks; each
-// curve's minimum sink, best glide and speed to fly marked and labelled.
+// below the lowest minimum-sink speed to the highest of their highestSpeed,
+// rounded up to a grid step (10 km/h, 5 kt or 5 mph), and no further than
+// 250 km/h (130 kt, 155 mph); sinks from 0, or the highest point of a
+// tangent, down to the most a curve sinks within those speeds, and no
+// further than highestMacCready (10 m/s, 20 kt, 2000 fpm, 30 ft/s) either
+// way. No axis has more than 20 grid steps: a step too fine is widened.
+// Each curve's minimum sink, best glide and speed to fly marked and
+// labelled; a curve or mark beyond the axes makes the chart's note say so.
 FlightChartPicture flightChartOf(const std::vector<ChartFlight>& flights,
                                  const ChartSettings& settings);
 

@@ -207,7 +207,12 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     if (parser.isSet(kWind)) {
         const QString text = parser.value(kWind);
         const auto wind = wholeNumber(text);
-        if (!wind) return "the wind " + quoted(text) + " must be a number";
+        const double strongest = highestWind(options.units.speed);
+        if (!wind || std::abs(*wind) > strongest) {
+            const std::string bound = formatNumber(strongest, "0", '.');
+            return "the wind " + quoted(text) + " must be a number from -" + bound + " to " +
+                   bound + " " + speedUnitName(options.units);
+        }
         glide.wind = *wind;
     }
     if (parser.isSet(kSafety)) {

@@ -71,7 +71,8 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"height", "", "M", "with --final-glide: the height above the goal, in m"},
         {"wind", "", "W",
          "with --final-glide: the headwind (a tailwind below 0),\n"
-         "in the speed unit (km/h by default, --speed-units)"},
+         "in the speed unit (km/h by default, --speed-units),\n"
+         "-200 to 200 km/h (108 kt, 124 mph)"},
         {"safety", "", "M", "with --final-glide: the height to arrive with, in m"},
         {"mc", "", "M[:M...]",
          "the MacCready settings instead of the eleven steps, in\n"

@@ -17,4 +17,6 @@ FlightPolar atDensity(const FlightPolar& seaLevel, double sigma) {
 
 double indicatedSpeed(double trueSpeed, double sigma) { return trueSpeed * std::sqrt(sigma); }
 
+double trueSpeed(double indicatedSpeed, double sigma) { return indicatedSpeed / std::sqrt(sigma); }
+
 }  // namespace polar

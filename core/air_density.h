@@ -26,5 +26,7 @@ FlightPolar atDensity(const FlightPolar& seaLevel, double sigma);
 
 // The indicated speed of a true airspeed (m/s): V·√σ.
 double indicatedSpeed(double trueSpeed, double sigma);
+// The true airspeed of an indicated speed (m/s): V/√σ.
+double trueSpeed(double indicatedSpeed, double sigma);
 
 }  // namespace polar

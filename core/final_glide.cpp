@@ -19,6 +19,11 @@ std::variant<FinalGlide, NoSpeedToFly> finalGlide(const FlightPolar& polar,
     FinalGlide glide;
     glide.atMinimumSink = !(tangent >= slowest);
     glide.speed = glide.atMinimumSink ? slowest : tangent;
+    if (task.maxSpeed && glide.speed > *task.maxSpeed) {
+        glide.speed = *task.maxSpeed;
+        glide.atMaxSpeed = true;
+        glide.atMinimumSink = false;
+    }
     glide.sink = sinkAt(polar, glide.speed);
     glide.groundSpeed = glide.speed - wind;
     const double descent = glide.sink - task.airmass;

@@ -19,6 +19,9 @@ struct FinalGlideTask {
     double macCready = 0;  // m/s, 0 or more
     double airmass = 0;    // m/s, the air's vertical speed, positive up
     double safety = 0;     // m to be left over at the goal
+    // The fastest true airspeed allowed, m/s (the maximum speed, VNE, at the
+    // density flown); none where it is not known.
+    std::optional<double> maxSpeed;
 };
 
 // Whether the goal is reached in a glide.
@@ -33,6 +36,7 @@ struct FinalGlide {
     double sink = 0;             // m/s through the air at `speed`
     double groundSpeed = 0;      // speed - headwind, m/s
     bool atMinimumSink = false;  // the wind's speed lies below minimum sink
+    bool atMaxSpeed = false;     // the speed to fly lay above task.maxSpeed, flown instead
     GlideReach reach = GlideReach::Reaches;
     // (speed - headwind) / (sink - u) with GlideReach::Reaches, else none.
     std::optional<double> glideRatio;
@@ -49,7 +53,9 @@ struct FinalGlide {
 // The final glide of `polar` (true speeds and sinks) for `task`. The speed
 // to fly for a headwind w is V = w + sqrt(w² + (b·w + c + m - u) / a), where
 // the line from the climb m - u at speed w touches the polar, but never
-// below the minimum-sink speed.
+// below the minimum-sink speed nor above task.maxSpeed: the polar bends
+// upwards, so the height spent grows the farther the speed is from the
+// tangent's, and the limit is the best speed allowed.
 std::variant<FinalGlide, NoSpeedToFly> finalGlide(const FlightPolar& polar,
                                                   const FinalGlideTask& task);
 

@@ -38,6 +38,15 @@ double highestMacCready(VerticalUnit unit) {
     return 10;
 }
 
+double highestWind(SpeedUnit unit) {
+    switch (unit) {
+        case SpeedUnit::Knots: return 108;
+        case SpeedUnit::MilesPerHour: return 124;
+        case SpeedUnit::KilometresPerHour: break;
+    }
+    return 200;
+}
+
 double speedMarkStep(SpeedUnit unit) { return unit == SpeedUnit::KilometresPerHour ? 10 : 5; }
 
 std::vector<double> macCreadySettings(Units units) {

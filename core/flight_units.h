@@ -44,6 +44,10 @@ const char* verticalSpeedUnitName(Units units);
 double macCreadyStep(VerticalUnit unit);
 double highestMacCready(VerticalUnit unit);
 
+// The strongest wind a final glide takes, either way, in `unit`: 200 km/h,
+// 108 kt, 124 mph (200 km/h, rounded to a whole number).
+double highestWind(SpeedUnit unit);
+
 // The step between speed marks of a ring or a chart's grid in `unit`:
 // 10 km/h, 5 kt, 5 mph; the marks numbered are every second one.
 double speedMarkStep(SpeedUnit unit);

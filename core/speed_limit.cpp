@@ -14,7 +14,7 @@ std::vector<SpeedToFlyRow> cappedAtMaxSpeed(std::vector<SpeedToFlyRow> rows,
     for (SpeedToFlyRow& row : rows) {
         if (!(row.indicatedSpeed > maxSpeed)) continue;
         SpeedToFly& flight = row.flight;
-        flight.speed = maxSpeed / std::sqrt(air.densityRatio);
+        flight.speed = trueSpeed(maxSpeed, air.densityRatio);
         flight.atMinimumSink = false;
         figuresAt(flying, row.macCready, air.airmass, flight);
         row.indicatedSpeed = maxSpeed;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -173,6 +175,50 @@ struct Taken {
     bool clearOfLines(const QRectF& box) const { return !lines.any(box.adjusted(-2, -2, 2, 2)); }
 };
 
+// The part of the line from `from` to `to` inside the plot, or none
+// (Liang and Barsky's clipping), so that no pixel far outside is drawn.
+std::optional<std::pair<QPointF, QPointF>> insidePlot(QPointF from, QPointF to) {
+    const QPointF delta = to - from;
+    double enter = 0, leave = 1;
+    const std::pair<double, double> edges[] = {
+        {-delta.x(), from.x() - kPlotLeft},
+        {delta.x(), kPlotRight - from.x()},
+        {-delta.y(), from.y() - kPlotTop},
+        {delta.y(), kPlotBottom - from.y()},
+    };
+    for (const auto& [p, q] : edges) {
+        if (!std::isfinite(p) || !std::isfinite(q)) return std::nullopt;
+        if (p == 0) {
+            if (q < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave) return std::nullopt;
+    }
+    return std::pair{from + delta * enter, from + delta * leave};
+}
+
+// The pieces of `line` inside the plot, each a polyline.
+std::vector<QPolygonF> piecesInsidePlot(const QPolygonF& line) {
+    std::vector<QPolygonF> pieces;
+    for (int i = 1; i < line.size(); ++i) {
+        const auto inside = insidePlot(line[i - 1], line[i]);
+        if (!inside) continue;
+        // A piece goes on where the last one ended.
+        if (pieces.empty() || pieces.back().back() != inside->first)
+            pieces.push_back(QPolygonF{inside->first});
+        pieces.back() << inside->second;
+    }
+    return pieces;
+}
+
+// Whether a mark at `at` (pixels) lies in the plot.
+bool inPlot(QPointF at) { return kPlot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at); }
+
 // Where the tangent enters the plot: the point of its line at the left edge
 // when it starts left of it.
 QPointF tangentStart(const FlightChartAxes& axes, QPointF from, QPointF to) {
@@ -311,17 +357,22 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
     for (const FlightChartCurve& curve : chart.curves) {
         QPolygonF line;
         for (const QPointF& point : curve.points) line << pixel(point);
-        for (int i = 1; i < line.size(); ++i) taken.lines.addLine(line[i - 1], line[i]);
         QPen pen(colourOf(curve.colour), 1.6);
         if (curve.dashed) pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
-        painter.drawPolyline(line);
+        for (const QPolygonF& piece : piecesInsidePlot(line)) {
+            for (int i = 1; i < piece.size(); ++i) taken.lines.addLine(piece[i - 1], piece[i]);
+            painter.drawPolyline(piece);
+        }
         if (curve.tangentFrom) {
-            const QPointF from = pixel(tangentStart(axes, *curve.tangentFrom, curve.tangentTo));
-            const QPointF to = pixel(curve.tangentTo);
-            taken.lines.addLine(from, to);
-            painter.setPen(QPen(colourOf(curve.colour), 1, Qt::DotLine));
-            painter.drawLine(from, to);
+            const auto inside =
+                insidePlot(pixel(tangentStart(axes, *curve.tangentFrom, curve.tangentTo)),
+                           pixel(curve.tangentTo));
+            if (inside) {
+                taken.lines.addLine(inside->first, inside->second);
+                painter.setPen(QPen(colourOf(curve.colour), 1, Qt::DotLine));
+                painter.drawLine(inside->first, inside->second);
+            }
         }
     }
     painter.restore();
@@ -330,6 +381,7 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
     for (const FlightChartCurve& curve : chart.curves) {
         for (const FlightChartMark& mark : curve.marks) {
             const QPointF at = pixel(QPointF(mark.speed, mark.sink));
+            if (!inPlot(at)) continue;
             const double r = kMarkRadius + 2;
             taken.boxes.push_back(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
         }
@@ -345,7 +397,8 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
     std::vector<std::pair<const FlightChartCurve*, const FlightChartMark*>> labelled;
     for (const FlightChartCurve& curve : chart.curves)
         for (const FlightChartMark& mark : curve.marks)
-            if (!mark.label.isEmpty()) labelled.emplace_back(&curve, &mark);
+            if (!mark.label.isEmpty() && inPlot(pixel(QPointF(mark.speed, mark.sink))))
+                labelled.emplace_back(&curve, &mark);
     std::stable_sort(labelled.begin(), labelled.end(), [](const auto& p, const auto& q) {
         return p.second->speed < q.second->speed;
     });
@@ -369,9 +422,18 @@ void paintFlightChart(QPainter& painter, const FlightChartPicture& chart) {
         painter.drawText(box, Qt::AlignCenter, mark->label);
     }
     for (const FlightChartCurve& curve : chart.curves)
-        for (const FlightChartMark& mark : curve.marks)
-            drawMark(painter, mark, pixel(QPointF(mark.speed, mark.sink)));
+        for (const FlightChartMark& mark : curve.marks) {
+            const QPointF at = pixel(QPointF(mark.speed, mark.sink));
+            if (inPlot(at)) drawMark(painter, mark, at);
+        }
     drawLegend(painter, chart, legend, legendFont);
+    if (!chart.note.isEmpty()) {
+        // Right of the speed axis's title, which stands in the middle.
+        painter.setFont(chartFont(7.5, true));
+        painter.setPen(kText);
+        painter.drawText(QRectF(kPlotLeft, kPlotBottom + 17, kPlotRight - kPlotLeft, 14),
+                         Qt::AlignRight | Qt::AlignVCenter, chart.note);
+    }
 }
 
 }  // namespace polar

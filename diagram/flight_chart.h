@@ -63,15 +63,19 @@ struct FlightChartCurve {
 struct FlightChartPicture {
     FlightChartAxes axes;
     std::vector<FlightChartCurve> curves;
+    // Written under the plot on the right where not empty: "A curve leaves
+    // the chart: ...".
+    QString note;
 };
 
 // The pixel of (speed, sink) on the chart, at 96 dpi from the top left.
 QPointF flightChartPixel(const FlightChartAxes& axes, double speed, double sink);
 
 // Paints the chart onto `painter`, whose device is laid out in pixels at 96
-// dpi from the top left: white, the grid and axes, the curves, the marks
-// with their labels placed clear of every mark, label and curve where the
-// chart leaves room, and the legend.
+// dpi from the top left: white, the grid and axes, the curves and tangents
+// cut at the plot's edges, the marks inside the plot with their labels
+// placed clear of every mark, label and curve where the chart leaves room,
+// the legend and the note. A mark outside the plot is not drawn.
 void paintFlightChart(QPainter& painter, const FlightChartPicture& chart);
 
 }  // namespace polar

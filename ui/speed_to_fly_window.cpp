@@ -191,8 +191,9 @@ std::optional<QString> SpeedToFlyWindow::saveFlightChart(const QString& file) co
     for (const ShownCurves::Curve& curve : curves_) {
         // A curve whose polar is not known has no flight to draw.
         if (!curve.flight) continue;
+        // The window's polars know no maximum speed.
         const ChartPolar polar{text(curve.polarName), curve.flight->flown,
-                               curve.flight->wingLoading};
+                               curve.flight->wingLoading, std::nullopt};
         const auto made = chartFlights(polar, settings, curve.count);
         if (const auto* flown = std::get_if<std::vector<ChartFlight>>(&made)) {
             flights.insert(flights.end(), flown->begin(), flown->end());

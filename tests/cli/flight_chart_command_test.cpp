@@ -28,6 +28,10 @@ protected:
         // (sink 0.671055), MacCready 2 m/s at 142.8697 km/h (sink 1.453978).
         writeBytes(dir_ / "Test.pol",
                    polarFileBytes("Test", "80 120 160 0.606 0.99 1.918", "318", "10.5"));
+        // The test polar with a maximum speed of 40 m/s = 144 km/h.
+        writeBytes(dir_ / "Limited.xcp",
+                   "PolarName=\"Limited\"\nPolarInformation=\"80,-0.606,120,-0.99,160,-1.918\"\n"
+                   "PolarReferenceMass=\"318\"\nMaxSpeed=\"40\"\nWingArea=\"10.5\"\n");
         writeBytes(dir_ / "Flat.pol",
                    polarFileBytes("Flat", "80 120 160 0.6 1.0 1.4", "300", "10"));
     }
@@ -69,24 +73,39 @@ bool blackAround(const QImage& image, int x, int y, int half) {
 TEST_F(FlightChartCommand, MarksSitWhereTheAxesPutThem) {
     // The plot spans x 56 to 825 and y 12 to 266 pixels. The test polar
     // gives speeds from 60 km/h (a round 10 below its minimum-sink speed) to
-    // 250 km/h, 4.047368 pixels a km/h, and sinks from 0 to 6 m/s (5.995 at
-    // 250 km/h, rounded up to 0.5), 42.3333 pixels a m/s. With --mc 2 the
+    // 200 km/h (its speed to fly at MacCready 5 m/s, √((c + 5) / a) =
+    // 54.19 m/s = 195.1 km/h, above its highest point's 160 km/h, rounded up
+    // to 10), 5.492857 pixels a km/h, and sinks from 0 to 3.5 m/s (3.39 at
+    // 200 km/h, rounded up to 0.5), 72.5714 pixels a m/s. With --mc 2 the
     // tangent from (0, -2) stands at -0.549 m/s at 60 km/h, so the sink axis
-    // starts at -1 m/s: 36.2857 pixels a m/s.
+    // starts at -1 m/s: 56.4444 pixels a m/s.
     struct Case {
         std::vector<std::string> options;
         const char* what;
         double x, y;  // at scale 1
+        const char* file = "Test.pol";
     };
     const Case cases[] = {
-        // 56 + 11.7647 · 4.047368, 12 + 0.594471 · 42.3333
-        {{}, "minimum sink", 103.62, 37.17},
-        // 56 + 32.9896 · 4.047368, 12 + 0.671055 · 42.3333
-        {{}, "best glide", 189.52, 40.41},
-        // 12 + 1.594471 · 36.2857
-        {{"--mc", "2"}, "minimum sink with the tangent", 103.62, 69.86},
-        // 56 + 82.8697 · 4.047368, 12 + 2.453978 · 36.2857
-        {{"--mc", "2"}, "speed to fly", 391.40, 101.04},
+        // 56 + 11.7647 · 5.492857, 12 + 0.594471 · 72.5714
+        {{}, "minimum sink", 120.62, 55.14},
+        // 56 + 32.9896 · 5.492857, 12 + 0.671055 · 72.5714
+        {{}, "best glide", 237.21, 60.70},
+        // 12 + 1.594471 · 56.4444
+        {{"--mc", "2"}, "minimum sink with the tangent", 120.62, 102.00},
+        // 56 + 82.8697 · 5.492857, 12 + 2.453978 · 56.4444
+        {{"--mc", "2"}, "speed to fly", 511.19, 150.51},
+        // Where the file knows the maximum speed the axis ends there,
+        // rounded up: 150 km/h, 8.544444 pixels a km/h; W(150 km/h) = 1.635
+        // m/s, so sinks to 2 m/s, 127 pixels a m/s. 56 + 32.9896 · 8.544444,
+        // 12 + 0.671055 · 127.
+        {{}, "best glide up to VNE", 337.88, 97.22, "Limited.xcp"},
+        // In knots: from 30 kt (71.7647 km/h = 38.75 kt, less 5, rounded
+        // down to 5) to 110 kt (195.1 km/h = 105.34 kt, rounded up to 5),
+        // 9.6125 pixels a knot; W(110 kt = 56.589 m/s) = 3.5545 m/s =
+        // 6.909 kt, so sinks to 7 kt, 36.2857 pixels a knot; the minimum
+        // sink 0.594471 m/s = 1.155547 kt. 56 + 8.7498 · 9.6125,
+        // 12 + 1.155547 · 36.2857.
+        {{"--units", "knots"}, "minimum sink in knots", 140.11, 53.93},
     };
     for (const Case& c : cases) {
         for (const int scale : {1, 3}) {
@@ -94,7 +113,7 @@ TEST_F(FlightChartCommand, MarksSitWhereTheAxesPutThem) {
             std::vector<std::string> arguments{"--flight-chart", "chart.png", "--scale",
                                                std::to_string(scale)};
             arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-            arguments.push_back("Test.pol");
+            arguments.push_back(c.file);
             std::filesystem::remove(dir_ / "chart.png");
             const auto result = run(arguments);
             ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -150,16 +169,64 @@ TEST_F(FlightChartCommand, VectorPicturesHoldTheTexts) {
 }
 
 // In a locale of the decimal comma the axis numbers have it too, as the
-// marks' labels beside them do; the sink axis in m/s is numbered every 0.5.
+// marks' labels beside them do; the sink axis in m/s is numbered every 0.5,
+// to 3.5 for the test polar.
 TEST_F(FlightChartCommand, AxisNumbersHaveTheLocaleDecimalPoint) {
     ASSERT_EQ(
         runProgram({"--flight-chart", "comma.svg", "Test.pol"}, dir_.path(), kCommaLocale).exitCode,
         0);
     const std::string svg = readBytes(dir_ / "comma.svg");
-    for (const char* expected : {">0,5<", ">1,5<", ">4,5<", "min 0,59 m/s, 72 km/h"})
+    for (const char* expected : {">0,5<", ">1,5<", ">3,5<", "min 0,59 m/s, 72 km/h"})
         EXPECT_NE(svg.find(expected), std::string::npos) << expected;
-    for (const char* dotted : {">0.5<", ">1.5<", ">4.5<"})
+    for (const char* dotted : {">0.5<", ">1.5<", ">3.5<"})
         EXPECT_EQ(svg.find(dotted), std::string::npos) << dotted;
+}
+
+// A polar whose sinks run far out, or moved far by a mass or bugs, makes a
+// chart as small as any: the axes stop at 250 km/h and 10 m/s with no more
+// than 20 grid steps, the curve is cut at the plot's edge and the chart says
+// so. Each of these once took seconds and most of the memory, the sink axis
+// running in steps of 0.5 m/s to the sink at 250 km/h.
+TEST_F(FlightChartCommand, FarOutPolarsMakeABoundedChart) {
+    // Steep: 0.5 m/s at 61 km/h, 5.5 m/s 1 km/h either side, so
+    // W = 0.5 + 5 (V - 61)² with V in km/h: 7605 m/s at 100 km/h.
+    writeBytes(dir_ / "Steep4.pol", "Steep4\n60\n61\n62\n5.5\n0.5\n5.5\n300\n10\n");
+    struct Input {
+        const char* what;
+        std::vector<std::string> arguments;
+    };
+    const Input inputs[] = {
+        {"a steep polar", {"Steep4.pol"}},
+        // Speeds 5.6e8 times the polar's: the minimum sink far to the right.
+        {"a mass of 1e20 kg", {"--mass", "1e20", "Test.pol"}},
+        // Sinks 100,000 times the polar's.
+        {"bugs of 99.999 %", {"--bugs", "99.999", "Test.pol"}},
+    };
+    const char* note = "A curve leaves the chart: what lies beyond is cut off";
+    for (const Input& input : inputs) {
+        for (const char* format : {"svg", "png", "pdf"}) {
+            SCOPED_TRACE(std::string(input.what) + " as " + format);
+            const std::string name = std::string("far.") + format;
+            std::vector<std::string> arguments{"--flight-chart", name};
+            arguments.insert(arguments.end(), input.arguments.begin(), input.arguments.end());
+            const auto result = run(arguments);
+            ASSERT_EQ(result.exitCode, 0) << result.err;
+            const std::string bytes = readBytes(dir_ / name);
+            // The ordinary chart takes some 40 kB as SVG, 20 kB as PNG and
+            // 30 kB as PDF.
+            EXPECT_LT(bytes.size(), 150'000u);
+            if (std::string(format) == "svg") {
+                // Some 200 elements: the grid, the numbers, the curve, the legend.
+                EXPECT_LT(std::count(bytes.begin(), bytes.end(), '<'), 600);
+                EXPECT_NE(bytes.find(note), std::string::npos);
+                // The axes end at 10 m/s and 250 km/h at most.
+                EXPECT_EQ(bytes.find(">10.5<"), std::string::npos);
+                EXPECT_EQ(bytes.find(">260<"), std::string::npos);
+            } else if (std::string(format) == "pdf") {
+                EXPECT_NE(tool("pdftotext -raw", name).find(note), std::string::npos);
+            }
+        }
+    }
 }
 
 TEST_F(FlightChartCommand, WhatItRefuses) {

@@ -44,6 +44,9 @@ protected:
         writeBytes(dir / "Flat.pol", kFlat);
         writeBytes(dir / "Backward.pol", kBackward);
         writeBytes(dir / "Dip.pol", kDip);
+        writeBytes(dir / "Limited.xcp",
+                   "PolarName=\"Limited\"\nPolarInformation=\"80,-0.606,120,-0.99,160,-1.918\"\n"
+                   "PolarReferenceMass=\"318\"\nMaxSpeed=\"40\"\nWingArea=\"10.5\"\n");
         for (const auto& entry : std::filesystem::directory_iterator(GLIMRA_EXAMPLES)) {
             if (entry.path().extension() == ".pol")
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
@@ -494,21 +497,25 @@ TEST_F(FlightModes, FinalGlideByHand) {
     // 18.24 km/h.
     const char* const header =
         "name,mass,mc,wind,speed,sink,ground_speed,glide_ratio,height_needed,arrival_height,"
-        "required_glide_ratio,minutes\r\n";
+        "required_glide_ratio,minutes,true_speed,extrapolated,at_vne\r\n";
     struct Case {
         std::vector<std::string> options;
         std::string row;
     };
     const Case cases[] = {
         {{"--wind", "20", "--safety", "200"},
-         "Test,318.0,0.0,20.0,98.59,0.72,78.59,30.46,1841.7,-641.7,50.0,38.2"},
-        {{}, "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1299.0,-99.0,41.7,32.3"},
+         "Test,318.0,0.0,20.0,98.59,0.72,78.59,30.46,1841.7,-641.7,50.0,38.2,98.59,0,0"},
+        {{}, "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1299.0,-99.0,41.7,32.3,92.99,0,0"},
         {{"--safety", "200", "--mc", "0"},
-         "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1499.0,-299.0,50.0,32.3"},
+         "Test,318.0,0.0,0.0,92.99,0.67,92.99,38.49,1499.0,-299.0,50.0,32.3,92.99,0,0"},
+        // The true speed apart from the indicated one.
         {{"--altitude", "3000"},
-         "Test,318.0,0.0,0.0,92.99,0.78,107.94,38.49,1299.0,-99.0,41.7,27.8"},
-        {{"--units", "kt"}, "Test,318.0,0.0,0.0,50.21,1.30,50.21,38.49,1299.0,-99.0,41.7,32.3"},
-        {{"--wind", "90", "--airmass", "2"}, "Test,318.0,0.0,90.0,71.76,0.59,-18.24,,,,41.7,"},
+         "Test,318.0,0.0,0.0,92.99,0.78,107.94,38.49,1299.0,-99.0,41.7,27.8,107.94,0,0"},
+        {{"--units", "kt"},
+         "Test,318.0,0.0,0.0,50.21,1.30,50.21,38.49,1299.0,-99.0,41.7,32.3,50.21,0,0"},
+        // Minimum sink, 71.76 km/h, lies below the lowest point's 80 km/h.
+        {{"--wind", "90", "--airmass", "2"},
+         "Test,318.0,0.0,90.0,71.76,0.59,-18.24,,,,41.7,,71.76,1,0"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--final-glide", "50", "--height", "1200", "--csv"};
@@ -558,6 +565,92 @@ TEST_F(FlightModes, FinalGlideByHand) {
                               "  Arrival height        900.0 m\n"),
               std::string::npos)
         << lifted.out;
+}
+
+// Where the speed to fly lies above the file's maximum speed the final glide
+// flies that, and says so, as --speed-to-fly does; a speed beyond the
+// points is marked as there.
+TEST_F(FlightModes, FinalGlideWithinTheMaximumSpeedAndThePoints) {
+    // Limited.xcp: the test polar with a maximum speed of 40 m/s (144 km/h).
+    // By hand, a = 0.0022032, b = -0.08784, c = 1.47 (SI):
+    // - MacCready 5: √((c + 5) / a) = 54.19 m/s = 195.1 km/h lies above 40 m/s,
+    //   flown instead: W = 3.52512 - 3.5136 + 1.47 = 1.48152 m/s, G = 27.00,
+    //   50 km need 1851.9 m, 1250 s = 20.8 minutes.
+    // - The same at 3000 m (σ = 0.742140): VNE is indicated, so 144 km/h
+    //   shows and 144 / √σ = 167.16 km/h is flown; the sink and height the
+    //   same as true speed and sink grow alike: 50 km in 1076.8 s = 17.9
+    //   minutes.
+    // - A headwind of 150 km/h = 41.667 m/s, MacCready 0, no maximum: V = w
+    //   + √(w² + (b·w + c) / a) = 68.908 m/s = 248.07 km/h, above the highest
+    //   point's 160 km/h; W = 5.8787 m/s, 98.07 km/h over the ground, G =
+    //   4.634, 30 km need 6473.9 m, 18.4 minutes.
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string speedLine;
+        std::string row;
+    };
+    const Case cases[] = {
+        {{"--final-glide", "50", "--height", "1000", "--mc", "5", "Limited.xcp"},
+         "  Speed                 144.00 km/h (at VNE)",
+         "Limited,318.0,5.0,0.0,144.00,1.48,144.00,27.00,1851.9,-851.9,50.0,20.8,144.00,0,1"},
+        {{"--final-glide", "50", "--height", "1000", "--mc", "5", "--altitude", "3000",
+          "Limited.xcp"},
+         "  Speed                 144.00 km/h, true 167.16 km/h (at VNE)",
+         "Limited,318.0,5.0,0.0,144.00,1.72,167.16,27.00,1851.9,-851.9,50.0,17.9,167.16,0,1"},
+        {{"--final-glide", "30", "--height", "1000", "--wind", "150", "Test.pol"},
+         "  Speed                 248.07 km/h (beyond the points)",
+         "Test,318.0,0.0,150.0,248.07,5.88,98.07,4.63,6473.9,-5473.9,30.0,18.4,248.07,1,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const auto text = runProgram(c.arguments, dir.path());
+        EXPECT_EQ(text.exitCode, 0) << text.err;
+        EXPECT_NE(text.out.find(c.speedLine + "\n"), std::string::npos) << text.out;
+        std::vector<std::string> csv = c.arguments;
+        csv.insert(csv.begin(), "--csv");
+        const auto rows = runProgram(csv, dir.path());
+        EXPECT_EQ(rows.exitCode, 0) << rows.err;
+        const auto lines = linesOf(rows.out, "\r\n");
+        ASSERT_GE(lines.size(), 2u) << rows.out;
+        EXPECT_EQ(lines[1], c.row);
+    }
+}
+
+// --wind takes what a final glide can fly against: up to 200 km/h either
+// way, or as much in the speed unit chosen (108 kt, 124 mph).
+TEST_F(FlightModes, TheWindIsBounded) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;  // empty: taken
+    };
+    const Case cases[] = {
+        {{"--wind", "300"}, "the wind '300' must be a number from -200 to 200 km/h"},
+        {{"--wind", "1e9"}, "the wind '1e9' must be a number from -200 to 200 km/h"},
+        {{"--wind", "-200.5"}, "the wind '-200.5' must be a number from -200 to 200 km/h"},
+        {{"--wind", "strong"}, "the wind 'strong' must be a number from -200 to 200 km/h"},
+        {{"--units", "kt", "--wind", "109"}, "the wind '109' must be a number from -108 to 108 kt"},
+        {{"--speed-units", "mph", "--wind", "-125"},
+         "the wind '-125' must be a number from -124 to 124 mph"},
+        {{"--wind", "200"}, ""},
+        {{"--wind", "-200"}, ""},
+        {{"--units", "kt", "--wind", "108"}, ""},
+        {{"--speed-units", "mph", "--wind", "-124"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        std::vector<std::string> arguments{"--final-glide", "50", "--height", "1000"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        const auto run = runProgram(arguments, dir.path());
+        if (c.message.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "glimra: " + c.message);
+        }
+    }
 }
 
 TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
@@ -625,7 +718,7 @@ TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
                    dir.path());
     EXPECT_EQ(glide.exitCode, 0) << glide.err;
     EXPECT_EQ(glide.out.substr(glide.out.find("\r\n") + 2),
-              "Test,318.0,0.0,10.0,52.97,0.71,42.97,31.03,1611.3,-411.3,41.7,37.7\r\n");
+              "Test,318.0,0.0,10.0,52.97,0.71,42.97,31.03,1611.3,-411.3,41.7,37.7,52.97,0,0\r\n");
 }
 
 TEST_F(FlightModes, UnitsThatAreRefusedInWords) {

@@ -31,7 +31,7 @@ TEST(FinalGlide, FiftyKilometresFromTwelveHundredMetres) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const FinalGlideTask task{50000, 1200, c.headwindKmh / 3.6, 0, 0, c.safety};
+        const FinalGlideTask task{50000, 1200, c.headwindKmh / 3.6, 0, 0, c.safety, std::nullopt};
         const auto result = finalGlide(kTestPolar, task);
         ASSERT_TRUE(std::holds_alternative<FinalGlide>(result));
         const FinalGlide& glide = std::get<FinalGlide>(result);
@@ -67,7 +67,7 @@ TEST(FinalGlide, TailwindsSinkingAirAndMacCready) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const FinalGlideTask task{10000, 1000, c.headwind, c.macCready, c.airmass, 0};
+        const FinalGlideTask task{10000, 1000, c.headwind, c.macCready, c.airmass, 0, std::nullopt};
         const auto glide = std::get<FinalGlide>(finalGlide(kTestPolar, task));
         EXPECT_NEAR(glide.speed, c.speed, 5e-4);
         EXPECT_NEAR(glide.groundSpeed, c.groundSpeed, 5e-4);
@@ -83,7 +83,8 @@ TEST(FinalGlide, GlidesThatGiveNoGlideRatio) {
     // sink, there is no tangent: minimum sink, 19.93 m/s, is flown, and a
     // headwind of 25 m/s blows the glider back (G would be
     // -5.07 / -1.41 > 0, yet it never gets there).
-    const auto against = std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 25, 0, 2, 0}));
+    const auto against =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 25, 0, 2, 0, std::nullopt}));
     EXPECT_TRUE(against.atMinimumSink);
     EXPECT_NEAR(against.groundSpeed, -5.0654, 5e-4);
     EXPECT_EQ(against.reach, GlideReach::NoHeadway);
@@ -97,7 +98,8 @@ TEST(FinalGlide, GlidesThatGiveNoGlideRatio) {
     // minimum sink, so 19.9346 m/s is flown, sinking 0.594 m/s: the glider
     // climbs all the way and needs only its safety height; 10 km at
     // 19.9346 m/s take 501.64 s.
-    const auto lifted = std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 0, 0, 1, 150}));
+    const auto lifted =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 1000, 0, 0, 1, 150, std::nullopt}));
     EXPECT_EQ(lifted.reach, GlideReach::NoDescent);
     EXPECT_FALSE(lifted.glideRatio);
     EXPECT_NEAR(*lifted.heightNeeded, 150, 1e-12);
@@ -106,13 +108,50 @@ TEST(FinalGlide, GlidesThatGiveNoGlideRatio) {
     EXPECT_TRUE(lifted.atMinimumSink);
 
     // At or below the safety height no glide ratio is required of it.
-    const auto low = std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 200, 0, 0, 0, 200}));
+    const auto low =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {10000, 200, 0, 0, 0, 200, std::nullopt}));
     EXPECT_FALSE(low.requiredGlideRatio);
     EXPECT_NEAR(*low.arrivalHeight, 200 - (10000 / 38.4923 + 200), 1e-3);
 
-    const auto none = finalGlide({0, 0.02, 0.3}, {10000, 1000, 0, 0, 0, 0});
+    const auto none = finalGlide({0, 0.02, 0.3}, {10000, 1000, 0, 0, 0, 0, std::nullopt});
     ASSERT_TRUE(std::holds_alternative<NoSpeedToFly>(none));
     EXPECT_EQ(std::get<NoSpeedToFly>(none), NoSpeedToFly::NotCurvedUp);
+}
+
+TEST(FinalGlide, NeverFasterThanTheMaximumSpeed) {
+    struct Case {
+        const char* what;
+        double headwind, macCready, maxSpeed;
+        double speed, sink, glideRatio;
+        bool atMaxSpeed;
+    };
+    const Case cases[] = {
+        // MacCready 5: sqrt((c + 5) / a) = 54.1908 m/s (195.1 km/h) lies above
+        // 150 km/h = 41.6667 m/s, flown instead: W = a·1736.111 + b·41.6667 +
+        // c = 3.825 - 3.66 + 1.47 = 1.635 m/s, G = 41.6667 / 1.635 = 25.48.
+        {"MacCready 5, VNE 150 km/h", 0, 5, 41.6667, 41.6667, 1.635, 25.48, true},
+        // Below a maximum of 60 m/s the tangent is flown as without one.
+        {"MacCready 5, VNE 216 km/h", 0, 5, 60, 54.1908, 0, 0, false},
+        // A headwind of 10 m/s: 10 + sqrt(100 + (b·10 + c) / a) = 29.1968
+        // m/s, above 25: W = 1.377 - 2.196 + 1.47 = 0.651, G = 15 / 0.651 = 23.04.
+        {"10 m/s headwind, VNE 25 m/s", 10, 0, 25, 25, 0.651, 23.04, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FinalGlideTask task{50000, 1000, c.headwind, c.macCready, 0, 0, c.maxSpeed};
+        const auto glide = std::get<FinalGlide>(finalGlide(kTestPolar, task));
+        EXPECT_NEAR(glide.speed, c.speed, 5e-4);
+        EXPECT_EQ(glide.atMaxSpeed, c.atMaxSpeed);
+        EXPECT_FALSE(glide.atMinimumSink);
+        if (!c.atMaxSpeed) continue;
+        EXPECT_NEAR(glide.sink, c.sink, 5e-4);
+        ASSERT_TRUE(glide.glideRatio);
+        EXPECT_NEAR(*glide.glideRatio, c.glideRatio, 0.005);
+    }
+    // 50 km at 25.48 need 1962.0 m.
+    const auto high =
+        std::get<FinalGlide>(finalGlide(kTestPolar, {50000, 1000, 0, 5, 0, 0, 41.6667}));
+    EXPECT_NEAR(*high.heightNeeded, 1962.0, 0.1);
 }
 
 TEST(AirDensity, TheStandardAtmosphere) {

@@ -665,12 +665,12 @@ void SpeedToFlyWindowTest::savesTheFlightChart() {
     QVERIFY(window);
     QVERIFY(saveButton(window));
     // The picture --flight-chart draws of Test.pol: the minimum sink
-    // (0.594471 m/s at 71.7647 km/h) at pixel 103.62, 37.17 on axes from
-    // 60 to 250 km/h and 0 to 6 m/s.
+    // (0.594471 m/s at 71.7647 km/h) at pixel 120.62, 55.14 on axes from
+    // 60 to 200 km/h (MacCready 5 m/s: 195.1 km/h) and 0 to 3.5 m/s.
     QCOMPARE(window->saveFlightChart("chart.png"), std::optional<QString>());
     const QImage image("chart.png");
     QCOMPARE(image.size(), QSize(839, 302));
-    for (const QPoint& pixel : {QPoint(104, 37), QPoint(103, 36), QPoint(105, 38)})
+    for (const QPoint& pixel : {QPoint(121, 55), QPoint(120, 54), QPoint(122, 56)})
         QVERIFY(std::max({qRed(image.pixel(pixel)), qGreen(image.pixel(pixel)),
                           qBlue(image.pixel(pixel))}) < 60);
     // With the fields' ballast the ballasted curve comes beside the one drawn:
@@ -681,6 +681,19 @@ void SpeedToFlyWindowTest::savesTheFlightChart() {
     for (const char* legend :
          {"Test, 318 kg, 30.3 kg/m²", "Test, 418 kg (100 l water), 39.8 kg/m²"})
         QVERIFY2(svg.find(legend) != std::string::npos, legend);
+    // Bugs of 99.9 % sink a thousand times as fast: the chart stops at 10 m/s
+    // and says that the curves leave it, as small as ever (once a picture of
+    // hundreds of megabytes, its sink axis numbered every 0.5 m/s to the
+    // sink at 250 km/h).
+    ::field(window, "Bugs")->setValue(99.9);
+    QCOMPARE(window->saveFlightChart("bugs.svg"), std::optional<QString>());
+    const std::string bugged = readFile("bugs.svg");
+    QVERIFY(bugged.size() < 150'000);
+    QVERIFY(std::count(bugged.begin(), bugged.end(), '<') < 600);
+    QVERIFY(bugged.find("A curve leaves the chart: what lies beyond is cut off") !=
+            std::string::npos);
+    QVERIFY(bugged.find(">10<") != std::string::npos);
+    QVERIFY(bugged.find(">10.5<") == std::string::npos);
     // A name that tells no picture format writes nothing.
     QCOMPARE(window->saveFlightChart("chart.txt"),
              std::optional<QString>("The file's name must end in .png, .svg or .pdf."));
