@@ -42,10 +42,17 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
     const auto speed = [&](double metresPerSecond) {
         return withUnit(speedText(metresPerSecond, units, sep, Detail::Fine), speedUnit);
     };
-    const auto height = [sep, &metres](double value) {
-        return withUnit(heightText(value, sep), metres);
+    // A task typed beyond all sense (a height of 1e308 m) gives figures with
+    // an exponent, not hundreds of digits; `shown` is the figure in its unit.
+    const auto bounded = [sep](double shown, std::string text) {
+        return std::fabs(shown) >= kLargestWrittenOut ? noteNumberText(shown, 0, sep) : text;
     };
-    const auto ratio = [sep](double value) { return glideRatioText(value, sep); };
+    const auto height = [sep, &metres, &bounded](double value) {
+        return withUnit(bounded(value, heightText(value, sep)), metres);
+    };
+    const auto ratio = [sep, &bounded](double value) {
+        return bounded(value, glideRatioText(value, sep));
+    };
     std::string speedLine = speed(indicatedSpeed(glide.speed, report.densityRatio));
     if (options.altitude) speedLine += ", true " + speed(glide.speed);
     std::string notes;
@@ -59,7 +66,9 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
     wind = task.headwind > 0 ? wind + " headwind" : task.headwind < 0 ? wind + " tailwind" : "none";
 
     std::vector<std::pair<std::string, std::string>> lines{
-        {"Distance", withUnit(distanceText(task.distance, sep), distanceLabel())},
+        {"Distance",
+         withUnit(bounded(task.distance / kMetresPerKilometre, distanceText(task.distance, sep)),
+                  distanceLabel())},
         {"Height", height(task.height) + ", safety " + height(task.safety)},
         {"Wind", wind},
         {"MacCready", withUnit(macCreadyText(task.macCready, units, sep), verticalUnit)},
@@ -72,7 +81,10 @@ std::string finalGlideText(const FinalGlideReport& report, const FlightOptions& 
         {"Height needed", optionalText(glide.heightNeeded, height, "-")},
         {"Arrival height", optionalText(glide.arrivalHeight, height, "-")},
         {"Glide ratio required", optionalText(glide.requiredGlideRatio, ratio, "-")},
-        {"Time to go", glide.time ? withUnit(timeText(*glide.time, sep), timeLabel()) : "-"},
+        {"Time to go",
+         glide.time ? withUnit(bounded(*glide.time / kSecondsPerMinute, timeText(*glide.time, sep)),
+                               timeLabel())
+                    : "-"},
     };
     std::string text = report.name + ", " +
                        massAndLoadingText(report.mass, report.wingLoading, decimalSeparator) +

@@ -28,9 +28,6 @@ constexpr Decimals kWingLoading{1, 2, 2, 2};
 constexpr Decimals kDistance{0, 1, 1, 2};
 constexpr Decimals kOneDecimal{0, 1, 1, 1};  // height, angle, ballast, percentage, time
 
-constexpr double kMetresPerKilometre = 1000;
-constexpr double kSecondsPerMinute = 60;
-
 std::string rounded(double value, Decimals decimals, char decimalSeparator, Detail detail) {
     switch (detail) {
         case Detail::Label: return decimalText(value, decimals.label, decimalSeparator);

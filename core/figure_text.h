@@ -100,6 +100,10 @@ std::string timeLabel();
 // "270°" with nothing between.
 std::string withUnit(std::string_view number, std::string_view label);
 
+// A distance is shown in km, a time in minutes.
+inline constexpr double kMetresPerKilometre = 1000;
+inline constexpr double kSecondsPerMinute = 60;
+
 // From this size on, a double no longer holds every whole number: a number
 // in a message or a note is then written with an exponent, as more digits
 // would say nothing.

@@ -653,6 +653,19 @@ TEST_F(FlightModes, TheWindIsBounded) {
     }
 }
 
+TEST_F(FlightModes, AFinalGlideBeyondAllSenseIsWrittenWithExponents) {
+    const auto run =
+        runProgram({"--final-glide", "1e300", "--height", "1e308", "--safety", "1e300", "Test.pol"},
+                   dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // 1e308 m less the height needed (about 2.4e301 m) is 1e308 m to six digits.
+    for (const std::string line : {"  Distance              1e+300 km\n",
+                                   "  Height                1e+308 m, safety 1e+300 m\n",
+                                   "  Arrival height        1e+308 m\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    for (const std::string& line : linesOf(run.out, "\n")) EXPECT_LE(line.size(), 60u) << line;
+}
+
 TEST_F(FlightModes, SpeedAndClimbUnitsChosenApart) {
     // By hand from a, b, c above (SI), 1 kt = 1852/3600 m/s, 1 mph =
     // 1609.344/3600 m/s, 1 fpm = 0.3048/60 m/s:
