@@ -102,8 +102,6 @@ std::optional<std::string> readGliderOptions(const QCommandLineParser& parser, C
     }
     if (parser.isSet(QStringLiteral("check"))) {
         if (command.mode != Mode::Gliders) return std::string("--check belongs to --gliders");
-        if (parser.isSet(QStringLiteral("csv")))
-            return std::string("--check and --csv exclude each other");
         command.gliderCheck = true;
     }
     if (command.mode == Mode::GliderPolar) {

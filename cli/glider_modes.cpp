@@ -10,6 +10,7 @@
 #include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/stop_message.h"
+#include "library/glider_check.h"
 #include "library/glider_list.h"
 #include "library/glider_polar.h"
 #include "library/new_polar_file.h"
@@ -31,7 +32,8 @@ PolarFigureCells figureCells(const GliderEntry& entry) {
     return polarFigureCells(gliderFigures(entry), '.', "");
 }
 
-std::string listingText(const std::vector<const GliderEntry*>& entries) {
+std::string listingText(const std::vector<const GliderEntry*>& entries,
+                        const GliderListNorms& norms) {
     const std::string atSpeed = columnHeader("at", speedLabel(kMetricUnits));
     const Cells header{
         "Model",   "Class",    "kg",    "m²",
@@ -41,9 +43,9 @@ std::string listingText(const std::vector<const GliderEntry*>& entries) {
     std::vector<Cells> table{header};
     for (const GliderEntry* entry : entries) {
         const PolarFigureCells figures = figureCells(*entry);
-        const std::string note = !entry->polar                ? "no polar"
-                                 : suspicions(*entry).empty() ? ""
-                                                              : "suspect";
+        const std::string note = !entry->polar                       ? "no polar"
+                                 : suspicions(*entry, norms).empty() ? ""
+                                                                     : "suspect";
         table.push_back({entry->model, entry->competitionClass, plain(entry->referenceMass),
                          plain(entry->wingArea), plain(entry->mtow), figures.glide,
                          figures.glideSpeed, figures.sink, figures.sinkSpeed,
@@ -98,15 +100,25 @@ std::string listingCsv(const std::vector<const GliderEntry*>& entries) {
     return text;
 }
 
-std::string checkText(const std::vector<const GliderEntry*>& entries) {
+std::string checkText(const std::vector<const GliderEntry*>& entries,
+                      const GliderListNorms& norms) {
     std::string text;
     for (const GliderEntry* entry : entries) {
-        const std::vector<std::string> reasons = suspicions(*entry);
+        const std::vector<std::string> reasons = suspicions(*entry, norms);
         if (reasons.empty()) continue;
         text += entry->model + ": ";
         for (std::size_t i = 0; i < reasons.size(); ++i) text += (i > 0 ? "; " : "") + reasons[i];
         text += '\n';
     }
+    return text;
+}
+
+// The reasons of each suspect entry as CSV: one row per reason.
+std::string checkCsv(const std::vector<const GliderEntry*>& entries, const GliderListNorms& norms) {
+    std::string text = "model,reason\r\n";
+    for (const GliderEntry* entry : entries)
+        for (const std::string& reason : suspicions(*entry, norms))
+            text += csvField(entry->model) + "," + csvField(reason) + "\r\n";
     return text;
 }
 
@@ -130,9 +142,12 @@ int runGliders(const Command& command, BatchOutput& output) {
     std::vector<const GliderEntry*> entries;
     for (const GliderEntry& entry : *list)
         if (entryMatches(entry, wanted)) entries.push_back(&entry);
-    output.write(command.gliderCheck ? checkText(entries)
-                 : command.csv       ? listingCsv(entries)
-                                     : listingText(entries));
+    // Each entry is judged against the whole list, whatever the text narrows it to.
+    const GliderListNorms norms(*list);
+    if (command.gliderCheck)
+        output.write(command.csv ? checkCsv(entries, norms) : checkText(entries, norms));
+    else
+        output.write(command.csv ? listingCsv(entries) : listingText(entries, norms));
     return kAllWell;
 }
 

@@ -168,7 +168,7 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "maker holds the argument TEXT, if any (case and blanks\n"
          "ignored), with their best glide and minimum sink; with\n"
          "--csv as CSV; with --check only the suspect ones, with\n"
-         "the reasons"},
+         "the reasons (with --csv too, a row per reason)"},
         {"check", "", "", ""},
         {"glider", "", "NAME",
          "with --output FILE.pol: write the polar file of the\n"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "library/glider_check.h"
 #include "library/glider_list.h"
 #include "library/glider_polar.h"
 #include "library/plr_file.h"
@@ -18,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::get<polar::GliderListProblem>(parsed).reason.empty()) std::abort();
         return 0;
     }
+    const polar::GliderListNorms norms(*entries);
     for (const polar::GliderEntry& entry : *entries) {
         polar::entryMatches(entry, "js3");
         polar::gliderFigures(entry);
-        for (const std::string& reason : polar::suspicions(entry))
+        for (const std::string& reason : polar::suspicions(entry, norms))
             if (reason.empty()) std::abort();
         const auto record = polar::gliderPolarRecord(entry);
         if (const auto* written = std::get_if<polar::PolarRecord>(&record)) {

@@ -13,13 +13,8 @@
 namespace polar {
 namespace {
 
-constexpr double kMostGlide = 80, kLeastGlide = 10;
-constexpr double kLeastMinSink = 0.3, kMostMinSink = 1.5;  // m/s
-constexpr double kLeastLoading = 15, kMostLoading = 70;    // kg/m²
 // The MacCready setting whose speed to fly ends the written polar's points.
 constexpr double kFastestMacCready = 5;  // m/s
-
-std::string oneDecimal(double value) { return noteNumberText(value, 1, '.'); }
 
 }  // namespace
 
@@ -32,37 +27,6 @@ std::string plainNumberText(double value) {
 PolarFigures gliderFigures(const GliderEntry& entry) {
     if (!entry.polar) return {};
     return polarFigures(programPolar(*entry.polar));
-}
-
-std::vector<std::string> suspicions(const GliderEntry& entry) {
-    std::vector<std::string> reasons;
-    if (!entry.polar && !entry.polarText.empty())
-        reasons.push_back("its polar '" + entry.polarText + "' is not three numbers a:b:c");
-    if (entry.polar) {
-        const PolarFigures figures = gliderFigures(entry);
-        if (!figures.minSink) {
-            reasons.push_back("its polar has no minimum sink");
-        } else if (!figures.bestGlide) {
-            reasons.push_back("its polar has no best glide");
-        } else {
-            const double glide = figures.bestGlide->value;
-            if (glide > kMostGlide)
-                reasons.push_back("best glide " + oneDecimal(glide) + " above 80");
-            if (glide < kLeastGlide)
-                reasons.push_back("best glide " + oneDecimal(glide) + " below 10");
-            const double sink = figures.minSink->value;
-            if (sink < kLeastMinSink || sink > kMostMinSink)
-                reasons.push_back("minimum sink " + noteNumberText(sink, 3, '.') +
-                                  " m/s outside 0.3 to 1.5 m/s");
-        }
-    }
-    if (entry.referenceMass && entry.wingArea && *entry.wingArea > 0) {
-        const double loading = *entry.referenceMass / *entry.wingArea;
-        if (loading < kLeastLoading || loading > kMostLoading)
-            reasons.push_back("wing loading " + oneDecimal(loading) +
-                              " kg/m² outside 15 to 70 kg/m²");
-    }
-    return reasons;
 }
 
 std::variant<PolarRecord, std::string> gliderPolarRecord(const GliderEntry& entry) {

@@ -1,5 +1,5 @@
 // What the program makes of an entry of the glider list: its best glide and
-// minimum sink, the reasons it looks wrong, and the polar file written from it.
+// minimum sink, and the polar file written from it.
 #pragma once
 
 #include <string>
@@ -19,13 +19,6 @@ std::string plainNumberText(double value);
 // The best glide and minimum sink of the entry's polar at its reference
 // mass (speeds km/h, sink m/s); none without a polar.
 PolarFigures gliderFigures(const GliderEntry& entry);
-
-// Why the entry looks wrong, each reason a short phrase; empty when nothing
-// does. Looked at: coefficients that are not a:b:c, a polar without a
-// minimum sink or best glide, a best glide ratio above 80 or below 10, a
-// minimum sink outside 0.3 to 1.5 m/s, and a wing loading (reference mass /
-// wing area) outside 15 to 70 kg/m². An entry without a polar is no suspect.
-std::vector<std::string> suspicions(const GliderEntry& entry);
 
 // The polar file of the entry at its reference mass, named by its model:
 // V1 the best-glide speed and V3 the speed to fly for MacCready 5 m/s in

@@ -15,6 +15,7 @@
 
 #include "copy_menus.h"
 #include "core/number_text.h"
+#include "library/glider_check.h"
 #include "library/glider_polar.h"
 #include "library/model_name.h"
 #include "library/new_polar_file.h"
@@ -79,6 +80,7 @@ GliderListDialog::GliderListDialog(std::vector<GliderEntry> entries, std::filesy
                                    Picked picked, QWidget* parent)
     : QDialog(parent),
       entries_(std::move(entries)),
+      norms_(entries_),
       folder_(std::move(folder)),
       picked_(std::move(picked)) {
     setWindowTitle(QStringLiteral("Glider List"));
@@ -162,9 +164,12 @@ void GliderListDialog::showMatching(const QString& text) {
         const GliderEntry& entry = entries_[i];
         if (!entryMatches(entry, wanted)) continue;
         const PolarFigures figures = gliderFigures(entry);
-        const QString note = !entry.polar                ? QStringLiteral("no polar")
-                             : suspicions(entry).empty() ? QString()
-                                                         : QStringLiteral("suspect");
+        const std::vector<std::string> reasons = suspicions(entry, norms_);
+        const QString note = !entry.polar      ? QStringLiteral("no polar")
+                             : reasons.empty() ? QString()
+                                               : QStringLiteral("suspect");
+        std::string why;
+        for (const std::string& reason : reasons) why += (why.empty() ? "" : "; ") + reason;
         QList<QStandardItem*> row{nameItem(entry.model),
                                   textItem(entry.competitionClass),
                                   numberItem(entry.referenceMass, 0),
@@ -176,6 +181,8 @@ void GliderListDialog::showMatching(const QString& text) {
                                   numberItem(speedOf(figures.minSink), 1),
                                   numberItem(entry.handicap, 0),
                                   textItem(note.toStdString())};
+        // Why the entry is suspect, where the note is read.
+        row.back()->setToolTip(QString::fromStdString(why));
         row.front()->setData(static_cast<qulonglong>(i), kEntryRole);
         model_->appendRow(row);
     }

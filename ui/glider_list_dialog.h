@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "library/glider_check.h"
 #include "library/glider_list.h"
 
 class QLabel;
@@ -51,6 +52,7 @@ private:
     void writeCurrent();
 
     std::vector<GliderEntry> entries_;
+    GliderListNorms norms_;  // of every entry, whatever the search shows
     std::filesystem::path folder_;
     Picked picked_;
     QLineEdit* search_ = nullptr;

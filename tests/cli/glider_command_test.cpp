@@ -78,6 +78,19 @@ TEST(GliderCommand, ChecksTheList) {
     EXPECT_EQ(run.out, "Kite 2: wing loading 10.0 kg/m² outside 15 to 70 kg/m²\n");
 }
 
+TEST(GliderCommand, ChecksTheListAsCsv) {
+    ListFolder folder;
+    writeBytes(folder.dir / "list.csv",
+               kList + "9,Heavy,Heavy,M,15,GL,10,300,450,440,,-0.00127:0.0666:-1.47,,,,,,\r\n");
+    const auto run = runProgram({"--gliders", "--check", "--csv", "--glider-list", "list.csv"},
+                                folder.dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "model,reason\r\n"
+              "Kite 2,wing loading 10.0 kg/m² outside 15 to 70 kg/m²\r\n"
+              "Heavy,reference mass 450 kg above its MTOW of 440 kg\r\n");
+}
+
 TEST(GliderCommand, WritesAnEntrysPolarFileOnce) {
     ListFolder folder;
     const auto run =
@@ -123,10 +136,6 @@ TEST(GliderCommand, SaysWhyThereIsNoPolarFile) {
         {{"--glider", "JS3 15m"},
          2,
          "glimra: --glider needs --output FILE.pol\n"
-         "Try 'glimra --help' for more information.\n"},
-        {{"--gliders", "--check", "--csv"},
-         2,
-         "glimra: --check and --csv exclude each other\n"
          "Try 'glimra --help' for more information.\n"},
         {{"--summary", "--glider-list", "list.csv", "a.pol"},
          2,

@@ -1,9 +1,11 @@
 // The glider list: its CSV read as the open list writes it, the figures and
 // the polar file of an entry, the check, and the list the program ships.
 #include "library/glider_list.h"
+#include "library/glider_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/polar_fit.h"
@@ -179,18 +181,95 @@ TEST(GliderList, NamesWhatLooksWrong) {
         // Best glide at √(2 / 0.01) = 14.142 m/s with a sink of 2.5858 m/s:
         // 5.47; minimum sink 1.75 m/s at 5 m/s.
         {"8.75,300,450,525,80,-0.01:0.1:-2",
-         {"best glide 5.5 below 10", "minimum sink 1.750 m/s outside 0.3 to 1.5 m/s"}},
+         {"best glide 5.5 below 10", "minimum sink 1.750 m/s outside 0.3 to 1.5 m/s",
+          "minimum sink at 18.0 km/h, more than 20 % below its minimum speed of 80 km/h"}},
         {"10,,100,300,,-0.00127:0.0666:-1.47", {"wing loading 10.0 kg/m² outside 15 to 70 kg/m²"}},
         {"5,,400,,,", {"wing loading 80.0 kg/m² outside 15 to 70 kg/m²"}},
         {"8.75,300,450,525,80,-0.00127;0.0666",
          {"its polar '-0.00127;0.0666' is not three numbers a:b:c"}},
+        // The polar's mass above the most the glider may weigh; at it, nothing.
+        {"8.75,300,450,440,80,-0.00127:0.0666:-1.47",
+         {"reference mass 450 kg above its MTOW of 440 kg"}},
+        {"8.75,300,450,450,80,-0.00127:0.0666:-1.47", {}},
+        {"8.75,460,450,450,80,-0.00127:0.0666:-1.47",
+         {"MTOW 450 kg below its empty mass of 460 kg"}},
+        // Minimum sink at 0.0666 / (2 · 0.00127) = 26.220 m/s = 94.39 km/h:
+        // more than 20 % below 120 km/h (96), not below 117 (93.6).
+        {"8.75,300,450,525,120,-0.00127:0.0666:-1.47",
+         {"minimum sink at 94.4 km/h, more than 20 % below its minimum speed of 120 km/h"}},
+        {"8.75,300,450,525,117,-0.00127:0.0666:-1.47", {}},
     };
     for (const Case& c : cases) {
         const auto entries =
             accepted(parseGliderList(kHeader + "\n1,A,A,M,15,GL," + c.fields + ",,,,,116,116\n"));
         ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(suspicions(entries.front()), c.reasons) << c.fields;
+        EXPECT_EQ(suspicions(entries.front(), GliderListNorms(entries)), c.reasons) << c.fields;
     }
+}
+
+// The models of `entries` that the check finds suspect, in the list's order.
+std::vector<std::string> suspectModels(const std::vector<GliderEntry>& entries) {
+    const GliderListNorms norms(entries);
+    std::vector<std::string> models;
+    for (const GliderEntry& entry : entries)
+        if (!suspicions(entry, norms).empty()) models.push_back(entry.model);
+    return models;
+}
+
+TEST(GliderList, ABestGlideOutOfLineWithItsHandicap) {
+    // Ten entries with the JS3's polar (best glide 34.022 / 0.67413 = 50.47
+    // at √(1.47 / 0.00127) = 34.022 m/s) at handicaps 100 to 109; one whose
+    // sinks are 1.5 times as large (best glide 33.65) and one 1.25 times
+    // (40.4), both at 104. The fit gives about 48 at 104: 33.6 is 30 % below
+    // it, 40.4 about 16 %.
+    std::string list = kHeader + "\n";
+    for (int handicap = 100; handicap < 110; ++handicap)
+        list += "1,G,G" + std::to_string(handicap) + ",M,Club,GL,8.75,300,450,525,80," +
+                "-0.00127:0.0666:-1.47,,,,," + std::to_string(handicap) + ",\n";
+    list += "1,G,Heavy,M,Club,GL,8.75,300,450,525,80,-0.001905:0.0999:-2.205,,,,,104,\n";
+    list += "1,G,Near,M,Club,GL,8.75,300,450,525,80,-0.0015875:0.08325:-1.8375,,,,,104,\n";
+    const auto entries = accepted(parseGliderList(list));
+    EXPECT_EQ(suspectModels(entries), std::vector<std::string>{"Heavy"});
+    const auto reasons = suspicions(entries[10], GliderListNorms(entries));
+    ASSERT_EQ(reasons.size(), 1u);
+    const std::string said =
+        "best glide 33.6 out of line with its handicap 104: the list's "
+        "gliders of that handicap glide about ";
+    EXPECT_EQ(reasons[0].substr(0, said.size()), said);
+    // With fewer than ten entries to fit, no entry is judged by its handicap.
+    const std::vector<GliderEntry> few(entries.begin() + 3, entries.end());
+    EXPECT_EQ(suspectModels(few), std::vector<std::string>{});
+}
+
+TEST(GliderList, AnEntryWithTheDataOfAnotherSpansClass) {
+    const std::string data = ",GL,8.75,300,450,525,80,-0.00127:0.0666:-1.47,,,,,116,\n";
+    const std::string other = ",GL,11,300,450,525,80,-0.00127:0.0666:-1.47,,,,,116,\n";
+    struct Case {
+        const char* what;
+        std::string rows;
+        std::vector<std::string> suspect;
+    };
+    const Case cases[] = {
+        {"an 18 m entry with the data of three 15 m ones",
+         "1,A,A1,M,15" + data + "1,A,A2,M,15" + data + "1,A,A3,M,Standard" + data + "1,B,B18,M,18" +
+             data,
+         {"B18"}},
+        {"the same data in a class without a span, or of the same span",
+         "1,A,A1,M,15" + data + "1,A,A2,M,15" + data + "1,C,Club,M,Club" + data +
+             "1,S,Std,M,Standard" + data,
+         {}},
+        {"the same polar with another wing area",
+         "1,A,A1,M,15" + data + "1,A,A2,M,15" + data + "1,B,B18,M,18" + other,
+         {}},
+        {"as many of each span", "1,A,A1,M,15" + data + "1,B,B18,M,18" + data, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(suspectModels(accepted(parseGliderList(kHeader + "\n" + c.rows))), c.suspect)
+            << c.what;
+    const auto entries = accepted(parseGliderList(kHeader + "\n" + cases[0].rows));
+    EXPECT_EQ(suspicions(entries[3], GliderListNorms(entries)),
+              std::vector<std::string>{
+                  "the polar, wing area and reference mass of class 15's A1, not of class 18"});
 }
 
 TEST(CoefficientForms, LxAndListForms) {
@@ -209,13 +288,20 @@ TEST(CoefficientForms, LxAndListForms) {
 TEST(GliderList, TheShippedList) {
     const auto entries = accepted(readGliderList(GLIMRA_DATA "/gliderlist.csv"));
     EXPECT_EQ(entries.size(), 695u);
-    std::size_t withPolar = 0, suspect = 0;
-    for (const GliderEntry& entry : entries) {
+    std::size_t withPolar = 0;
+    for (const GliderEntry& entry : entries)
         if (entry.polar) ++withPolar;
-        if (!suspicions(entry).empty()) ++suspect;
-    }
     EXPECT_EQ(withPolar, 486u);
-    EXPECT_EQ(suspect, 0u);
+    // Entries that contradict the list: the SGS 2-33 (best glide 25.5 for a
+    // handicap of 54), the Phöbus A and B (23.2 for 94 and 96, and a
+    // reference mass above MTOW), the Ventus 2 cxa (class 18 with the 15 m
+    // Ventus 2's data). The check stays a pointer: a few in a hundred.
+    const std::vector<std::string> suspect = suspectModels(entries);
+    for (const char* model : {"Schweizer SGS 2-33", "Phöbus A", "Phöbus B", "Ventus 2 cxa"})
+        EXPECT_NE(std::find(suspect.begin(), suspect.end(), model), suspect.end()) << model;
+    for (const char* model : {"JS3 15m", "LS 8", "ASK 21", "Ventus 2c 18m"})
+        EXPECT_EQ(std::find(suspect.begin(), suspect.end(), model), suspect.end()) << model;
+    EXPECT_LT(suspect.size(), entries.size() / 20) << suspect.size();
     const GliderEntry* js3 = findModel(entries, "JS3 15m");
     ASSERT_NE(js3, nullptr);
     EXPECT_EQ(js3->referenceMass, 450);
