@@ -2,37 +2,112 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "number_text.h"
+#include "units.h"
 
 namespace polar {
 
-std::variant<WeightedFit, GlidePolarRefusal> glidePolar(const std::vector<StraightGlide>& glides) {
-    if (glides.size() < kFewestGlides) {
-        const std::string found = glides.empty()       ? "no straight glide was found"
-                                  : glides.size() == 1 ? "only 1 straight glide was found"
-                                                       : "only " + std::to_string(glides.size()) +
-                                                             " straight glides were found";
-        return GlidePolarRefusal{found + ": a polar needs at least " +
+namespace {
+
+// The refusal of too few glides or too narrow a band of speeds, or nothing.
+std::optional<GlidePolarRefusal> tooFewOrAlike(const std::vector<StraightGlide>& glides,
+                                               const std::vector<std::size_t>& kept,
+                                               std::size_t setAside) {
+    const std::string aside =
+        setAside == 0 ? "" : " (" + std::to_string(setAside) + " more set aside)";
+    if (kept.size() < kFewestGlides) {
+        const std::string found = kept.empty()       ? "no straight glide was found"
+                                  : kept.size() == 1 ? "only 1 straight glide was found"
+                                                     : "only " + std::to_string(kept.size()) +
+                                                           " straight glides were found";
+        return GlidePolarRefusal{found + aside + ": a polar needs at least " +
                                  std::to_string(kFewestGlides)};
     }
-    const auto [slowest, fastest] = std::minmax_element(
-        glides.begin(), glides.end(),
-        [](const StraightGlide& g, const StraightGlide& h) { return g.speed < h.speed; });
-    if (fastest->speed - slowest->speed < kNarrowestSpeedRange)
+    const auto [slowest, fastest] =
+        std::minmax_element(kept.begin(), kept.end(), [&](std::size_t g, std::size_t h) {
+            return glides[g].speed < glides[h].speed;
+        });
+    const double low = glides[*slowest].speed;
+    const double high = glides[*fastest].speed;
+    if (high - low < kNarrowestSpeedRange)
         return GlidePolarRefusal{"the glides' speeds span only " +
-                                 formatNumber(fastest->speed - slowest->speed, "0.0", '.') +
-                                 " km/h (" + formatNumber(slowest->speed, "0.0", '.') + " to " +
-                                 formatNumber(fastest->speed, "0.0", '.') +
-                                 "): a polar needs at least 30 km/h"};
+                                 formatNumber(high - low, "0.0", '.') + " km/h (" +
+                                 formatNumber(low, "0.0", '.') + " to " +
+                                 formatNumber(high, "0.0", '.') + ")" + aside +
+                                 ": a polar needs at least 30 km/h"};
+    return std::nullopt;
+}
+
+std::variant<WeightedFit, GlidePolarRefusal> fitOf(const std::vector<StraightGlide>& glides,
+                                                   const std::vector<std::size_t>& kept) {
     std::vector<WeightedPoint> points;
-    points.reserve(glides.size());
-    for (const StraightGlide& glide : glides)
-        points.push_back({glide.speed, glide.sink, glide.duration});
+    points.reserve(kept.size());
+    for (const std::size_t i : kept)
+        points.push_back({glides[i].speed, glides[i].sink, glides[i].duration});
     auto outcome = fitWeightedPoints(points);
     if (const auto* refusal = std::get_if<FitRefusal>(&outcome))
         return GlidePolarRefusal{fitRefusalMessage(*refusal)};
     return std::get<WeightedFit>(std::move(outcome));
+}
+
+double residualOf(const StraightGlide& glide, const WeightedFit& fit) {
+    const auto& [a, b, c] = fit.fit.polar;
+    return glide.sink - ((a * glide.speed + b) * glide.speed + c);
+}
+
+// 1.4826 times the median of |residuals|: the standard deviation of
+// normally scattered residuals, which a few far off do not move.
+double robustDeviation(std::vector<double> residuals) {
+    for (double& r : residuals) r = std::fabs(r);
+    const auto middle = residuals.begin() + static_cast<std::ptrdiff_t>(residuals.size() / 2);
+    std::nth_element(residuals.begin(), middle, residuals.end());
+    return 1.4826 * *middle;
+}
+
+}  // namespace
+
+std::variant<GlidePolar, GlidePolarRefusal> glidePolar(const std::vector<StraightGlide>& glides) {
+    std::vector<bool> steep(glides.size(), false);
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < glides.size(); ++i) {
+        steep[i] = glides[i].sink * kSteepestGlide * kKmhPerMs > glides[i].speed;
+        if (!steep[i]) kept.push_back(i);
+    }
+    const std::size_t steepCount = glides.size() - kept.size();
+    if (auto refusal = tooFewOrAlike(glides, kept, steepCount)) return *refusal;
+    auto outcome = fitOf(glides, kept);
+    std::vector<bool> aside = steep;
+    for (int pass = 0; pass < kMostRefits; ++pass) {
+        const auto* fit = std::get_if<WeightedFit>(&outcome);
+        if (!fit) break;
+        std::vector<double> keptResiduals;
+        for (const std::size_t i : kept) keptResiduals.push_back(residualOf(glides[i], *fit));
+        const double limit =
+            std::max(kOutlierDeviations * robustDeviation(keptResiduals), kLeastOutlier);
+        std::vector<bool> next = steep;
+        std::vector<std::size_t> nextKept;
+        for (std::size_t i = 0; i < glides.size(); ++i) {
+            if (steep[i]) continue;
+            next[i] = std::fabs(residualOf(glides[i], *fit)) > limit;
+            if (!next[i]) nextKept.push_back(i);
+        }
+        if (next == aside) break;
+        // Too few kept to fit again: the fit stands on all that are not steep.
+        if (tooFewOrAlike(glides, nextKept, 0)) break;
+        auto refit = fitOf(glides, nextKept);
+        if (!std::holds_alternative<WeightedFit>(refit)) break;
+        aside = std::move(next);
+        kept = std::move(nextKept);
+        outcome = std::move(refit);
+    }
+    if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) return *refusal;
+    GlidePolar result{std::get<WeightedFit>(std::move(outcome)), {}};
+    for (std::size_t i = 0; i < glides.size(); ++i)
+        if (aside[i]) result.setAside.push_back({i, steep[i], residualOf(glides[i], result.fit)});
+    return result;
 }
 
 std::variant<FitPoints, GlidePolarRefusal> glidePolarPoints(const WeightedFit& fit) {

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (refusal->reason.empty()) std::abort();
             continue;
         }
-        const auto& fit = std::get<polar::WeightedFit>(fitted);
+        const auto& fit = std::get<polar::GlidePolar>(fitted).fit;
         if (!std::isfinite(fit.bestGlide.value) || !std::isfinite(fit.minSink.error)) std::abort();
     }
     return 0;

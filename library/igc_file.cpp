@@ -68,7 +68,7 @@ double angleAt(const char* at, char positive, char negative, double most) {
     const long degrees = fixedDigits<degreeDigits>(at);
     const long thousandths = fixedDigits<5>(at + degreeDigits);  // of a minute
     const char hemisphere = at[degreeDigits + 5];
-    if (degrees < 0 || thousandths < 0 || thousandths >= 60000) return kNoNumber;
+    if (degrees < 0 || thousandths < 0 || thousandths > 60000) return kNoNumber;
     if (hemisphere != positive && hemisphere != negative) return kNoNumber;
     const double angle = static_cast<double>(degrees) + static_cast<double>(thousandths) / 60000;
     if (angle > most) return kNoNumber;
@@ -220,7 +220,9 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
         next = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
         if (line.empty()) continue;
-        if (line.front() == 'H' && line.size() >= 5) {
+        if (line.front() == 'A' && log.recorder.empty()) {
+            log.recorder = std::string(withoutBlanksOrTabs(line.substr(1, 3)));
+        } else if (line.front() == 'H' && line.size() >= 5) {
             // HF or HO (or HP from older recorders), then the three-letter code.
             const std::string_view code = line.substr(2, 3);
             if (code == "DTE") log.date = dateOf(line);
@@ -231,27 +233,26 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
         } else if (line.front() == 'B') {
             IgcFix& fix = log.fixes.emplace_back();
             double gnssAltitude = 0;
-            bool usable = readFix(line, extensions, fix, gnssAltitude);
-            if (usable && log.fixes.size() > 1) {
+            if (!readFix(line, extensions, fix, gnssAltitude)) {
+                log.fixes.pop_back();
+                ++log.skippedLines;
+                continue;
+            }
+            if (log.fixes.size() > 1) {
                 const double previous = log.fixes[log.fixes.size() - 2].time;
                 double time = fix.time + day;
                 if (time < previous - kSecondsADay / 2) {
                     day += kSecondsADay;
                     time += kSecondsADay;
                 }
-                usable = time >= previous;
                 fix.time = time;
                 // Another fix of the same second cannot be placed in time:
                 // the first of the second stands for it.
-                if (time == previous) {
+                if (time <= previous) {
                     log.fixes.pop_back();
+                    if (time < previous) ++log.outOfOrderLines;
                     continue;
                 }
-            }
-            if (!usable) {
-                log.fixes.pop_back();
-                ++log.skippedLines;
-                continue;
             }
             pressureSeen = pressureSeen || fix.altitude != 0;
             gnss.push_back(gnssAltitude);

@@ -24,7 +24,8 @@ namespace polar {
 // extensions is about 10 MiB.
 inline constexpr std::size_t kIgcFileLimit = 64 * 1024 * 1024;
 
-// One fix of a B record.
+// One fix of a B record. A latitude or longitude whose minutes read 60.000,
+// as some recorders write at a degree's edge, is the next degree.
 struct IgcFix {
     // s after midnight UTC of the first fix's day: a fix whose time of day
     // lies more than half a day before the one before it is on the next day.
@@ -41,6 +42,7 @@ struct IgcFix {
 };
 
 struct IgcLog {
+    std::string recorder;      // the maker's code: the three letters after the A record's 'A'
     std::string date;          // HFDTE: DDMMYY as written, empty when missing
     std::string gliderType;    // HFGTY, the text after ':'
     std::string registration;  // HFGID, the text after ':'
@@ -48,9 +50,10 @@ struct IgcLog {
     // writing faster, or repeating a fix) only the first.
     std::vector<IgcFix> fixes;
     bool gnssAltitude = false;  // the altitudes are GNSS altitudes
-    // B lines skipped: too short, a field that is no number or out of range,
-    // or a time before the fix before it (not a new day).
+    // B lines skipped: too short, or a field that is no number or out of range.
     std::size_t skippedLines = 0;
+    // B lines skipped for a time before the fix before them (not a new day).
+    std::size_t outOfOrderLines = 0;
 };
 
 struct IgcProblem {

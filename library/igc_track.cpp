@@ -1,13 +1,21 @@
 #include "igc_track.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace polar {
 namespace {
 
-bool airspeedLogged(const IgcLog& log) {
+bool airspeedColumn(const IgcLog& log) {
     return std::any_of(log.fixes.begin(), log.fixes.end(), [](const IgcFix& fix) {
         return fix.trueAirspeed.has_value() || fix.indicatedAirspeed.has_value();
+    });
+}
+
+// Whether a fix of the track reads a flying airspeed.
+bool airspeedFlying(const std::vector<TrackFix>& track) {
+    return std::any_of(track.begin(), track.end(), [](const TrackFix& fix) {
+        return fix.airspeed && *fix.airspeed >= kLeastAirspeed;
     });
 }
 
@@ -37,7 +45,10 @@ std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoi
     const std::vector<TrackFix> track = trackOf(log);
     const std::vector<double> cosines = latitudeCosines(track);
     LogGlides found;
-    const bool logged = airspeedLogged(log);
+    const bool logged = airspeedFlying(track);
+    found.airspeedNeverFlying = !logged && airspeedColumn(log);
+    if (choice == AirspeedChoice::Tas && found.airspeedNeverFlying)
+        return std::string("has no logged airspeed: its airspeed column never reads 30 km/h or more");
     if (choice == AirspeedChoice::Tas && !logged)
         return std::string("has no logged airspeed (TAS or IAS)");
     if (choice == AirspeedChoice::Tas || (choice == AirspeedChoice::Auto && logged)) {
@@ -49,8 +60,11 @@ std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoi
         else if (choice == AirspeedChoice::Wind)
             return std::string("has no whole circle to tell the wind by");
     }
-    found.glides = straightGlides(track, cosines, found.source,
-                                  found.wind ? found.wind->wind : WindVelocity{});
+    GlideSearch search = findGlides(track, cosines, found.source,
+                                    found.wind ? found.wind->wind : WindVelocity{});
+    found.glides = std::move(search.glides);
+    found.leftOut = search.leftOut;
+    found.medianSpacing = search.medianSpacing;
     return found;
 }
 

@@ -19,8 +19,9 @@ inline constexpr int kEngineNoise = 500;
 
 // What the user asked for with --airspeed.
 enum class AirspeedChoice {
-    Auto,    // the logged airspeed when there is one, else Wind when the log
-             // has whole circles, else the ground speed
+    Auto,    // the logged airspeed when there is one (a column that never reads
+             // kLeastAirspeed is none), else Wind when the log has whole
+             // circles, else the ground speed
     Tas,     // the logged airspeed: TAS, or IAS made true at the pressure altitude
     Ground,  // the ground speed
     Wind,    // the ground speed less the wind of the log's circles
@@ -35,11 +36,17 @@ struct LogGlides {
     AirspeedSource source = AirspeedSource::Ground;
     std::optional<CircleWind> wind;  // with AirspeedSource::Wind
     std::vector<StraightGlide> glides;
+    LeftOutCounts leftOut{};   // the stretches left out, by the first rule failed
+    double medianSpacing = 0;  // s between fixes
+    // The log has an airspeed column that never reads kLeastAirspeed (a
+    // sensor not connected writes zeros): it counts as none.
+    bool airspeedNeverFlying = false;
 };
 
 // The straight glides of the log with the airspeed of the choice; the
 // reason when the log has no logged airspeed for Tas ("has no logged
-// airspeed (TAS or IAS)") or no whole circle for Wind ("has no whole circle
+// airspeed (TAS or IAS)", or "has no logged airspeed: its airspeed column
+// never reads 30 km/h or more") or no whole circle for Wind ("has no whole circle
 // to tell the wind by").
 std::variant<LogGlides, std::string> glidesOfLog(const IgcLog& log, AirspeedChoice choice);
 
