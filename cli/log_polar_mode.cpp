@@ -73,7 +73,8 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
         if (!command.csv)
             output.write(
-                logGlidesText(logs, command.airspeed, command.flight.units, decimalSeparator));
+                logGlidesText(logs, command.airspeed, command.flight.units, decimalSeparator) +
+                speedBandsText(refusal->bands, command.flight.units, decimalSeparator));
         output.message("glimra: the flight logs give no polar: " + refusal->reason);
         return kSomeFileFailed;
     }

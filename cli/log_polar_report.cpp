@@ -349,6 +349,30 @@ std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice cho
            fitReportText(report, decimalSeparator) + bandText(polar.fit, decimalSeparator);
 }
 
+std::string speedBandsText(const std::vector<SpeedBandSink>& bands, Units units,
+                           char decimalSeparator) {
+    if (bands.empty()) return {};
+    const std::string speedTitle = columnHeader("Speeds", speedLabel(units));
+    const std::string sinkTitle = columnHeader("Mean sink", verticalSpeedLabel(units));
+    std::vector<std::string> speeds;
+    std::size_t speedWidth = displayWidth(speedTitle);
+    for (const SpeedBandSink& band : bands) {
+        speeds.push_back(speedTextOfKmh(band.low, units, decimalSeparator) + " to " +
+                         speedTextOfKmh(band.low + kSpeedBandWidth, units, decimalSeparator));
+        speedWidth = std::max(speedWidth, displayWidth(speeds.back()));
+    }
+    std::string text = "Mean sink by speed, of the glides kept (each by its seconds)\n  " +
+                       padLeft(speedTitle, speedWidth) + "  " + sinkTitle + "  Glides\n";
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const SpeedBandSink& band = bands[i];
+        text += "  " + padLeft(speeds[i], speedWidth) + "  " +
+                padLeft(verticalSpeedText(band.sink, units, decimalSeparator, Detail::Fine),
+                        displayWidth(sinkTitle)) +
+                "  " + padLeft(std::to_string(band.glides), 6) + "\n";
+    }
+    return text + "\n";
+}
+
 std::string logGlidesCsv(const std::vector<FileGlides>& logs) {
     std::string csv = "file,start,seconds,speed,sink,airspeed_source\r\n";
     for (const FileGlides& log : logs)

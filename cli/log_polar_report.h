@@ -84,6 +84,12 @@ std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice ch
 std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
                          const FitReport& report, const GlidePolar& polar, char decimalSeparator);
 
+// What glides that give no polar show: the mean sink of each band of
+// speeds, with the glides in it, speeds and sinks in `units`; empty
+// without bands.
+std::string speedBandsText(const std::vector<SpeedBandSink>& bands, Units units,
+                           char decimalSeparator);
+
 // The glides as CSV rows under their header, CR LF, "." as the decimal point.
 std::string logGlidesCsv(const std::vector<FileGlides>& logs);
 

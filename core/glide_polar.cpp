@@ -24,7 +24,8 @@ std::optional<GlidePolarRefusal> tooFewOrAlike(const std::vector<StraightGlide>&
                                                      : "only " + std::to_string(kept.size()) +
                                                            " straight glides were found";
         return GlidePolarRefusal{found + aside + ": a polar needs at least " +
-                                 std::to_string(kFewestGlides)};
+                                 std::to_string(kFewestGlides),
+                                 {}};
     }
     const auto [slowest, fastest] =
         std::minmax_element(kept.begin(), kept.end(), [&](std::size_t g, std::size_t h) {
@@ -37,7 +38,8 @@ std::optional<GlidePolarRefusal> tooFewOrAlike(const std::vector<StraightGlide>&
                                  formatNumber(high - low, "0.0", '.') + " km/h (" +
                                  formatNumber(low, "0.0", '.') + " to " +
                                  formatNumber(high, "0.0", '.') + ")" + aside +
-                                 ": a polar needs at least 30 km/h"};
+                                 ": a polar needs at least 30 km/h",
+                                 {}};
     return std::nullopt;
 }
 
@@ -49,7 +51,7 @@ std::variant<WeightedFit, GlidePolarRefusal> fitOf(const std::vector<StraightGli
         points.push_back({glides[i].speed, glides[i].sink, glides[i].duration});
     auto outcome = fitWeightedPoints(points);
     if (const auto* refusal = std::get_if<FitRefusal>(&outcome))
-        return GlidePolarRefusal{fitRefusalMessage(*refusal)};
+        return GlidePolarRefusal{fitRefusalMessage(*refusal), {}};
     return std::get<WeightedFit>(std::move(outcome));
 }
 
@@ -65,6 +67,52 @@ double robustDeviation(std::vector<double> residuals) {
     const auto middle = residuals.begin() + static_cast<std::ptrdiff_t>(residuals.size() / 2);
     std::nth_element(residuals.begin(), middle, residuals.end());
     return 1.4826 * *middle;
+}
+
+// Why the fit of glides flown from `low` to `high` km/h shows no polar, or nothing.
+std::optional<std::string> cannotShow(const WeightedFit& fit, double low, double high) {
+    const auto& [a, b, c] = fit.fit.polar;
+    const double bestGlideSpeed = std::sqrt(c / a);
+    const double minimumSinkSpeed = -b / (2 * a);
+    const auto kmh = [](double speed) { return formatNumber(speed, "0.0", '.') + " km/h"; };
+    const std::string flown = "they fly " + formatNumber(low, "0.0", '.') + " to " + kmh(high);
+    if (bestGlideSpeed < low || bestGlideSpeed > high)
+        return flown + ", and the best glide lies at " + kmh(bestGlideSpeed) +
+               ", outside them";
+    if (minimumSinkSpeed < low - kMostMinimumSinkBelow)
+        return flown + ", and the minimum sink lies at " + kmh(minimumSinkSpeed) +
+               ", more than 15 km/h below them";
+    if (fit.bestGlide.error > kWidestGlideBand * fit.bestGlide.value)
+        return flown + ", and the best glide band, ±" +
+               formatNumber(fit.bestGlide.error, "0.00", '.') + ", is wider than ±10 % of " +
+               formatNumber(fit.bestGlide.value, "0.0", '.');
+    if (fit.minSink.error > kWidestSinkBand)
+        return flown + ", and the minimum sink band, ±" +
+               formatNumber(fit.minSink.error, "0.000", '.') + " m/s, is wider than ±0.1 m/s";
+    return std::nullopt;
+}
+
+std::vector<SpeedBandSink> bandsOf(const std::vector<StraightGlide>& glides,
+                                   const std::vector<std::size_t>& kept) {
+    std::vector<SpeedBandSink> bands;
+    std::vector<double> seconds;
+    for (const std::size_t i : kept) {
+        const double low = std::floor(glides[i].speed / kSpeedBandWidth) * kSpeedBandWidth;
+        auto band = std::find_if(bands.begin(), bands.end(),
+                                 [low](const SpeedBandSink& b) { return b.low == low; });
+        if (band == bands.end()) {
+            band = bands.insert(bands.end(), {low, 0, 0});
+            seconds.push_back(0);
+        }
+        const auto at = static_cast<std::size_t>(band - bands.begin());
+        band->sink += glides[i].sink * glides[i].duration;
+        seconds[at] += glides[i].duration;
+        ++band->glides;
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) bands[i].sink /= seconds[i];
+    std::sort(bands.begin(), bands.end(),
+              [](const SpeedBandSink& p, const SpeedBandSink& q) { return p.low < q.low; });
+    return bands;
 }
 
 }  // namespace
@@ -103,8 +151,15 @@ std::variant<GlidePolar, GlidePolarRefusal> glidePolar(const std::vector<Straigh
         kept = std::move(nextKept);
         outcome = std::move(refit);
     }
-    if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) return *refusal;
+    // A fit that is no polar: what the glides do show all the same.
+    if (auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
+        refusal->bands = bandsOf(glides, kept);
+        return *refusal;
+    }
     GlidePolar result{std::get<WeightedFit>(std::move(outcome)), {}};
+    if (const auto why = cannotShow(result.fit, result.fit.fit.lowestSpeed,
+                                    result.fit.fit.highestSpeed))
+        return GlidePolarRefusal{"the glides cannot show a polar: " + *why, bandsOf(glides, kept)};
     for (std::size_t i = 0; i < glides.size(); ++i)
         if (aside[i]) result.setAside.push_back({i, steep[i], residualOf(glides[i], result.fit)});
     return result;
@@ -117,10 +172,11 @@ std::variant<FitPoints, GlidePolarRefusal> glidePolarPoints(const WeightedFit& f
         return GlidePolarRefusal{"the best glide lies at " +
                                  formatNumber(spanned.lowestSpeed, "0.0", '.') +
                                  " km/h, not below the fastest glide's " +
-                                 formatNumber(spanned.highestSpeed, "0.0", '.') + " km/h"};
+                                 formatNumber(spanned.highestSpeed, "0.0", '.') + " km/h",
+                                 {}};
     auto points = fitPoints(spanned);
     if (const auto* refusal = std::get_if<FitPointsRefusal>(&points))
-        return GlidePolarRefusal{fitPointsRefusalMessage(*refusal)};
+        return GlidePolarRefusal{fitPointsRefusalMessage(*refusal), {}};
     return std::get<FitPoints>(std::move(points));
 }
 

@@ -47,15 +47,42 @@ struct GlidePolar {
     std::vector<SetAsideGlide> setAside;
 };
 
+// Glides that cannot show a polar give none: cross-country glides at cruise
+// speeds through moving air fit a curve no glider flies. The fit of the
+// glides kept is refused when its best-glide speed lies outside the speeds
+// flown, its minimum sink lies more than kMostMinimumSinkBelow under the
+// slowest glide (a little under keeps the polar, with its warning), or a
+// band is wider than ±kWidestGlideBand of the best glide or
+// ±kWidestSinkBand.
+inline constexpr double kMostMinimumSinkBelow = 15;  // km/h
+inline constexpr double kWidestGlideBand = 0.10;     // a share of the best glide ratio
+inline constexpr double kWidestSinkBand = 0.1;       // m/s
+// What such glides do show: their mean sink in bands of this width.
+inline constexpr double kSpeedBandWidth = 10;  // km/h
+
+// The mean sink of the glides kept whose speeds lie in [low, low + kSpeedBandWidth).
+struct SpeedBandSink {
+    double low = 0;   // km/h, a multiple of kSpeedBandWidth
+    double sink = 0;  // m/s, each glide weighted by its seconds
+    std::size_t glides = 0;
+};
+
 // Why the glides give no polar, in the user's words, e.g. "only 3 straight
-// glides were found: a polar needs at least 5".
+// glides were found: a polar needs at least 5"; for glides that cannot show
+// one, what they do show.
 struct GlidePolarRefusal {
     std::string reason;
+    // What glides enough to fit show when their fit is no polar or they
+    // cannot show one; empty for too few glides or too narrow a band of speeds.
+    std::vector<SpeedBandSink> bands;
 };
 
 // The fit through (speed, sink) of the glides kept, each weighted by its
 // duration. Refused when fewer than kFewestGlides glides are kept or their
-// speeds span less than kNarrowestSpeedRange, or the fit is no polar.
+// speeds span less than kNarrowestSpeedRange, the fit is no polar, or the
+// glides cannot show one (see kMostMinimumSinkBelow), e.g. "the glides
+// cannot show a polar: they fly 94.6 to 178.2 km/h, and the best glide
+// band, ±3.84, is wider than ±10 % of 36.9".
 std::variant<GlidePolar, GlidePolarRefusal> glidePolar(const std::vector<StraightGlide>& glides);
 
 // The three points of a polar file written from the glides' fit: V1 the

@@ -307,7 +307,9 @@ void LogPolarDialog::work() {
     if (const auto warning = mixedTypesWarning(logs_)) notes.push_back("Warning: " + *warning + ".");
     const auto outcome = glidePolar(glidesOfLogs(logs_));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        report_->setPlainText(qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_)));
+        report_->setPlainText(qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_) +
+                                    speedBandsText(refusal->bands, kMetricUnits,
+                                                   decimalSeparator_)));
         status_->setText(noteText());
         showRefusal(qText("The flight logs give no polar: " + refusal->reason + "."));
         return;

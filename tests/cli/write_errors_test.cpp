@@ -13,7 +13,8 @@ namespace {
 
 using namespace testing;
 
-const std::string kSample = "Sample\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+// Its minimum sink, at 71.5 km/h, lies within its points: --summary notes nothing.
+const std::string kSample = "Sample\r\n70\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
 const std::string kPlr = "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n";
 
 struct Sink {

@@ -305,6 +305,57 @@ TEST(LogPolar, RefusesTooFewOrTooAlikeGlides) {
     }
 }
 
+// Cross-country glides, all at cruise speeds through air rising and sinking
+// by 0.4 m/s, cannot show a polar: none is given, and their mean sinks by
+// speed are.
+TEST(LogPolar, GivesNoPolarFromGlidesThatCannotShowOne) {
+    FlightLogMaker maker({});
+    maker.stand(30);
+    maker.climb(120, 3, 500);
+    const double speeds[] = {131, 146, 161, 176, 191, 136, 151, 166};
+    double lift = 0.4;
+    for (const double speed : speeds) {
+        maker.turn(180, 12);
+        maker.changeSpeed(speed, 12);
+        maker.glideInLift(speed, lift, 60);
+        lift = -lift;
+    }
+    const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Ground);
+    EXPECT_EQ(result.glides, 8u);
+    const auto* refusal = std::get_if<GlidePolarRefusal>(&result.polar);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason.rfind("only", 0), std::string::npos) << refusal->reason;
+    // 130 to 140 km/h: 131 in lift, 0.00017·131² − 0.0244·131 + 1.47 − 0.4 = 0.791 m/s,
+    // and 136 in sink, 1.296 + 0.4 = 1.696 m/s, alike in seconds.
+    ASSERT_FALSE(refusal->bands.empty());
+    EXPECT_EQ(refusal->bands.front().low, 130);
+    EXPECT_EQ(refusal->bands.front().glides, 2u);
+    EXPECT_NEAR(refusal->bands.front().sink, (0.791 + 1.696) / 2, 0.03);
+    EXPECT_EQ(refusal->bands.back().low, 190);
+}
+
+// Glides exactly on the polar, but none slower than 100 km/h: its best glide,
+// at √(1.47 / 0.00017) = 93.0 km/h, lies outside the speeds flown.
+TEST(LogPolar, GivesNoPolarWhereTheBestGlideLiesOutsideTheSpeedsFlown) {
+    std::vector<StraightGlide> glides;
+    for (double speed = 100; speed <= 170; speed += 10) {
+        StraightGlide glide;
+        glide.speed = speed;
+        glide.sink = (0.00017 * speed - 0.0244) * speed + 1.47;
+        glide.duration = 60;
+        glides.push_back(glide);
+    }
+    const auto polar = glidePolar(glides);
+    const auto* refusal = std::get_if<GlidePolarRefusal>(&polar);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason,
+              "the glides cannot show a polar: they fly 100.0 to 170.0 km/h, and the best glide "
+              "lies at 93.0 km/h, outside them");
+    ASSERT_EQ(refusal->bands.size(), 8u);
+    EXPECT_EQ(refusal->bands[0].low, 100);
+    EXPECT_NEAR(refusal->bands[0].sink, 0.73, 1e-9);  // 1.7 − 2.44 + 1.47
+}
+
 TEST(LogPolar, AsksForTasOnlyWhereItIsLogged) {
     FlightLogMaker maker({});
     maker.glide(100, 30);
