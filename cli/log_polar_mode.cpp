@@ -68,7 +68,8 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     const std::vector<FileGlides>& logs = usable.logs;
     if (logs.empty()) return kSomeFileFailed;
 
-    if (const auto warning = mixedTypesWarning(logs)) output.message("glimra: warning: " + *warning);
+    if (const auto warning = mixedTypesWarning(logs))
+        output.message("glimra: warning: " + *warning);
     const auto outcome = glidePolar(glidesOfLogs(logs));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
         if (!command.csv)

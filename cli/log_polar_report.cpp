@@ -19,8 +19,20 @@ std::string sourceWord(AirspeedSource source) {
         case AirspeedSource::Logged: return "tas";
         case AirspeedSource::Ground: return "ground";
         case AirspeedSource::Wind: return "wind";
+        case AirspeedSource::LoggedWind: return "logged-wind";
     }
     return "ground";
+}
+
+// A wind (m/s where the air moves to) as "26.0 km/h from 200°", in km/h
+// whatever the units chosen.
+std::string windText(const WindVelocity& velocity, char decimalSeparator) {
+    CircleWind wind;  // for its speed and direction
+    wind.wind = velocity;
+    return withUnit(speedTextOfKmh(wind.speed(), kMetricUnits, decimalSeparator),
+                    speedLabel(kMetricUnits)) +
+           " from " +
+           withUnit(angleText(wind.from(), decimalSeparator, Detail::Label), angleLabel());
 }
 
 std::string sourceText(const FileGlides& log, AirspeedChoice choice, char decimalSeparator) {
@@ -34,28 +46,30 @@ std::string sourceText(const FileGlides& log, AirspeedChoice choice, char decima
                        ? "ground speed (auto: the logged airspeed never reads 30 km/h or more, "
                          "no circles)"
                        : "ground speed (auto: none logged, no circles)";
+        case AirspeedSource::LoggedWind: {
+            std::string text = "ground speed less the wind its recorder logged, " +
+                               windText(*log.loggerWind, decimalSeparator) + " on average";
+            if (log.wind)
+                text += "; the wind of " + std::to_string(log.wind->circles) + " circle" +
+                        (log.wind->circles == 1 ? "" : "s") + ": " +
+                        windText(log.wind->wind, decimalSeparator);
+            return text + (choice == AirspeedChoice::Auto ? " (auto)" : "");
+        }
         case AirspeedSource::Wind: break;
     }
     const CircleWind& wind = *log.wind;
-    // The wind as the circles gave it, in km/h whatever the units chosen.
-    const std::string speed = withUnit(speedTextOfKmh(wind.speed(), kMetricUnits, decimalSeparator),
-                                       speedLabel(kMetricUnits));
-    const std::string from =
-        withUnit(angleText(wind.from(), decimalSeparator, Detail::Label), angleLabel());
     return "ground speed less the wind of " + std::to_string(wind.circles) + " circle" +
-           (wind.circles == 1 ? "" : "s") + ", " + speed + " from " + from +
+           (wind.circles == 1 ? "" : "s") + ", " + windText(wind.wind, decimalSeparator) +
            (choice != AirspeedChoice::Auto ? ""
-            : log.airspeedNeverFlying
-                ? " (auto: the logged airspeed never reads 30 km/h or more)"
-                : " (auto)");
+            : log.airspeedNeverFlying ? " (auto: the logged airspeed never reads 30 km/h or more)"
+                                      : " (auto)");
 }
 
 // A span of time, H:MM:SS.
 std::string spanText(double seconds) {
     const auto whole = std::max(0L, static_cast<long>(std::lround(seconds)));
     char text[32];
-    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
-                  whole % 60);
+    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
 }
 
@@ -66,13 +80,12 @@ constexpr const char* kRuleWords[kGlideRules] = {
 // What the log is and what was left out of it, the lines under its entry.
 std::string factsText(const FileGlides& log, std::optional<std::size_t> setAside) {
     const LogFacts& facts = log.facts;
-    std::string text = "    recorder " + (facts.recorder.empty() ? "unknown" : facts.recorder) +
-                       ", " + std::to_string(facts.fixes) + (facts.fixes == 1 ? " fix" : " fixes") +
-                       " over " + spanText(facts.span) + ", median spacing " +
-                       fixed(log.medianSpacing, 0) + " s, heights: " +
-                       (facts.gnssAltitude ? "GPS (the pressure altitude is all zeros)"
-                                           : "pressure") +
-                       "\n    stretches left out, by the first rule failed:";
+    std::string text =
+        "    recorder " + (facts.recorder.empty() ? "unknown" : facts.recorder) + ", " +
+        std::to_string(facts.fixes) + (facts.fixes == 1 ? " fix" : " fixes") + " over " +
+        spanText(facts.span) + ", median spacing " + fixed(log.medianSpacing, 0) + " s, heights: " +
+        (facts.gnssAltitude ? "GPS (the pressure altitude is all zeros)" : "pressure") +
+        "\n    stretches left out, by the first rule failed:";
     for (std::size_t rule = 0; rule < kGlideRules; ++rule)
         text += std::string(rule == 0 ? " " : ", ") + kRuleWords[rule] + " " +
                 std::to_string(log.leftOut[rule]);
@@ -170,9 +183,9 @@ std::string setAsideText(const std::vector<FileGlides>& logs, const GlidePolar& 
                     padLeft(verticalSpeedText(glide.sink, units, decimalSeparator, Detail::Fine),
                             displayWidth(sinkTitle)) +
                     "  " +
-                    padLeft(verticalSpeedText(aside->residual, units, decimalSeparator,
-                                              Detail::Fine),
-                            displayWidth(residualTitle)) +
+                    padLeft(
+                        verticalSpeedText(aside->residual, units, decimalSeparator, Detail::Fine),
+                        displayWidth(residualTitle)) +
                     "  " + (aside->steep ? "steep" : "moving air") + "\n";
                 ++aside;
             }
@@ -211,7 +224,7 @@ UsableLogs usableLogs(std::vector<LogOutcome> outcomes, const std::vector<std::s
         }
         LogGlides& found = std::get<LogGlides>(log.glides);
         usable.logs.push_back({file, log.gliderType, found.source, found.wind,
-                               std::move(found.glides), log.facts, found.leftOut,
+                               std::move(found.glides), log.facts, found.loggerWind, found.leftOut,
                                found.medianSpacing, found.airspeedNeverFlying});
     }
     return usable;
@@ -248,9 +261,8 @@ std::vector<TypeGlides> typesOf(const std::vector<FileGlides>& logs) {
     for (const FileGlides& log : logs) {
         if (log.gliderType.empty()) continue;
         const std::string key = typeKey(log.gliderType);
-        auto known = std::find_if(types.begin(), types.end(), [&](const TypeGlides& t) {
-            return typeKey(t.type) == key;
-        });
+        auto known = std::find_if(types.begin(), types.end(),
+                                  [&](const TypeGlides& t) { return typeKey(t.type) == key; });
         if (known == types.end()) known = types.insert(types.end(), {log.gliderType, 0});
         known->glides += log.glides.size();
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/circle_wind.h"
-#include "core/glide_polar.h"
 #include "core/flight_units.h"
+#include "core/glide_polar.h"
 #include "core/straight_glides.h"
 #include "core/weighted_fit.h"
 #include "diagram/fit_picture.h"
@@ -27,9 +27,10 @@ struct FileGlides {
     std::string file;  // as the user gave or picked it
     std::string gliderType;
     AirspeedSource source = AirspeedSource::Ground;
-    std::optional<CircleWind> wind;  // with AirspeedSource::Wind
+    std::optional<CircleWind> wind;  // LogGlides::wind
     std::vector<StraightGlide> glides;
     LogFacts facts;
+    std::optional<WindVelocity> loggerWind;  // LogGlides::loggerWind
     LeftOutCounts leftOut{};   // the stretches of the log left out, by the first rule failed
     double medianSpacing = 0;  // s
     bool airspeedNeverFlying = false;  // LogGlides::airspeedNeverFlying

@@ -23,23 +23,20 @@ std::optional<GlidePolarRefusal> tooFewOrAlike(const std::vector<StraightGlide>&
                                   : kept.size() == 1 ? "only 1 straight glide was found"
                                                      : "only " + std::to_string(kept.size()) +
                                                            " straight glides were found";
-        return GlidePolarRefusal{found + aside + ": a polar needs at least " +
-                                 std::to_string(kFewestGlides),
-                                 {}};
+        return GlidePolarRefusal{
+            found + aside + ": a polar needs at least " + std::to_string(kFewestGlides), {}};
     }
-    const auto [slowest, fastest] =
-        std::minmax_element(kept.begin(), kept.end(), [&](std::size_t g, std::size_t h) {
-            return glides[g].speed < glides[h].speed;
-        });
+    const auto [slowest, fastest] = std::minmax_element(
+        kept.begin(), kept.end(),
+        [&](std::size_t g, std::size_t h) { return glides[g].speed < glides[h].speed; });
     const double low = glides[*slowest].speed;
     const double high = glides[*fastest].speed;
     if (high - low < kNarrowestSpeedRange)
-        return GlidePolarRefusal{"the glides' speeds span only " +
-                                 formatNumber(high - low, "0.0", '.') + " km/h (" +
-                                 formatNumber(low, "0.0", '.') + " to " +
-                                 formatNumber(high, "0.0", '.') + ")" + aside +
-                                 ": a polar needs at least 30 km/h",
-                                 {}};
+        return GlidePolarRefusal{
+            "the glides' speeds span only " + formatNumber(high - low, "0.0", '.') + " km/h (" +
+                formatNumber(low, "0.0", '.') + " to " + formatNumber(high, "0.0", '.') + ")" +
+                aside + ": a polar needs at least 30 km/h",
+            {}};
     return std::nullopt;
 }
 
@@ -77,8 +74,7 @@ std::optional<std::string> cannotShow(const WeightedFit& fit, double low, double
     const auto kmh = [](double speed) { return formatNumber(speed, "0.0", '.') + " km/h"; };
     const std::string flown = "they fly " + formatNumber(low, "0.0", '.') + " to " + kmh(high);
     if (bestGlideSpeed < low || bestGlideSpeed > high)
-        return flown + ", and the best glide lies at " + kmh(bestGlideSpeed) +
-               ", outside them";
+        return flown + ", and the best glide lies at " + kmh(bestGlideSpeed) + ", outside them";
     if (minimumSinkSpeed < low - kMostMinimumSinkBelow)
         return flown + ", and the minimum sink lies at " + kmh(minimumSinkSpeed) +
                ", more than 15 km/h below them";
@@ -157,8 +153,8 @@ std::variant<GlidePolar, GlidePolarRefusal> glidePolar(const std::vector<Straigh
         return *refusal;
     }
     GlidePolar result{std::get<WeightedFit>(std::move(outcome)), {}};
-    if (const auto why = cannotShow(result.fit, result.fit.fit.lowestSpeed,
-                                    result.fit.fit.highestSpeed))
+    if (const auto why =
+            cannotShow(result.fit, result.fit.fit.lowestSpeed, result.fit.fit.highestSpeed))
         return GlidePolarRefusal{"the glides cannot show a polar: " + *why, bandsOf(glides, kept)};
     for (std::size_t i = 0; i < glides.size(); ++i)
         if (aside[i]) result.setAside.push_back({i, steep[i], residualOf(glides[i], result.fit)});
@@ -170,9 +166,9 @@ std::variant<FitPoints, GlidePolarRefusal> glidePolarPoints(const WeightedFit& f
     spanned.lowestSpeed = std::sqrt(fit.fit.polar.c / fit.fit.polar.a);
     if (!(spanned.lowestSpeed < spanned.highestSpeed))
         return GlidePolarRefusal{"the best glide lies at " +
-                                 formatNumber(spanned.lowestSpeed, "0.0", '.') +
-                                 " km/h, not below the fastest glide's " +
-                                 formatNumber(spanned.highestSpeed, "0.0", '.') + " km/h",
+                                     formatNumber(spanned.lowestSpeed, "0.0", '.') +
+                                     " km/h, not below the fastest glide's " +
+                                     formatNumber(spanned.highestSpeed, "0.0", '.') + " km/h",
                                  {}};
     auto points = fitPoints(spanned);
     if (const auto* refusal = std::get_if<FitPointsRefusal>(&points))

@@ -70,6 +70,9 @@ std::vector<Motion> motionsOf(const std::vector<TrackFix>& track,
             motion.airspeed = *track[i].airspeed;
         } else if (source == AirspeedSource::Wind) {
             motion.airspeed = length(throughTheAir(motion.velocity, wind)) * kKmhPerMs;
+        } else if (source == AirspeedSource::LoggedWind) {
+            if (!track[i].wind) continue;
+            motion.airspeed = length(throughTheAir(motion.velocity, *track[i].wind)) * kKmhPerMs;
         } else {
             motion.airspeed = motion.groundSpeed;
         }
@@ -190,10 +193,20 @@ StraightGlide glideOf(const std::vector<TrackFix>& track, const std::vector<Moti
     // to the positions' resolution over the whole glide.
     const Vector way = displacement(track[first], track[last]);
     const Vector velocity{way.east / glide.duration, way.north / glide.duration};
-    const double meanSpeed = source == AirspeedSource::Ground ? length(velocity)
-                             : source == AirspeedSource::Wind
-                                 ? length(throughTheAir(velocity, wind))
-                                 : sumSpeeds / static_cast<double>(speeds.size());
+    // The recorder's wind over the glide: the mean of its fixes'.
+    WindVelocity logged;
+    if (source == AirspeedSource::LoggedWind) {
+        const auto fixes = static_cast<double>(last - first + 1);
+        for (std::size_t i = first; i <= last; ++i) {
+            logged.east += track[i].wind->east / fixes;
+            logged.north += track[i].wind->north / fixes;
+        }
+    }
+    const double meanSpeed =
+        source == AirspeedSource::Ground       ? length(velocity)
+        : source == AirspeedSource::Wind       ? length(throughTheAir(velocity, wind))
+        : source == AirspeedSource::LoggedWind ? length(throughTheAir(velocity, logged))
+                                               : sumSpeeds / static_cast<double>(speeds.size());
     glide.speed = meanSpeed * kKmhPerMs;
     // The fitted line of the speeds passes through their mean at the glide's mean time.
     double meanTime = 0;
@@ -237,7 +250,8 @@ double medianSpacing(const std::vector<TrackFix>& track) {
     std::vector<double> spacings;
     spacings.reserve(track.size());
     for (std::size_t i = 1; i < track.size(); ++i)
-        if (track[i].time > track[i - 1].time) spacings.push_back(track[i].time - track[i - 1].time);
+        if (track[i].time > track[i - 1].time)
+            spacings.push_back(track[i].time - track[i - 1].time);
     if (spacings.empty()) return 0;
     const auto middle = spacings.begin() + static_cast<std::ptrdiff_t>(spacings.size() / 2);
     std::nth_element(spacings.begin(), middle, spacings.end());

@@ -10,6 +10,12 @@
 
 namespace polar {
 
+// A way or a velocity over the ground.
+struct GroundVector {
+    double east = 0;   // m, or m/s
+    double north = 0;  // m, or m/s
+};
+
 // One fix of a flight's track.
 struct TrackFix {
     double time = 0;                 // s, never falling from one fix to the next
@@ -19,19 +25,18 @@ struct TrackFix {
     std::optional<double> airspeed;  // km/h, true airspeed when one was logged
     bool engineRunning = false;      // the engine noise says an engine runs
     bool usable = true;              // false: the recorder had no 3D fix
+    // m/s, where the air moves to over the ground, as the recorder logged
+    // the wind about the fix's time; nothing when it logged none.
+    std::optional<GroundVector> wind;
 };
 
 // Where a glide's airspeed comes from.
 enum class AirspeedSource {
-    Logged,  // the logged true airspeed (a fix without one ends a glide)
-    Ground,  // the ground speed from the positions: the airspeed in still air
-    Wind,    // the velocity over the ground less a steady wind's
-};
-
-// A way or a velocity over the ground.
-struct GroundVector {
-    double east = 0;   // m, or m/s
-    double north = 0;  // m, or m/s
+    Logged,      // the logged true airspeed (a fix without one ends a glide)
+    Ground,      // the ground speed from the positions: the airspeed in still air
+    Wind,        // the velocity over the ground less a steady wind's
+    LoggedWind,  // the velocity over the ground less the wind the recorder logged
+                 // (TrackFix::wind; a fix without one ends a glide)
 };
 
 // A steady wind: where the air moves to over the ground, m/s.

@@ -82,10 +82,16 @@ struct Extension {
 
 struct Extensions {
     std::optional<Extension> tas, ias, enl;
+    std::optional<Extension> windFrom, windSpeed;  // WDI, WVE of K records
 };
 
+// The extensions after the first `base` bytes of a line.
+Extensions extensionsOf(std::string_view line, std::size_t base);
+
 // "I" NN then NN groups of SSFFCCC; groups that make no sense are left out.
-Extensions extensionsOf(std::string_view line) {
+Extensions extensionsOf(std::string_view line) { return extensionsOf(line, kBaseFixLength); }
+
+Extensions extensionsOf(std::string_view line, std::size_t base) {
     Extensions found;
     const auto count = digitsAt(line, 1, 2);
     if (!count) return found;
@@ -97,14 +103,15 @@ Extensions extensionsOf(std::string_view line) {
         // Extensions lie after the base fix.
         // Extensions lie after the base fix; a column wider than nine digits holds no
         // number of these.
-        if (*first <= static_cast<long>(kBaseFixLength) || *last < *first || *last - *first >= 9)
-            continue;
+        if (*first <= static_cast<long>(base) || *last < *first || *last - *first >= 9) continue;
         const Extension extension{static_cast<std::size_t>(*first - 1),
                                   static_cast<std::size_t>(*last - *first + 1)};
         const std::string_view code = line.substr(at + 4, 3);
         if (code == "TAS") found.tas = extension;
         if (code == "IAS") found.ias = extension;
         if (code == "ENL") found.enl = extension;
+        if (code == "WDI") found.windFrom = extension;
+        if (code == "WVE") found.windSpeed = extension;
     }
     return found;
 }
@@ -206,6 +213,7 @@ private:
 IgcOutcome parseIgcFile(std::string_view bytes) {
     IgcLog log;
     Extensions extensions;
+    Extensions windColumns;  // of K records
     std::vector<double> gnss;
     bool pressureSeen = false;
     double day = 0;  // s added for the days passed
@@ -230,6 +238,24 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
             if (code == "GID") log.registration = headerText(line);
         } else if (line.front() == 'I') {
             extensions = extensionsOf(line);
+        } else if (line.front() == 'J') {
+            // K records: 'K' and the time of day before their extensions.
+            windColumns = extensionsOf(line, 7);
+        } else if (line.front() == 'K' && windColumns.windFrom && windColumns.windSpeed) {
+            const auto hours = digitsAt(line, 1, 2);
+            const auto minutes = digitsAt(line, 3, 2);
+            const auto seconds = digitsAt(line, 5, 2);
+            // A direction's column holds whole degrees, however wide.
+            const auto from =
+                digitsAt(line, windColumns.windFrom->first, windColumns.windFrom->width);
+            const auto speed = speedAt(line, *windColumns.windSpeed);
+            if (hours && minutes && seconds && from && speed && *hours < 24 && *minutes < 60 &&
+                *seconds < 60) {
+                double time = static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds) + day;
+                if (!log.fixes.empty() && time < log.fixes.back().time - kSecondsADay / 2)
+                    time += kSecondsADay;
+                log.winds.push_back({time, static_cast<double>(*from), *speed});
+            }
         } else if (line.front() == 'B') {
             IgcFix& fix = log.fixes.emplace_back();
             double gnssAltitude = 0;

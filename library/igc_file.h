@@ -5,7 +5,8 @@
 // Lines end in CR LF, LF or CR. A line's first letter names its record: A
 // the recorder, H a header, I the extensions of every B record (first and
 // last byte, counted from 1 on the whole line, and a three-letter code), B
-// one fix. Other records (C, E, F, G, J, K, L, ...) are skipped.
+// one fix; J and K the same for the recorder's own wind. Other records (C,
+// E, F, G, L, ...) are skipped.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +42,15 @@ struct IgcFix {
     std::optional<int> engineNoise;           // 0 to 999, extension ENL
 };
 
+// A wind the recorder logged: a K record whose extensions, declared by the
+// J record as the I record declares those of B records, hold WDI (where
+// the wind comes from, degrees) and WVE (its speed, km/h).
+struct IgcWind {
+    double time = 0;   // s, as the fixes' times count them
+    double from = 0;   // degrees
+    double speed = 0;  // km/h
+};
+
 struct IgcLog {
     std::string recorder;      // the maker's code: the three letters after the A record's 'A'
     std::string date;          // HFDTE: DDMMYY as written, empty when missing
@@ -49,7 +59,8 @@ struct IgcLog {
     // In the file's order, times rising: of fixes of one second (a logger
     // writing faster, or repeating a fix) only the first.
     std::vector<IgcFix> fixes;
-    bool gnssAltitude = false;  // the altitudes are GNSS altitudes
+    bool gnssAltitude = false;   // the altitudes are GNSS altitudes
+    std::vector<IgcWind> winds;  // in the file's order
     // B lines skipped: too short, or a field that is no number or out of range.
     std::size_t skippedLines = 0;
     // B lines skipped for a time before the fix before them (not a new day).

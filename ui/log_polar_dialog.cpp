@@ -304,12 +304,13 @@ void LogPolarDialog::work() {
         showRefusal(QStringLiteral("No polar: no log could be used.\n\n") + noteText());
         return;
     }
-    if (const auto warning = mixedTypesWarning(logs_)) notes.push_back("Warning: " + *warning + ".");
+    if (const auto warning = mixedTypesWarning(logs_))
+        notes.push_back("Warning: " + *warning + ".");
     const auto outcome = glidePolar(glidesOfLogs(logs_));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        report_->setPlainText(qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_) +
-                                    speedBandsText(refusal->bands, kMetricUnits,
-                                                   decimalSeparator_)));
+        report_->setPlainText(
+            qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_) +
+                  speedBandsText(refusal->bands, kMetricUnits, decimalSeparator_)));
         status_->setText(noteText());
         showRefusal(qText("The flight logs give no polar: " + refusal->reason + "."));
         return;

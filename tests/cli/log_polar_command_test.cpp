@@ -93,9 +93,9 @@ TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
                                 "airspeed (auto: logged)\n" +
                                 facts +
                                 "\n"
-                            "Straight glides\n"
-                            "  File       Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n"
-                            "  still.igc   10:09:20       86        75.0    0.5964  ground\n",
+                                "Straight glides\n"
+                                "  File       Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n"
+                                "  still.igc   10:09:20       86        75.0    0.5964  ground\n",
                             0),
               0u)
         << run.out;
@@ -157,6 +157,28 @@ TEST(LogPolarCommand, TellsWhatTheLogIsAndWhatTheFitSetAside) {
     EXPECT_NEAR(numberAfter(run.out, "Minimum sink band "), kMinimumSink, 0.02);
 }
 
+// The recorder's own wind is taken by auto and named, with the circles'
+// beside it; --airspeed logged-wind asks for it.
+TEST(LogPolarCommand, NamesTheWindTheRecorderLoggedBesideTheCircles) {
+    TempDir dir;
+    FlightLogMaker::Setup windy;
+    windy.windSpeed = 20;
+    windy.windFrom = 240;
+    windy.logWind = true;
+    FlightLogMaker maker(windy);
+    flyGlides(maker, 4);
+    writeBytes(dir / "k.igc", maker.bytes());
+    for (const char* choice : {"auto", "logged-wind"}) {
+        const auto run = runProgram({"--log-polar", "--airspeed", choice, "k.igc"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("airspeed: ground speed less the wind its recorder logged, 20.0 "
+                               "km/h from 240° on average; the wind of 4 circles: "),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(countOf(run.out, "  logged-wind\n"), 8u) << run.out;
+    }
+}
+
 TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
     TempDir dir;
     FlightLogMaker::Setup windy;
@@ -212,9 +234,11 @@ TEST(LogPolarCommand, CountsALogGivenTwiceOnce) {
                                       ": note: the same log as still.igc, counted once\n",
                                   0),
                   0u)
-            << c.what << "\n" << twice.err;
+            << c.what << "\n"
+            << twice.err;
         EXPECT_NE(twice.out.find("\nClub Trainer\n  Points            8\n"), std::string::npos)
-            << c.what << "\n" << twice.out;
+            << c.what << "\n"
+            << twice.out;
         EXPECT_EQ(twice.out, once.out) << c.what;
     }
     // A log of the same size but other bytes counts.

@@ -13,8 +13,7 @@ namespace {
 
 using namespace testing;
 
-// Its minimum sink, at 71.5 km/h, lies within its points: --summary notes nothing.
-const std::string kSample = "Sample\r\n70\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
+const std::string kSample = "Sample\r\n90\r\n130\r\n180\r\n0.62\r\n1.05\r\n2.10\r\n350\r\n10.5\r\n";
 const std::string kPlr = "325,100,90,-0.62,130,-1.05,180,-2.10,10.5\n";
 
 struct Sink {
@@ -48,7 +47,13 @@ TEST(WriteErrors, EveryModeFailsWhenItsResultsCannotBeWritten) {
             writeBytes(dir / "Glider.plr", kPlr);
             const auto run = runProgram(arguments, dir.path(), "C.UTF-8", sink.output);
             EXPECT_EQ(run.exitCode, 1);
-            EXPECT_EQ(run.err, std::string("glimra: write error: ") + sink.reason + "\n");
+            // --summary notes the sample's minimum sink below its points first.
+            const std::string note =
+                "glimra: Sample.pol: note: minimum sink below the points: fitted, not measured\n";
+            const std::string err = run.err.rfind(note, 0) == 0 && arguments.front() == "--summary"
+                                        ? run.err.substr(note.size())
+                                        : run.err;
+            EXPECT_EQ(err, std::string("glimra: write error: ") + sink.reason + "\n");
         }
     }
 }

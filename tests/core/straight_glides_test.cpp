@@ -57,10 +57,10 @@ TEST(StraightGlides, EndsAGlideWhereItStopsBeingSteady) {
         {"no airspeed logged in the middle",
          [](std::vector<TrackFix>& t) { t[40].airspeed.reset(); }, 2},
         // Fixes a second apart: a gap ends a glide beyond 12 s (kLeastGap), no sooner.
-        {"a gap of 12 s",
-         [](std::vector<TrackFix>& t) { t.erase(t.begin() + 41, t.begin() + 52); }, 1},
-        {"a gap of 13 s",
-         [](std::vector<TrackFix>& t) { t.erase(t.begin() + 41, t.begin() + 53); }, 2},
+        {"a gap of 12 s", [](std::vector<TrackFix>& t) { t.erase(t.begin() + 41, t.begin() + 52); },
+         1},
+        {"a gap of 13 s", [](std::vector<TrackFix>& t) { t.erase(t.begin() + 41, t.begin() + 53); },
+         2},
         {"an airspeed below 30 km/h throughout",
          [](std::vector<TrackFix>& t) {
              for (TrackFix& fix : t) fix.airspeed = 29.9;
@@ -129,23 +129,32 @@ TEST(StraightGlides, CountsTheStretchesLeftOutByTheFirstRuleFailed) {
         GlideRule rule;
     };
     const Case cases[] = {
-        {"no 3D fix, and the engine", [](std::vector<TrackFix>& t) {
+        {"no 3D fix, and the engine",
+         [](std::vector<TrackFix>& t) {
              t[100].usable = false;
              t[101].engineRunning = true;
-         }, GlideRule::Gap},
-        {"engine, and no airspeed", [](std::vector<TrackFix>& t) {
+         },
+         GlideRule::Gap},
+        {"engine, and no airspeed",
+         [](std::vector<TrackFix>& t) {
              t[100].engineRunning = true;
              t[101].airspeed.reset();
-         }, GlideRule::Engine},
-        {"climbing", [](std::vector<TrackFix>& t) {
-             for (std::size_t i = 100; i < 110; ++i) t[i].altitude += 10 * static_cast<double>(i - 99);
+         },
+         GlideRule::Engine},
+        {"climbing",
+         [](std::vector<TrackFix>& t) {
+             for (std::size_t i = 100; i < 110; ++i)
+                 t[i].altitude += 10 * static_cast<double>(i - 99);
              for (std::size_t i = 110; i < t.size(); ++i) t[i].altitude += 100;
-         }, GlideRule::Climbing},
+         },
+         GlideRule::Climbing},
         {"an airspeed of 0, as a sensor not connected writes",
          [](std::vector<TrackFix>& t) { t[100].airspeed = 0; }, GlideRule::TooSlow},
-        {"a quick speed change", [](std::vector<TrackFix>& t) {
+        {"a quick speed change",
+         [](std::vector<TrackFix>& t) {
              for (std::size_t i = 100; i < t.size(); ++i) *t[i].airspeed += 20;
-         }, GlideRule::SpeedChanging},
+         },
+         GlideRule::SpeedChanging},
     };
     for (const Case& c : cases) {
         auto track = speedingUp(100, 0, 200);

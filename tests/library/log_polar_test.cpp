@@ -96,8 +96,10 @@ TEST(LogPolar, GivesThePolarFlownAtAnyFixSpacing) {
         const char* what;
         int straight, circling;  // s between fixes
     };
-    const Case spacings[] = {
-        {"every 2 s", 2, 2}, {"every 4 s", 4, 4}, {"every 5 s", 5, 5}, {"1 s circling, 5 s straight", 5, 1}};
+    const Case spacings[] = {{"every 2 s", 2, 2},
+                             {"every 4 s", 4, 4},
+                             {"every 5 s", 5, 5},
+                             {"1 s circling, 5 s straight", 5, 1}};
     for (const Case& c : spacings) {
         FlightLogMaker::Setup stillAir;
         stillAir.straightSpacing = c.straight;
@@ -234,6 +236,39 @@ TEST(LogPolar, TakesTheWindFromTheDriftOfCircles) {
         EXPECT_NEAR(fit->bestGlide.value, kBestGlide, 0.05 * kBestGlide) << c.from;
         EXPECT_NEAR(fit->minSink.value, kMinimumSink, 0.05 * kMinimumSink) << c.from;
     }
+}
+
+// A recorder that logs its wind (K records of WDI and WVE): auto takes the
+// ground speed less that wind, before the wind of any circles.
+TEST(LogPolar, TakesTheWindTheRecorderLogged) {
+    for (const int every : {1, 4}) {
+        for (const int circles : {0, 4}) {
+            FlightLogMaker::Setup windy = FlightLogMaker::spacedEvery(every);
+            windy.windSpeed = 20;
+            windy.windFrom = 240;
+            windy.logWind = true;
+            FlightLogMaker maker(windy);
+            flyGlides(maker, circles);
+            const auto parsed = parseIgcFile(maker.bytes());
+            const IgcLog& log = std::get<IgcLog>(parsed);
+            ASSERT_FALSE(log.winds.empty());
+            EXPECT_EQ(log.winds.front().from, 240);
+            EXPECT_EQ(log.winds.front().speed, 20);
+            const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Auto);
+            const std::string what =
+                std::to_string(every) + " s, " + std::to_string(circles) + " circles";
+            EXPECT_EQ(result.source, AirspeedSource::LoggedWind) << what;
+            EXPECT_EQ(result.glides, 8u) << what;
+            expectFlownPolar(result, what.c_str());
+        }
+    }
+    FlightLogMaker plain({});
+    flyGlides(plain);
+    const auto found =
+        glidesOfLog(std::get<IgcLog>(parseIgcFile(plain.bytes())), AirspeedChoice::LoggedWind);
+    ASSERT_TRUE(std::holds_alternative<std::string>(found));
+    EXPECT_EQ(std::get<std::string>(found),
+              "has no wind logged by its recorder (K records of WDI and WVE)");
 }
 
 TEST(LogPolar, WindSpoilsTheGroundSpeed) {

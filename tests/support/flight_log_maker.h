@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace polar::testing {
 
@@ -23,12 +23,12 @@ public:
         bool logTas = false;                        // extension TAS, km/h over three bytes
         bool logEnl = false;                        // extension ENL
         std::string gliderType = "Club Trainer";
-        int straightSpacing = 1;  // s between fixes flying straight
-        int circlingSpacing = 1;  // s between fixes turning
-        double gpsError = 0;      // m: each fix's position off by up to this, fix by fix
+        int straightSpacing = 1;       // s between fixes flying straight
+        int circlingSpacing = 1;       // s between fixes turning
+        double gpsError = 0;           // m: each fix's position off by up to this, fix by fix
         bool pressureAltitude = true;  // false: all zeros, as a logger with no pressure sensor
-        bool logWind = false;  // K records of the wind (WDI, WVE) every 20 s
-        bool tasReadsZero = false;  // the TAS column reads 000: no sensor connected
+        bool logWind = false;          // K records of the wind (WDI, WVE) every 20 s
+        bool tasReadsZero = false;     // the TAS column reads 000: no sensor connected
     };
 
     // The same fix spacing flying straight and turning.

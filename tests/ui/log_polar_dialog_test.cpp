@@ -163,8 +163,8 @@ private slots:
         std::filesystem::create_hard_link(dir / "still.igc", dir / "hard.igc");
         std::filesystem::copy_file(dir / "still.igc", dir / "copy.igc");
         LogPolarDialog dialog(dir.path(), {}, '.', {});
-        dialog.addLogs({qPath(dir / "still.igc"), qPath(dir / "soft.igc"),
-                        qPath(dir / "hard.igc"), qPath(dir / "copy.igc")});
+        dialog.addLogs({qPath(dir / "still.igc"), qPath(dir / "soft.igc"), qPath(dir / "hard.igc"),
+                        qPath(dir / "copy.igc")});
         const QString report = child<QPlainTextEdit>(dialog, "report")->toPlainText();
         QVERIFY2(report.contains("\nClub Trainer\n  Points            8\n"), qPrintable(report));
         QVERIFY2(!report.contains("soft.igc") && !report.contains("copy.igc"), qPrintable(report));
