@@ -15,6 +15,7 @@
 #include "core/flown_polar.h"
 #include "core/held_text.h"
 #include "core/interruption.h"
+#include "core/measured_fit.h"
 #include "core/number_text.h"
 #include "core/picked_polar.h"
 #include "core/polar_figures.h"
@@ -244,6 +245,7 @@ public:
             const auto flying = flown(file, *record, *fit, options);
             if (!flying) continue;
             warnAboutLimits(file, read->limits, options, flying->mass);
+            noteMinimumSinkBelowPoints(file, *fit);
             ownMass = ownMass && flying->mass == polarWeight(*record);
             // pickPolar has checked that the wing loading is a number. It
             // is rounded once, where it is written, as every output rounds
@@ -267,6 +269,20 @@ public:
     }
 
 private:
+    // Says on standard error where the polar's minimum sink lies below its
+    // slowest point, as --fit and --log-polar warn: a mass, ballast or bugs
+    // move the points and the minimum alike, so the file's own polar tells.
+    void noteMinimumSinkBelowPoints(const std::string& file, const CheckedFit& fit) {
+        MeasuredFit measured;
+        measured.polar = fit.polar;
+        measured.lowestSpeed = *std::min_element(fit.speeds.begin(), fit.speeds.end());
+        measured.highestSpeed = *std::max_element(fit.speeds.begin(), fit.speeds.end());
+        const auto figures = polarFigures(fit.polar);
+        if (figures.minSink && figures.minSink->speed < measured.lowestSpeed &&
+            minimumSinkExtrapolated(measured))
+            output_.fileNote(file, "note: minimum sink below the points: fitted, not measured");
+    }
+
     // Says on standard error where the options fly the polar beyond what its
     // file allows; it is flown all the same.
     void warnAboutLimits(const std::string& file, const PolarLimits& limits,

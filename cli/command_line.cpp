@@ -214,9 +214,11 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             command.airspeed = AirspeedChoice::Ground;
         else if (text == "wind")
             command.airspeed = AirspeedChoice::Wind;
+        else if (text == "logged-wind")
+            command.airspeed = AirspeedChoice::LoggedWind;
         else
             return usageError("the airspeed '" + argumentBytes(text) +
-                              "' must be auto, tas, ground or wind");
+                              "' must be auto, tas, ground, wind or logged-wind");
     }
     if (command.mode == Mode::FinalGlide) {
         const QString text = parser.value(QStringLiteral("final-glide"));

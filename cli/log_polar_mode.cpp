@@ -1,7 +1,5 @@
 #include "log_polar_mode.h"
 
-#include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +19,7 @@
 #include "library/new_polar_file.h"
 #include "library/plr_file.h"
 #include "library/polar_file.h"
+#include "library/same_logs.h"
 #include "log_polar_report.h"
 
 namespace polar {
@@ -33,22 +32,17 @@ std::optional<std::string> writePolarFile(const WeightedFit& fit, const PolarFil
     return writeNewPolarFile(std::get<PolarRecord>(record), output);
 }
 
-// The files, each once: a log named again, by the same or another path,
-// would count its glides twice and narrow the bands as if it were more
-// evidence. A repeat is noted and left out.
+// The files, each once (repeatedLogs); a repeat is noted and left out.
 std::vector<std::string> filesOnce(const std::vector<std::string>& files, BatchOutput& output) {
     std::vector<std::string> once;
-    std::map<std::filesystem::path, std::string> given;  // the file as found, as first named
-    for (const std::string& file : files) {
-        std::error_code error;
-        std::filesystem::path found = std::filesystem::weakly_canonical(file, error);
-        if (error) found = std::filesystem::path(file).lexically_normal();
-        const auto [first, isNew] = given.emplace(found, file);
-        if (!isNew) {
-            output.fileNote(file, "note: the same log as " + first->second + ", counted once");
+    const auto repeats = repeatedLogs(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (repeats[i]) {
+            output.fileNote(files[i],
+                            "note: the same log as " + files[*repeats[i]] + ", counted once");
             continue;
         }
-        once.push_back(file);
+        once.push_back(files[i]);
     }
     return once;
 }
@@ -74,19 +68,23 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     const std::vector<FileGlides>& logs = usable.logs;
     if (logs.empty()) return kSomeFileFailed;
 
+    if (const auto warning = mixedTypesWarning(logs))
+        output.message("glimra: warning: " + *warning);
     const auto outcome = glidePolar(glidesOfLogs(logs));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
         if (!command.csv)
             output.write(
-                logGlidesText(logs, command.airspeed, command.flight.units, decimalSeparator));
+                logGlidesText(logs, command.airspeed, command.flight.units, decimalSeparator) +
+                speedBandsText(refusal->bands, command.flight.units, decimalSeparator));
         output.message("glimra: the flight logs give no polar: " + refusal->reason);
         return kSomeFileFailed;
     }
-    const WeightedFit& fit = std::get<WeightedFit>(outcome);
+    const GlidePolar& polar = std::get<GlidePolar>(outcome);
+    const WeightedFit& fit = polar.fit;
     if (minimumSinkExtrapolated(fit.fit))
         output.message("glimra: warning: " + extrapolationWarning(fit.fit));
 
-    FitReport report = logPolarFitReport(logs, fit);
+    FitReport report = logPolarFitReport(logs, polar);
     if (command.flight.units != kMetricUnits) report.pointUnits = command.flight.units;
     bool failed = false;
     if (polarFile) {
@@ -98,7 +96,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
         }
     }
     if (!command.picture.empty()) {
-        FitPicture picture = logPolarPicture(logs, fit, report.name);
+        FitPicture picture = logPolarPicture(logs, polar, report.name);
         picture.decimalSeparator = decimalSeparator;
         if (const auto reason = writeFitChart(command.picture, command.pictureFormat, picture)) {
             output.fileProblem(command.picture, *reason);
@@ -108,7 +106,7 @@ int runLogPolar(const Command& command, BatchOutput& output, char decimalSeparat
     if (command.csv) {
         output.write(logGlidesCsv(logs) + "\r\n" + fitCsvHeader() + fitCsvRow(report));
     } else {
-        output.write(logPolarText(logs, command.airspeed, command.flight.units, report, fit,
+        output.write(logPolarText(logs, command.airspeed, command.flight.units, report, polar,
                                   decimalSeparator));
     }
     return failed || output.anyFileFailed() ? kSomeFileFailed : kAllWell;

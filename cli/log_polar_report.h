@@ -11,6 +11,7 @@
 
 #include "core/circle_wind.h"
 #include "core/flight_units.h"
+#include "core/glide_polar.h"
 #include "core/straight_glides.h"
 #include "core/weighted_fit.h"
 #include "diagram/fit_picture.h"
@@ -26,14 +27,19 @@ struct FileGlides {
     std::string file;  // as the user gave or picked it
     std::string gliderType;
     AirspeedSource source = AirspeedSource::Ground;
-    std::optional<CircleWind> wind;  // with AirspeedSource::Wind
+    std::optional<CircleWind> wind;  // LogGlides::wind
     std::vector<StraightGlide> glides;
+    LogFacts facts;
+    std::optional<WindVelocity> loggerWind;  // LogGlides::loggerWind
+    LeftOutCounts leftOut{};   // the stretches of the log left out, by the first rule failed
+    double medianSpacing = 0;  // s
+    bool airspeedNeverFlying = false;  // LogGlides::airspeedNeverFlying
 };
 
 // What the logs read gave: the glides of those that have some, named as
 // `names` name the logs, and what is to be said of the others, in the logs'
 // order: a problem ends a log ("no straight glide found"), a note does not
-// ("2 malformed B lines skipped").
+// ("2 malformed B lines skipped", "1 fix out of time order skipped").
 struct LogRemark {
     std::string file;
     std::string text;
@@ -48,32 +54,48 @@ UsableLogs usableLogs(std::vector<LogOutcome> outcomes, const std::vector<std::s
 // Every glide of the logs, in their order.
 std::vector<StraightGlide> glidesOfLogs(const std::vector<FileGlides>& logs);
 
-// The name of the result: the first glider type of the logs, or else the
-// first log's file name without its extension.
+// The name of the result: the glider type of the logs that gives the most
+// glides (on a tie the type named first; logs without a type do not count;
+// types told apart ignoring case, blanks, hyphens, underscores and dots),
+// or else the first log's file name without its extension.
 std::string logPolarName(const std::vector<FileGlides>& logs);
 
-// The fit report of the glides' fit, named by logPolarName, with every
-// glide's (speed, sink) as a point.
-FitReport logPolarFitReport(const std::vector<FileGlides>& logs, const WeightedFit& fit);
+// When the logs name more than one glider type, the warning that says so,
+// e.g. "the logs name different glider types, LS 4 (8 glides), Discus (3
+// glides): the polar is named after LS 4".
+std::optional<std::string> mixedTypesWarning(const std::vector<FileGlides>& logs);
+
+// The fit report of the glides' fit, named by logPolarName, with the
+// (speed, sink) of every glide kept as a point.
+FitReport logPolarFitReport(const std::vector<FileGlides>& logs, const GlidePolar& polar);
 
 // The logs, each with its glider type, number of glides and airspeed (with
-// the wind and what auto chose), and then every glide in a table; numbers
-// with `decimalSeparator`. Printed alone when the glides give no polar.
-// Speeds and sinks of the glide table in `units`.
+// the wind and what auto chose), its recorder's maker code, fixes, time
+// span, median spacing, the heights used and the stretches left out by the
+// first rule they failed (and, given a fit, its glides set aside); then
+// every glide in a table, and the glides set aside with their residuals.
+// Numbers with `decimalSeparator`. Printed alone when the glides give no
+// polar. Speeds and sinks of the glide tables in `units`.
 std::string logGlidesText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
-                          char decimalSeparator);
+                          char decimalSeparator, const GlidePolar* polar = nullptr);
 
 // The whole report of a fit: logGlidesText, fitReportText and the standard
 // errors with the bands of best glide and minimum sink.
 // The glide table and the report's points in `units`.
 std::string logPolarText(const std::vector<FileGlides>& logs, AirspeedChoice choice, Units units,
-                         const FitReport& report, const WeightedFit& fit, char decimalSeparator);
+                         const FitReport& report, const GlidePolar& polar, char decimalSeparator);
+
+// What glides that give no polar show: the mean sink of each band of
+// speeds, with the glides in it, speeds and sinks in `units`; empty
+// without bands.
+std::string speedBandsText(const std::vector<SpeedBandSink>& bands, Units units,
+                           char decimalSeparator);
 
 // The glides as CSV rows under their header, CR LF, "." as the decimal point.
 std::string logGlidesCsv(const std::vector<FileGlides>& logs);
 
-// The picture of the fit with every glide as a point weighted by its seconds.
-FitPicture logPolarPicture(const std::vector<FileGlides>& logs, const WeightedFit& fit,
+// The picture of the fit with every glide kept as a point weighted by its seconds.
+FitPicture logPolarPicture(const std::vector<FileGlides>& logs, const GlidePolar& polar,
                            const std::string& name);
 
 // The record of the polar file of the fit (glidePolarPoints) with the name,

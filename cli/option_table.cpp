@@ -130,13 +130,15 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "polar to them, each glide weighted by its seconds: prints\n"
          "the glides, the fit as --fit does, and the bands of one\n"
          "standard error; with --csv as CSV"},
-        {"airspeed", "", "auto|tas|ground|wind",
+        {"airspeed", "", "auto|tas|ground|wind|logged-wind",
          "with --log-polar: the airspeed of the glides: the logged\n"
          "TAS (or IAS made true), the ground speed (right in still\n"
          "air, as in a flight simulator), the ground speed less the\n"
          "wind worked out from the drift of the log's circles, or\n"
-         "auto (the default): tas where an airspeed is logged, else\n"
-         "wind where the log has circles, else ground"},
+         "less the wind the recorder logged (K records), or auto\n"
+         "(the default): tas where an airspeed is logged, else\n"
+         "logged-wind, else wind where the log has circles, else\n"
+         "ground"},
         {"output", "", "FILE.pol",
          "with --fit or --log-polar: also write a new polar file of\n"
          "the fit, named NAME, of KG kg and M2 m² (\".\" or \",\";\n"

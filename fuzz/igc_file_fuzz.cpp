@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The glides of every airspeed choice are finite and long enough, and
     // their polar is a polar or a reason.
-    for (const auto choice : {polar::AirspeedChoice::Auto, polar::AirspeedChoice::Tas,
-                              polar::AirspeedChoice::Ground, polar::AirspeedChoice::Wind}) {
+    for (const auto choice :
+         {polar::AirspeedChoice::Auto, polar::AirspeedChoice::Tas, polar::AirspeedChoice::Ground,
+          polar::AirspeedChoice::Wind, polar::AirspeedChoice::LoggedWind}) {
         const auto found = polar::glidesOfLog(log, choice);
         if (const auto* reason = std::get_if<std::string>(&found)) {
             if (reason->empty()) std::abort();
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (refusal->reason.empty()) std::abort();
             continue;
         }
-        const auto& fit = std::get<polar::WeightedFit>(fitted);
+        const auto& fit = std::get<polar::GlidePolar>(fitted).fit;
         if (!std::isfinite(fit.bestGlide.value) || !std::isfinite(fit.minSink.error)) std::abort();
     }
     return 0;

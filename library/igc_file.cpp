@@ -68,7 +68,7 @@ double angleAt(const char* at, char positive, char negative, double most) {
     const long degrees = fixedDigits<degreeDigits>(at);
     const long thousandths = fixedDigits<5>(at + degreeDigits);  // of a minute
     const char hemisphere = at[degreeDigits + 5];
-    if (degrees < 0 || thousandths < 0 || thousandths >= 60000) return kNoNumber;
+    if (degrees < 0 || thousandths < 0 || thousandths > 60000) return kNoNumber;
     if (hemisphere != positive && hemisphere != negative) return kNoNumber;
     const double angle = static_cast<double>(degrees) + static_cast<double>(thousandths) / 60000;
     if (angle > most) return kNoNumber;
@@ -82,10 +82,16 @@ struct Extension {
 
 struct Extensions {
     std::optional<Extension> tas, ias, enl;
+    std::optional<Extension> windFrom, windSpeed;  // WDI, WVE of K records
 };
 
+// The extensions after the first `base` bytes of a line.
+Extensions extensionsOf(std::string_view line, std::size_t base);
+
 // "I" NN then NN groups of SSFFCCC; groups that make no sense are left out.
-Extensions extensionsOf(std::string_view line) {
+Extensions extensionsOf(std::string_view line) { return extensionsOf(line, kBaseFixLength); }
+
+Extensions extensionsOf(std::string_view line, std::size_t base) {
     Extensions found;
     const auto count = digitsAt(line, 1, 2);
     if (!count) return found;
@@ -97,14 +103,15 @@ Extensions extensionsOf(std::string_view line) {
         // Extensions lie after the base fix.
         // Extensions lie after the base fix; a column wider than nine digits holds no
         // number of these.
-        if (*first <= static_cast<long>(kBaseFixLength) || *last < *first || *last - *first >= 9)
-            continue;
+        if (*first <= static_cast<long>(base) || *last < *first || *last - *first >= 9) continue;
         const Extension extension{static_cast<std::size_t>(*first - 1),
                                   static_cast<std::size_t>(*last - *first + 1)};
         const std::string_view code = line.substr(at + 4, 3);
         if (code == "TAS") found.tas = extension;
         if (code == "IAS") found.ias = extension;
         if (code == "ENL") found.enl = extension;
+        if (code == "WDI") found.windFrom = extension;
+        if (code == "WVE") found.windSpeed = extension;
     }
     return found;
 }
@@ -206,6 +213,7 @@ private:
 IgcOutcome parseIgcFile(std::string_view bytes) {
     IgcLog log;
     Extensions extensions;
+    Extensions windColumns;  // of K records
     std::vector<double> gnss;
     bool pressureSeen = false;
     double day = 0;  // s added for the days passed
@@ -220,7 +228,9 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
         next = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
         if (line.empty()) continue;
-        if (line.front() == 'H' && line.size() >= 5) {
+        if (line.front() == 'A' && log.recorder.empty()) {
+            log.recorder = std::string(withoutBlanksOrTabs(line.substr(1, 3)));
+        } else if (line.front() == 'H' && line.size() >= 5) {
             // HF or HO (or HP from older recorders), then the three-letter code.
             const std::string_view code = line.substr(2, 3);
             if (code == "DTE") log.date = dateOf(line);
@@ -228,30 +238,47 @@ IgcOutcome parseIgcFile(std::string_view bytes) {
             if (code == "GID") log.registration = headerText(line);
         } else if (line.front() == 'I') {
             extensions = extensionsOf(line);
+        } else if (line.front() == 'J') {
+            // K records: 'K' and the time of day before their extensions.
+            windColumns = extensionsOf(line, 7);
+        } else if (line.front() == 'K' && windColumns.windFrom && windColumns.windSpeed) {
+            const auto hours = digitsAt(line, 1, 2);
+            const auto minutes = digitsAt(line, 3, 2);
+            const auto seconds = digitsAt(line, 5, 2);
+            // A direction's column holds whole degrees, however wide.
+            const auto from =
+                digitsAt(line, windColumns.windFrom->first, windColumns.windFrom->width);
+            const auto speed = speedAt(line, *windColumns.windSpeed);
+            if (hours && minutes && seconds && from && speed && *hours < 24 && *minutes < 60 &&
+                *seconds < 60) {
+                double time = static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds) + day;
+                if (!log.fixes.empty() && time < log.fixes.back().time - kSecondsADay / 2)
+                    time += kSecondsADay;
+                log.winds.push_back({time, static_cast<double>(*from), *speed});
+            }
         } else if (line.front() == 'B') {
             IgcFix& fix = log.fixes.emplace_back();
             double gnssAltitude = 0;
-            bool usable = readFix(line, extensions, fix, gnssAltitude);
-            if (usable && log.fixes.size() > 1) {
+            if (!readFix(line, extensions, fix, gnssAltitude)) {
+                log.fixes.pop_back();
+                ++log.skippedLines;
+                continue;
+            }
+            if (log.fixes.size() > 1) {
                 const double previous = log.fixes[log.fixes.size() - 2].time;
                 double time = fix.time + day;
                 if (time < previous - kSecondsADay / 2) {
                     day += kSecondsADay;
                     time += kSecondsADay;
                 }
-                usable = time >= previous;
                 fix.time = time;
                 // Another fix of the same second cannot be placed in time:
                 // the first of the second stands for it.
-                if (time == previous) {
+                if (time <= previous) {
                     log.fixes.pop_back();
+                    if (time < previous) ++log.outOfOrderLines;
                     continue;
                 }
-            }
-            if (!usable) {
-                log.fixes.pop_back();
-                ++log.skippedLines;
-                continue;
             }
             pressureSeen = pressureSeen || fix.altitude != 0;
             gnss.push_back(gnssAltitude);

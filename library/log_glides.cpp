@@ -14,7 +14,10 @@ LogOutcome outcomeOf(const std::string& file, AirspeedChoice choice, ReadBuffer&
     IgcOutcome read = readIgcFile(file, buffer);
     if (auto* problem = std::get_if<IgcProblem>(&read)) return std::move(*problem);
     const IgcLog& log = std::get<IgcLog>(read);
-    return ReadLog{log.gliderType, log.skippedLines, glidesOfLog(log, choice)};
+    const LogFacts facts{log.recorder, log.fixes.size(),
+                         log.fixes.back().time - log.fixes.front().time, log.gnssAltitude};
+    return ReadLog{log.gliderType, log.skippedLines, log.outOfOrderLines, facts,
+                   glidesOfLog(log, choice)};
 }
 
 }  // namespace

@@ -13,10 +13,20 @@
 
 namespace polar {
 
+// What a log is, told beside its glides so that a pilot can judge them.
+struct LogFacts {
+    std::string recorder;       // the maker's code of the A record, empty when missing
+    std::size_t fixes = 0;      // fixes read
+    double span = 0;            // s from the first fix to the last
+    bool gnssAltitude = false;  // the heights are GNSS altitudes: no pressure altitude
+};
+
 // What a log that could be read gave.
 struct ReadLog {
-    std::string gliderType;        // HFGTY, empty when missing
-    std::size_t skippedLines = 0;  // malformed B lines (IgcLog::skippedLines)
+    std::string gliderType;           // HFGTY, empty when missing
+    std::size_t skippedLines = 0;     // malformed B lines (IgcLog::skippedLines)
+    std::size_t outOfOrderLines = 0;  // fixes out of time order (IgcLog::outOfOrderLines)
+    LogFacts facts;
     // Its glides, or why it gives none (glidesOfLog).
     std::variant<LogGlides, std::string> glides;
 };

@@ -31,6 +31,7 @@
 #include "library/log_glides.h"
 #include "library/model_name.h"
 #include "library/new_polar_file.h"
+#include "library/same_logs.h"
 #include "writable_place.h"
 
 namespace polar {
@@ -266,17 +267,30 @@ void LogPolarDialog::work() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The same reading as --log-polar's, the logs shared out over the cores,
     // each named by its file's name.
+    std::vector<std::string> listed;
+    for (const QString& path : files_) listed.push_back(QFile::encodeName(path).toStdString());
+    // A log listed again under another name (a link, a copy) counts once, as
+    // on the command line.
+    const auto repeats = repeatedLogs(listed);
     std::vector<std::string> paths;
     std::vector<std::string> names;
-    for (const QString& path : files_) {
-        paths.push_back(QFile::encodeName(path).toStdString());
-        names.push_back(QFileInfo(path).fileName().toStdString());
+    std::vector<std::string> notes;
+    const auto nameOf = [this](std::size_t i) {
+        return QFileInfo(files_[static_cast<qsizetype>(i)]).fileName().toStdString();
+    };
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (repeats[i]) {
+            notes.push_back(nameOf(i) + ": the same log as " + nameOf(*repeats[i]) +
+                            ", counted once.");
+            continue;
+        }
+        paths.push_back(listed[i]);
+        names.push_back(nameOf(i));
     }
     UsableLogs usable = usableLogs(
         glidesOfLogs(paths, choice, std::max(1u, std::thread::hardware_concurrency())), names);
     QApplication::restoreOverrideCursor();
     logs_ = std::move(usable.logs);
-    std::vector<std::string> notes;
     for (const LogRemark& remark : usable.remarks)
         notes.push_back(remark.file + ": " + remark.text + ".");
     auto noteText = [&notes] {
@@ -291,20 +305,25 @@ void LogPolarDialog::work() {
         showRefusal(QStringLiteral("No polar: no log could be used.\n\n") + noteText());
         return;
     }
+    if (const auto warning = mixedTypesWarning(logs_))
+        notes.push_back("Warning: " + *warning + ".");
     const auto outcome = glidePolar(glidesOfLogs(logs_));
     if (const auto* refusal = std::get_if<GlidePolarRefusal>(&outcome)) {
-        report_->setPlainText(qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_)));
+        report_->setPlainText(
+            qText(logGlidesText(logs_, choice, kMetricUnits, decimalSeparator_) +
+                  speedBandsText(refusal->bands, kMetricUnits, decimalSeparator_)));
         status_->setText(noteText());
         showRefusal(qText("The flight logs give no polar: " + refusal->reason + "."));
         return;
     }
-    fit_ = std::get<WeightedFit>(outcome);
+    const GlidePolar& polar = std::get<GlidePolar>(outcome);
+    fit_ = polar.fit;
     if (minimumSinkExtrapolated(fit_->fit))
         notes.push_back("Note: " + extrapolationWarning(fit_->fit) + ".");
-    const FitReport report = logPolarFitReport(logs_, *fit_);
+    const FitReport report = logPolarFitReport(logs_, polar);
     report_->setPlainText(
-        qText(logPolarText(logs_, choice, kMetricUnits, report, *fit_, decimalSeparator_)));
-    FitPicture picture = logPolarPicture(logs_, *fit_, report.name);
+        qText(logPolarText(logs_, choice, kMetricUnits, report, polar, decimalSeparator_)));
+    FitPicture picture = logPolarPicture(logs_, polar, report.name);
     picture.decimalSeparator = decimalSeparator_;
     picture_->show(std::move(picture));
     pictureArea_->setCurrentWidget(picture_);

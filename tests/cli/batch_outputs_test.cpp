@@ -190,7 +190,8 @@ TEST_F(BatchOutputs, LogPolarGlidesFitAndProblemsAsStored) {
     const Case cases[] = {
         {"log-polar", {"--log-polar"}, nullptr, 0},
         {"log-polar-csv", {"--log-polar", "--csv"}, nullptr, 0},
-        {"log-polar-ground", {"--log-polar", "--airspeed", "ground"}, nullptr, 0},
+        // The ground speed in a wind cannot show a polar: what the glides show instead.
+        {"log-polar-ground", {"--log-polar", "--airspeed", "ground"}, nullptr, 1},
         // The still flight has no circle, and one log is missing.
         {"log-polar-wind", {"--log-polar", "--airspeed", "wind"}, "Missing.igc", 1},
     };

@@ -171,6 +171,32 @@ TEST(FitCommand, WritesANewPolarFileOfTheFit) {
     EXPECT_EQ(entryCount(dir.path()), 2u);
 }
 
+// --summary notes a minimum sink below the file's slowest point, as --fit
+// warns of one outside the measured speeds. W = 0.00017·V² − 0.0244·V + 1.47
+// has its minimum at 0.0244 / 0.00034 = 71.8 km/h: below 80 km/h, above 60.
+TEST(FitCommand, SummaryNotesAMinimumSinkBelowThePoints) {
+    struct Case {
+        const char* file;
+        const char* bytes;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"Below.pol", "Below\n80\n120\n160\n0.606\n0.99\n1.918\n350\n12.5\n", true},
+        {"Within.pol", "Within\n60\n120\n160\n0.618\n0.99\n1.918\n350\n12.5\n", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / c.file, c.bytes);
+        const auto summary = runProgram({"--summary", c.file}, dir.path());
+        EXPECT_EQ(summary.exitCode, 0) << c.file << "\n" << summary.err;
+        EXPECT_EQ(summary.err,
+                  c.noted ? std::string("glimra: ") + c.file +
+                                ": note: minimum sink below the points: fitted, not measured\n"
+                          : std::string())
+            << c.file;
+    }
+}
+
 TEST(FitCommand, AResidualThatRoundsToZeroHasNoSign) {
     // W = 0.000125·V² − 0.02·V + 1.5 through three points: 0.8 − 1.6 + 1.5 =
     // 0.7, 1.8 − 2.4 + 1.5 = 0.9, 3.2 − 3.2 + 1.5 = 1.5. The minimum, 0.7 m/s,

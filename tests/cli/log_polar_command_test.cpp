@@ -3,6 +3,8 @@
 // problems of logs and glides.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "program_run.h"
 #include "support/flight_log_maker.h"
 #include "text_columns.h"
@@ -77,14 +79,23 @@ TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
 
     const auto run = runProgram({"--log-polar", "still.igc", "tas.igc"}, dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Tow, seven turns between the glides; the log's ends are no gap.
+    const std::string facts =
+        "    recorder XXX, 1408 fixes over 0:23:27, median spacing 1 s, heights: pressure\n"
+        "    stretches left out, by the first rule failed: gap 0, engine 0, climbing 1, too "
+        "slow 0, turning 7, speed changing 0, too short 0\n"
+        "    glides set aside by the fit: 0\n";
     EXPECT_EQ(run.out.rfind("Flight logs\n"
                             "  still.igc  Club Trainer, 8 glides, airspeed: ground speed (auto: "
-                            "none logged, no circles)\n"
-                            "  tas.igc    Club Trainer, 8 glides, airspeed: logged true airspeed "
-                            "(auto: logged)\n\n"
-                            "Straight glides\n"
-                            "  File       Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n"
-                            "  still.igc   10:09:20       86        75.0    0.5964  ground\n",
+                            "none logged, no circles)\n" +
+                                facts +
+                                "  tas.igc    Club Trainer, 8 glides, airspeed: logged true "
+                                "airspeed (auto: logged)\n" +
+                                facts +
+                                "\n"
+                                "Straight glides\n"
+                                "  File       Start UTC  Seconds  Speed km/h  Sink m/s  Airspeed\n"
+                                "  still.igc   10:09:20       86        75.0    0.5964  ground\n",
                             0),
               0u)
         << run.out;
@@ -96,6 +107,76 @@ TEST(LogPolarCommand, PrintsTheGlidesAndTheFitOfThePolarFlown) {
     EXPECT_NE(run.out.find("  Standard errors   A ±"), std::string::npos);
     // The slowest glide, 75 km/h, is above the speed of minimum sink.
     EXPECT_EQ(run.err.rfind("glimra: warning: the minimum sink lies at 71.", 0), 0u) << run.err;
+}
+
+// A fix every 5 s, no pressure altitude, a glide through 1 m/s of lift and
+// an airbrake approach: the report says what the log is and lists the two
+// glides set aside with their residuals; the polar flown stands.
+TEST(LogPolarCommand, TellsWhatTheLogIsAndWhatTheFitSetAside) {
+    TempDir dir;
+    FlightLogMaker::Setup setup = FlightLogMaker::spacedEvery(5);
+    setup.pressureAltitude = false;
+    setup.logTas = true;
+    FlightLogMaker maker(setup);
+    flyGlides(maker, 3);
+    maker.turn(180, 12);
+    maker.changeSpeed(140, 12);
+    maker.glideInLift(140, 1, 90);
+    maker.turn(180, 12);
+    maker.changeSpeed(100, 14);
+    maker.airbrakes(100, 4, 50);
+    maker.turn(90, 10);
+    writeBytes(dir / "five.igc", maker.bytes());
+    const auto run = runProgram({"--log-polar", "five.igc"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("  five.igc  Club Trainer, 10 glides, airspeed: logged true airspeed "
+                           "(auto: logged)\n"
+                           "    recorder XXX, 335 fixes over 0:27:50, median spacing 5 s, "
+                           "heights: GPS (the pressure altitude is all zeros)\n"
+                           "    stretches left out, by the first rule failed: gap 0, engine 0, "
+                           "climbing 3, too slow 0, turning 7, speed changing 0, too short 0\n"
+                           "    glides set aside by the fit: 2\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nGlides set aside: 2 (steeper than 1 in 10"), std::string::npos)
+        << run.out;
+    // Residuals: 0.386 m/s against the polar's 1.386 at 140 km/h, −1; 4 m/s
+    // against its 0.73 at 100 km/h, 3.27.
+    const auto residualBefore = [&run](const std::string& why) {
+        const std::size_t end = run.out.find("  " + why + "\n");
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "no " << why << " in\n" << run.out;
+            return 0.0;
+        }
+        return std::stod(run.out.substr(run.out.rfind(' ', end - 1) + 1));
+    };
+    EXPECT_NEAR(residualBefore("moving air"), -1, 0.02);
+    EXPECT_NEAR(residualBefore("steep"), 3.27, 0.02);
+    EXPECT_NE(run.out.find("\nClub Trainer\n  Points            8\n"), std::string::npos);
+    EXPECT_NEAR(numberAfter(run.out, "Best glide band   "), kBestGlide, 0.02 * kBestGlide);
+    EXPECT_NEAR(numberAfter(run.out, "Minimum sink band "), kMinimumSink, 0.02);
+}
+
+// The recorder's own wind is taken by auto and named, with the circles'
+// beside it; --airspeed logged-wind asks for it.
+TEST(LogPolarCommand, NamesTheWindTheRecorderLoggedBesideTheCircles) {
+    TempDir dir;
+    FlightLogMaker::Setup windy;
+    windy.windSpeed = 20;
+    windy.windFrom = 240;
+    windy.logWind = true;
+    FlightLogMaker maker(windy);
+    flyGlides(maker, 4);
+    writeBytes(dir / "k.igc", maker.bytes());
+    for (const char* choice : {"auto", "logged-wind"}) {
+        const auto run = runProgram({"--log-polar", "--airspeed", choice, "k.igc"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("airspeed: ground speed less the wind its recorder logged, 20.0 "
+                               "km/h from 240° on average; the wind of 4 circles: "),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(countOf(run.out, "  logged-wind\n"), 8u) << run.out;
+    }
 }
 
 TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
@@ -121,19 +202,105 @@ TEST(LogPolarCommand, NamesTheWindOfTheCircles) {
 // One flight given twice is no more evidence than once: its glides counted
 // twice would narrow the bands by √2.
 TEST(LogPolarCommand, CountsALogGivenTwiceOnce) {
+    // The same log by another path, a hard link, a symbolic link or a copy.
+    struct Case {
+        const char* what;
+        const char* second;
+        void (*make)(const std::filesystem::path& dir);
+    };
+    const Case cases[] = {
+        {"another path", "./still.igc", [](const std::filesystem::path&) {}},
+        {"a hard link", "hard.igc",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_hard_link(dir / "still.igc", dir / "hard.igc");
+         }},
+        {"a symbolic link", "soft.igc",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_symlink("still.igc", dir / "soft.igc");
+         }},
+        {"a copy", "copy.igc",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::copy_file(dir / "still.igc", dir / "copy.igc");
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeBytes(dir / "still.igc", flownLog());
+        c.make(dir.path());
+        const auto once = runProgram({"--log-polar", "still.igc"}, dir.path());
+        const auto twice = runProgram({"--log-polar", "still.igc", c.second}, dir.path());
+        EXPECT_EQ(twice.exitCode, 0) << c.what << "\n" << twice.err;
+        EXPECT_EQ(twice.err.rfind(std::string("glimra: ") + c.second +
+                                      ": note: the same log as still.igc, counted once\n",
+                                  0),
+                  0u)
+            << c.what << "\n"
+            << twice.err;
+        EXPECT_NE(twice.out.find("\nClub Trainer\n  Points            8\n"), std::string::npos)
+            << c.what << "\n"
+            << twice.out;
+        EXPECT_EQ(twice.out, once.out) << c.what;
+    }
+    // A log of the same size but other bytes counts.
     TempDir dir;
-    writeBytes(dir / "still.igc", flownLog());
-    const auto once = runProgram({"--log-polar", "still.igc"}, dir.path());
-    const auto twice = runProgram({"--log-polar", "still.igc", "./still.igc"}, dir.path());
-    EXPECT_EQ(twice.exitCode, 0) << twice.err;
-    EXPECT_EQ(twice.err.rfind("glimra: ./still.igc: note: the same log as still.igc, counted "
-                              "once\n",
-                              0),
-              0u)
-        << twice.err;
-    EXPECT_NE(twice.out.find("\nClub Trainer\n  Points            8\n"), std::string::npos)
-        << twice.out;
-    EXPECT_EQ(twice.out, once.out);
+    std::string other = flownLog();
+    writeBytes(dir / "still.igc", other);
+    other.replace(other.find("Club Trainer"), 12, "Club Trainex");
+    writeBytes(dir / "other.igc", other);
+    const auto both = runProgram({"--log-polar", "still.igc", "other.igc"}, dir.path());
+    EXPECT_EQ(both.err.find("counted once"), std::string::npos) << both.err;
+    EXPECT_NE(both.out.find("  Points            16\n"), std::string::npos) << both.out;
+}
+
+// The same flight logged as two types: the report warns and takes the name
+// of the type with the most glides, or on a tie the type named first; a
+// type written another way ("club-trainer") is the same type.
+TEST(LogPolarCommand, WarnsOfLogsOfDifferentGliderTypes) {
+    struct Case {
+        std::vector<std::string> logs;
+        std::string warning;  // empty: none
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"a.igc", "b.igc"},
+         "glimra: warning: the logs name different glider types, Club Trainer (8 glides), Open "
+         "Racer (8 glides): the polar is named after Club Trainer\n",
+         "Club Trainer"},
+        {{"b.igc", "a.igc"},
+         "glimra: warning: the logs name different glider types, Open Racer (8 glides), Club "
+         "Trainer (8 glides): the polar is named after Open Racer\n",
+         "Open Racer"},
+        {{"b.igc", "a.igc", "c.igc"},
+         "glimra: warning: the logs name different glider types, Open Racer (8 glides), Club "
+         "Trainer (16 glides): the polar is named after Club Trainer\n",
+         "Club Trainer"},
+        {{"a.igc", "c.igc", "none.igc"}, "", "Club Trainer"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        FlightLogMaker::Setup racer;
+        racer.gliderType = "Open Racer";
+        FlightLogMaker::Setup sameType;
+        sameType.gliderType = "club-trainer";
+        sameType.start = 12 * 3600;
+        FlightLogMaker::Setup none;
+        none.gliderType = "";
+        none.start = 14 * 3600;
+        writeBytes(dir / "a.igc", flownLog());
+        writeBytes(dir / "b.igc", flownLog(racer));
+        writeBytes(dir / "c.igc", flownLog(sameType));
+        writeBytes(dir / "none.igc", flownLog(none));
+        std::vector<std::string> arguments = {"--log-polar"};
+        arguments.insert(arguments.end(), c.logs.begin(), c.logs.end());
+        const auto run = runProgram(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("warning: the logs name") == std::string::npos, c.warning.empty())
+            << run.err;
+        if (!c.warning.empty()) {
+            EXPECT_EQ(run.err.rfind(c.warning, 0), 0u) << run.err;
+        }
+        EXPECT_NE(run.out.find("\n" + c.name + "\n  Points"), std::string::npos) << run.out;
+    }
 }
 
 // Every fix written twice, as a logger repeating its fixes writes them,
@@ -296,6 +463,11 @@ TEST(LogPolarCommand, SaysWhatIsWrongWithLogsAndGlides) {
          0,
          "glimra: bad.igc: note: 2 malformed B lines skipped\n",
          true},
+        {"a fix out of time order is noted as such",
+         {"--log-polar", "late.igc"},
+         0,
+         "glimra: late.igc: note: 1 fix out of time order skipped\n",
+         true},
         {"a flight without glides",
          {"--log-polar", "circles.igc"},
          1,
@@ -308,6 +480,7 @@ TEST(LogPolarCommand, SaysWhatIsWrongWithLogsAndGlides) {
         writeBytes(dir / "still.igc", flownLog());
         writeBytes(dir / "empty.igc", "AXXX\r\nHFDTE070524\r\n");
         writeBytes(dir / "bad.igc", "B1000xx\r\n" + flownLog() + "B12345\r\n");
+        writeBytes(dir / "late.igc", flownLog() + "B1000005206343N01000000EA0030000340\r\n");
         FlightLogMaker circles({});
         circles.stand(30);
         circles.climb(120, 3, 300);

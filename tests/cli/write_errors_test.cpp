@@ -47,7 +47,13 @@ TEST(WriteErrors, EveryModeFailsWhenItsResultsCannotBeWritten) {
             writeBytes(dir / "Glider.plr", kPlr);
             const auto run = runProgram(arguments, dir.path(), "C.UTF-8", sink.output);
             EXPECT_EQ(run.exitCode, 1);
-            EXPECT_EQ(run.err, std::string("glimra: write error: ") + sink.reason + "\n");
+            // --summary notes the sample's minimum sink below its points first.
+            const std::string note =
+                "glimra: Sample.pol: note: minimum sink below the points: fitted, not measured\n";
+            const std::string err = run.err.rfind(note, 0) == 0 && arguments.front() == "--summary"
+                                        ? run.err.substr(note.size())
+                                        : run.err;
+            EXPECT_EQ(err, std::string("glimra: write error: ") + sink.reason + "\n");
         }
     }
 }

@@ -56,11 +56,21 @@ TEST(StraightGlides, EndsAGlideWhereItStopsBeingSteady) {
         {"no 3D fix in the middle", [](std::vector<TrackFix>& t) { t[40].usable = false; }, 2},
         {"no airspeed logged in the middle",
          [](std::vector<TrackFix>& t) { t[40].airspeed.reset(); }, 2},
-        {"a gap of 6 s",
-         [](std::vector<TrackFix>& t) {
-             for (std::size_t i = 41; i < t.size(); ++i) t[i].time += 6;
-         },
+        // Fixes a second apart: a gap ends a glide beyond 12 s (kLeastGap), no sooner.
+        {"a gap of 12 s", [](std::vector<TrackFix>& t) { t.erase(t.begin() + 41, t.begin() + 52); },
+         1},
+        {"a gap of 13 s", [](std::vector<TrackFix>& t) { t.erase(t.begin() + 41, t.begin() + 53); },
          2},
+        {"an airspeed below 30 km/h throughout",
+         [](std::vector<TrackFix>& t) {
+             for (TrackFix& fix : t) fix.airspeed = 29.9;
+         },
+         0},
+        {"an airspeed of 30 km/h throughout",
+         [](std::vector<TrackFix>& t) {
+             for (TrackFix& fix : t) fix.airspeed = 30;
+         },
+         1},
         {"climbing",
          [](std::vector<TrackFix>& t) {
              for (std::size_t i = 0; i < t.size(); ++i)
@@ -76,10 +86,98 @@ TEST(StraightGlides, EndsAGlideWhereItStopsBeingSteady) {
          1},
     };
     for (const Case& c : cases) {
-        auto track = speedingUp(100, 0, 80);
+        auto track = speedingUp(100, 0, 92);
         c.spoil(track);
         EXPECT_EQ(straightGlides(track, AirspeedSource::Logged).size(), c.glides) << c.what;
     }
+}
+
+// Every 4 or 5 s, as most recorders write: a fix's window then reaches its
+// nearest fixes, and a gap is judged against the log's own spacing.
+TEST(StraightGlides, FindsGlidesAtAnySpacing) {
+    struct Case {
+        int every;            // s between fixes
+        std::size_t dropped;  // fixes left out after 150 s: a gap of (dropped + 1)·every
+        std::size_t glides;
+    };
+    // The longest gap within a glide: 12 s at 2 s, 15 s at 5 s, 24 s at 8 s.
+    const Case cases[] = {{2, 0, 1}, {4, 0, 1}, {5, 0, 1}, {8, 0, 1}, {2, 5, 1},
+                          {2, 6, 2}, {5, 2, 1}, {5, 3, 2}, {8, 2, 1}, {8, 3, 2}};
+    for (const Case& c : cases) {
+        const auto everySecond = speedingUp(100, 0, 400);
+        std::vector<TrackFix> track;
+        for (std::size_t i = 0; i < everySecond.size(); i += static_cast<std::size_t>(c.every))
+            track.push_back(everySecond[i]);
+        const auto gapAt = track.begin() + 150 / c.every + 1;
+        track.erase(gapAt, gapAt + static_cast<std::ptrdiff_t>(c.dropped));
+        const auto search = findGlides(track, latitudeCosines(track), AirspeedSource::Logged);
+        EXPECT_EQ(search.glides.size(), c.glides) << c.every << " s, " << c.dropped << " dropped";
+        EXPECT_EQ(search.medianSpacing, c.every) << c.every;
+        ASSERT_FALSE(search.glides.empty()) << c.every;
+        EXPECT_NEAR(search.glides[0].sink, 0.77, 1e-9) << c.every;
+        EXPECT_NEAR(search.glides[0].speed, 100, 1e-9) << c.every;
+    }
+}
+
+// Each stretch left out is counted under the first rule any of its fixes
+// failed, in the stated order: gap, engine, climbing, too slow, turning,
+// speed changing, too short.
+TEST(StraightGlides, CountsTheStretchesLeftOutByTheFirstRuleFailed) {
+    struct Case {
+        const char* what;
+        void (*spoil)(std::vector<TrackFix>&);
+        GlideRule rule;
+    };
+    const Case cases[] = {
+        {"no 3D fix, and the engine",
+         [](std::vector<TrackFix>& t) {
+             t[100].usable = false;
+             t[101].engineRunning = true;
+         },
+         GlideRule::Gap},
+        {"engine, and no airspeed",
+         [](std::vector<TrackFix>& t) {
+             t[100].engineRunning = true;
+             t[101].airspeed.reset();
+         },
+         GlideRule::Engine},
+        {"climbing",
+         [](std::vector<TrackFix>& t) {
+             for (std::size_t i = 100; i < 110; ++i)
+                 t[i].altitude += 10 * static_cast<double>(i - 99);
+             for (std::size_t i = 110; i < t.size(); ++i) t[i].altitude += 100;
+         },
+         GlideRule::Climbing},
+        {"an airspeed of 0, as a sensor not connected writes",
+         [](std::vector<TrackFix>& t) { t[100].airspeed = 0; }, GlideRule::TooSlow},
+        {"a quick speed change",
+         [](std::vector<TrackFix>& t) {
+             for (std::size_t i = 100; i < t.size(); ++i) *t[i].airspeed += 20;
+         },
+         GlideRule::SpeedChanging},
+    };
+    for (const Case& c : cases) {
+        auto track = speedingUp(100, 0, 200);
+        c.spoil(track);
+        const auto search = findGlides(track, latitudeCosines(track), AirspeedSource::Logged);
+        EXPECT_EQ(search.glides.size(), 2u) << c.what;
+        // The fixes at the track's ends, with no fix on one side, are no gap.
+        LeftOutCounts expected{};
+        expected[static_cast<std::size_t>(c.rule)] = 1;
+        EXPECT_EQ(search.leftOut, expected) << c.what;
+    }
+}
+
+// A steady run too short between two stretches that failed other rules is
+// a stretch of its own.
+TEST(StraightGlides, CountsASteadyRunTooShortApart) {
+    auto track = speedingUp(100, 0, 200);
+    track[100].engineRunning = true;
+    track[125].engineRunning = true;  // 17 s steady between the windows
+    const auto search = findGlides(track, latitudeCosines(track), AirspeedSource::Logged);
+    EXPECT_EQ(search.glides.size(), 2u);
+    const LeftOutCounts expected{0, 2, 0, 0, 0, 0, 1};
+    EXPECT_EQ(search.leftOut, expected);
 }
 
 TEST(StraightGlides, TakesTheGroundSpeedFromThePositions) {

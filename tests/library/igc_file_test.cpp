@@ -35,6 +35,7 @@ TEST(IgcFile, ReadsHeadersAndTheBaseFix) {
                            "B1101355206343N00006198WA0058700558\r\n"
                            "B1101364512000S17030500EV-001200010\r\n"
                            "G1234ABCD\r\n"));
+    EXPECT_EQ(log.recorder, "XXX");
     EXPECT_EQ(log.date, "070524");
     EXPECT_EQ(log.gliderType, "Club Trainer 15");
     EXPECT_EQ(log.registration, "D-1234");
@@ -151,11 +152,27 @@ TEST(IgcFile, SkipsAndCountsMalformedFixes) {
                            "B1000055206343N00006198WX0058700558\r\n"  // validity
                            "B1000065206343N00006198WA00-8700558\r\n"  // altitude
                            "B0959595206343N00006198WA0058700558\r\n"  // back in time
-                           "B1000075206343N00006198WA0058600557\r\n"));
-    EXPECT_EQ(log.skippedLines, 7u);
+                           "B1000075206343N00006198WA0058600557\r\n"
+                           "B1000065206343N00006198WA0058600557\r\n"));  // back in time
+    // A fix out of time order is no malformed line: it is counted apart.
+    EXPECT_EQ(log.skippedLines, 6u);
+    EXPECT_EQ(log.outOfOrderLines, 2u);
     ASSERT_EQ(log.fixes.size(), 2u);
     EXPECT_EQ(log.fixes[1].time, 36007);
     EXPECT_EQ(log.fixes[1].altitude, 586);
+}
+
+// Some recorders write 60.000 minutes at a degree's edge: the next degree.
+TEST(IgcFile, ReadsSixtyMinutesAsTheNextDegree) {
+    const IgcLog log =
+        logOf(parseIgcFile("B1000005260000N00960000EA0058700558\r\n"
+                           "B1000015160000S17960000WA0058700558\r\n"));
+    ASSERT_EQ(log.fixes.size(), 2u);
+    EXPECT_EQ(log.skippedLines, 0u);
+    EXPECT_DOUBLE_EQ(log.fixes[0].latitude, 53);
+    EXPECT_DOUBLE_EQ(log.fixes[0].longitude, 10);
+    EXPECT_DOUBLE_EQ(log.fixes[1].latitude, -52);
+    EXPECT_DOUBLE_EQ(log.fixes[1].longitude, -180);
 }
 
 TEST(IgcFile, RefusesALogWithoutAUsableFix) {

@@ -21,7 +21,7 @@ constexpr double kMinimumSink = 0.5945;
 struct LogPolar {
     std::size_t glides = 0;
     AirspeedSource source = AirspeedSource::Ground;
-    std::variant<WeightedFit, GlidePolarRefusal> polar;
+    std::variant<GlidePolar, GlidePolarRefusal> polar;
     std::size_t skippedLines = 0;
 };
 
@@ -42,11 +42,12 @@ LogPolar logPolar(const std::string& bytes, AirspeedChoice choice) {
 }
 
 void expectFlownPolar(const LogPolar& result, const char* what) {
-    const auto* fit = std::get_if<WeightedFit>(&result.polar);
-    if (!fit) {
+    const auto* polar = std::get_if<GlidePolar>(&result.polar);
+    if (!polar) {
         ADD_FAILURE() << what << ": " << std::get<GlidePolarRefusal>(result.polar).reason;
         return;
     }
+    const WeightedFit* fit = &polar->fit;
     EXPECT_NEAR(fit->bestGlide.value, kBestGlide, 0.02 * kBestGlide) << what;
     EXPECT_NEAR(fit->minSink.value, kMinimumSink, 0.02) << what;
     // The band is ±1 standard error: small for clean glides, and never nothing.
@@ -88,6 +89,122 @@ TEST(LogPolar, GivesThePolarFlownFromGlides) {
     }
 }
 
+TEST(LogPolar, GivesThePolarFlownAtAnyFixSpacing) {
+    // Recorders write a fix every 1 to 5 s, some every second circling and
+    // every 5 s straight: the glides are found and fitted all the same.
+    struct Case {
+        const char* what;
+        int straight, circling;  // s between fixes
+    };
+    const Case spacings[] = {{"every 2 s", 2, 2},
+                             {"every 4 s", 4, 4},
+                             {"every 5 s", 5, 5},
+                             {"1 s circling, 5 s straight", 5, 1}};
+    for (const Case& c : spacings) {
+        FlightLogMaker::Setup stillAir;
+        stillAir.straightSpacing = c.straight;
+        stillAir.circlingSpacing = c.circling;
+        FlightLogMaker::Setup windWithTas = stillAir;
+        windWithTas.windSpeed = 20;
+        windWithTas.logTas = true;
+        const std::pair<FlightLogMaker::Setup, AirspeedChoice> flights[] = {
+            {stillAir, AirspeedChoice::Ground}, {windWithTas, AirspeedChoice::Tas}};
+        for (const auto& [setup, choice] : flights) {
+            FlightLogMaker maker(setup);
+            flyGlides(maker, 4);
+            const LogPolar result = logPolar(maker.bytes(), choice);
+            const std::string what = std::string(c.what) + (setup.logTas ? ", TAS" : ", ground");
+            EXPECT_EQ(result.glides, 8u) << what;
+            expectFlownPolar(result, what.c_str());
+        }
+    }
+}
+
+TEST(LogPolar, SetsAsideAnAirbrakeApproachAndAGlideThroughLift) {
+    for (const int every : {1, 4, 5}) {
+        for (const bool tas : {false, true}) {
+            FlightLogMaker::Setup setup = FlightLogMaker::spacedEvery(every);
+            setup.logTas = tas;
+            FlightLogMaker maker(setup);
+            flyGlides(maker);
+            // 1 m/s of lift along a glide at 140 km/h: it sinks 0.388 m/s, not 1.388.
+            maker.turn(180, 12);
+            maker.changeSpeed(140, 12);
+            maker.glideInLift(140, 1, 90);
+            // Airbrakes out at 100 km/h, sinking 4 m/s: 1 in 6.9.
+            maker.turn(180, 12);
+            maker.changeSpeed(100, 14);
+            maker.airbrakes(100, 4, 50);
+            maker.turn(90, 10);
+            const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Auto);
+            const std::string what =
+                std::to_string(every) + " s" + (tas ? ", TAS" : ", ground speed");
+            EXPECT_EQ(result.glides, 10u) << what;
+            expectFlownPolar(result, what.c_str());
+            const auto* polar = std::get_if<GlidePolar>(&result.polar);
+            if (!polar) continue;
+            ASSERT_EQ(polar->setAside.size(), 2u) << what;
+            EXPECT_EQ(polar->setAside[0].index, 8u) << what;
+            EXPECT_FALSE(polar->setAside[0].steep) << what;
+            EXPECT_NEAR(polar->setAside[0].residual, -1, 0.05) << what;
+            EXPECT_EQ(polar->setAside[1].index, 9u) << what;
+            EXPECT_TRUE(polar->setAside[1].steep) << what;
+            // 4 m/s less the polar's 0.73 m/s at 100 km/h.
+            EXPECT_NEAR(polar->setAside[1].residual, 3.27, 0.1) << what;
+        }
+    }
+}
+
+TEST(LogPolar, HoldsWithJumpyGpsAndWithoutPressureAltitude) {
+    struct Case {
+        const char* what;
+        FlightLogMaker::Setup setup;
+        double glideShare, sink;  // the bounds
+    };
+    FlightLogMaker::Setup jumpy;
+    jumpy.gpsError = 2;
+    FlightLogMaker::Setup jumpyEvery4 = FlightLogMaker::spacedEvery(4);
+    jumpyEvery4.gpsError = 2;
+    FlightLogMaker::Setup noPressure;
+    noPressure.pressureAltitude = false;
+    const Case cases[] = {{"2 m of jumpy GPS error", jumpy, 0.03, 0.03},
+                          {"2 m of jumpy GPS error, every 4 s", jumpyEvery4, 0.03, 0.03},
+                          {"pressure altitude all zeros", noPressure, 0.02, 0.02}};
+    for (const Case& c : cases) {
+        FlightLogMaker maker(c.setup);
+        flyGlides(maker);
+        const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Ground);
+        // Jumpy positions may split a glide where its speed seems to leave the spread.
+        EXPECT_GE(result.glides, 8u) << c.what;
+        EXPECT_LE(result.glides, 10u) << c.what;
+        const auto* polar = std::get_if<GlidePolar>(&result.polar);
+        ASSERT_TRUE(polar) << c.what;
+        EXPECT_NEAR(polar->fit.bestGlide.value, kBestGlide, c.glideShare * kBestGlide) << c.what;
+        EXPECT_NEAR(polar->fit.minSink.value, kMinimumSink, c.sink) << c.what;
+    }
+}
+
+// A TAS column that reads 000 throughout (no sensor connected) is no
+// airspeed: auto takes the ground speed, and tas asked for is refused.
+TEST(LogPolar, TakesAnAirspeedColumnOfZerosForNone) {
+    FlightLogMaker::Setup setup;
+    setup.logTas = true;
+    setup.tasReadsZero = true;
+    FlightLogMaker maker(setup);
+    flyGlides(maker);
+    const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Auto);
+    EXPECT_EQ(result.source, AirspeedSource::Ground);
+    EXPECT_EQ(result.glides, 8u);
+    expectFlownPolar(result, "auto");
+    const auto parsed = parseIgcFile(maker.bytes());
+    const auto tas = glidesOfLog(std::get<IgcLog>(parsed), AirspeedChoice::Tas);
+    ASSERT_TRUE(std::holds_alternative<std::string>(tas));
+    EXPECT_EQ(std::get<std::string>(tas),
+              "has no logged airspeed: its airspeed column never reads 30 km/h or more");
+    EXPECT_TRUE(std::get<LogGlides>(glidesOfLog(std::get<IgcLog>(parsed), AirspeedChoice::Auto))
+                    .airspeedNeverFlying);
+}
+
 TEST(LogPolar, TakesTheWindFromTheDriftOfCircles) {
     struct Case {
         double from;  // degrees
@@ -114,11 +231,44 @@ TEST(LogPolar, TakesTheWindFromTheDriftOfCircles) {
         EXPECT_NEAR(std::remainder(glides.wind->from() - c.from, 360.0), 0, 5) << c.from;
         EXPECT_EQ(glides.glides.size(), 8u) << c.from;
         const auto polar = glidePolar(glides.glides);
-        const auto* fit = std::get_if<WeightedFit>(&polar);
-        ASSERT_TRUE(fit) << c.from;
+        ASSERT_TRUE(std::holds_alternative<GlidePolar>(polar)) << c.from;
+        const WeightedFit* fit = &std::get<GlidePolar>(polar).fit;
         EXPECT_NEAR(fit->bestGlide.value, kBestGlide, 0.05 * kBestGlide) << c.from;
         EXPECT_NEAR(fit->minSink.value, kMinimumSink, 0.05 * kMinimumSink) << c.from;
     }
+}
+
+// A recorder that logs its wind (K records of WDI and WVE): auto takes the
+// ground speed less that wind, before the wind of any circles.
+TEST(LogPolar, TakesTheWindTheRecorderLogged) {
+    for (const int every : {1, 4}) {
+        for (const int circles : {0, 4}) {
+            FlightLogMaker::Setup windy = FlightLogMaker::spacedEvery(every);
+            windy.windSpeed = 20;
+            windy.windFrom = 240;
+            windy.logWind = true;
+            FlightLogMaker maker(windy);
+            flyGlides(maker, circles);
+            const auto parsed = parseIgcFile(maker.bytes());
+            const IgcLog& log = std::get<IgcLog>(parsed);
+            ASSERT_FALSE(log.winds.empty());
+            EXPECT_EQ(log.winds.front().from, 240);
+            EXPECT_EQ(log.winds.front().speed, 20);
+            const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Auto);
+            const std::string what =
+                std::to_string(every) + " s, " + std::to_string(circles) + " circles";
+            EXPECT_EQ(result.source, AirspeedSource::LoggedWind) << what;
+            EXPECT_EQ(result.glides, 8u) << what;
+            expectFlownPolar(result, what.c_str());
+        }
+    }
+    FlightLogMaker plain({});
+    flyGlides(plain);
+    const auto found =
+        glidesOfLog(std::get<IgcLog>(parseIgcFile(plain.bytes())), AirspeedChoice::LoggedWind);
+    ASSERT_TRUE(std::holds_alternative<std::string>(found));
+    EXPECT_EQ(std::get<std::string>(found),
+              "has no wind logged by its recorder (K records of WDI and WVE)");
 }
 
 TEST(LogPolar, WindSpoilsTheGroundSpeed) {
@@ -131,8 +281,8 @@ TEST(LogPolar, WindSpoilsTheGroundSpeed) {
     flyGlides(maker);
     const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Ground);
     EXPECT_EQ(result.glides, 8u);
-    const auto* fit = std::get_if<WeightedFit>(&result.polar);
-    if (fit) {
+    if (const auto* polar = std::get_if<GlidePolar>(&result.polar)) {
+        const WeightedFit* fit = &polar->fit;
         EXPECT_GT(std::fabs(fit->bestGlide.value - kBestGlide), 0.02 * kBestGlide);
     }
 }
@@ -188,6 +338,57 @@ TEST(LogPolar, RefusesTooFewOrTooAlikeGlides) {
         ASSERT_TRUE(refusal) << c.what;
         EXPECT_EQ(refusal->reason, c.reason) << c.what;
     }
+}
+
+// Cross-country glides, all at cruise speeds through air rising and sinking
+// by 0.4 m/s, cannot show a polar: none is given, and their mean sinks by
+// speed are.
+TEST(LogPolar, GivesNoPolarFromGlidesThatCannotShowOne) {
+    FlightLogMaker maker({});
+    maker.stand(30);
+    maker.climb(120, 3, 500);
+    const double speeds[] = {131, 146, 161, 176, 191, 136, 151, 166};
+    double lift = 0.4;
+    for (const double speed : speeds) {
+        maker.turn(180, 12);
+        maker.changeSpeed(speed, 12);
+        maker.glideInLift(speed, lift, 60);
+        lift = -lift;
+    }
+    const LogPolar result = logPolar(maker.bytes(), AirspeedChoice::Ground);
+    EXPECT_EQ(result.glides, 8u);
+    const auto* refusal = std::get_if<GlidePolarRefusal>(&result.polar);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason.rfind("only", 0), std::string::npos) << refusal->reason;
+    // 130 to 140 km/h: 131 in lift, 0.00017·131² − 0.0244·131 + 1.47 − 0.4 = 0.791 m/s,
+    // and 136 in sink, 1.296 + 0.4 = 1.696 m/s, alike in seconds.
+    ASSERT_FALSE(refusal->bands.empty());
+    EXPECT_EQ(refusal->bands.front().low, 130);
+    EXPECT_EQ(refusal->bands.front().glides, 2u);
+    EXPECT_NEAR(refusal->bands.front().sink, (0.791 + 1.696) / 2, 0.03);
+    EXPECT_EQ(refusal->bands.back().low, 190);
+}
+
+// Glides exactly on the polar, but none slower than 100 km/h: its best glide,
+// at √(1.47 / 0.00017) = 93.0 km/h, lies outside the speeds flown.
+TEST(LogPolar, GivesNoPolarWhereTheBestGlideLiesOutsideTheSpeedsFlown) {
+    std::vector<StraightGlide> glides;
+    for (double speed = 100; speed <= 170; speed += 10) {
+        StraightGlide glide;
+        glide.speed = speed;
+        glide.sink = (0.00017 * speed - 0.0244) * speed + 1.47;
+        glide.duration = 60;
+        glides.push_back(glide);
+    }
+    const auto polar = glidePolar(glides);
+    const auto* refusal = std::get_if<GlidePolarRefusal>(&polar);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason,
+              "the glides cannot show a polar: they fly 100.0 to 170.0 km/h, and the best glide "
+              "lies at 93.0 km/h, outside them");
+    ASSERT_EQ(refusal->bands.size(), 8u);
+    EXPECT_EQ(refusal->bands[0].low, 100);
+    EXPECT_NEAR(refusal->bands[0].sink, 0.73, 1e-9);  // 1.7 − 2.44 + 1.47
 }
 
 TEST(LogPolar, AsksForTasOnlyWhereItIsLogged) {

@@ -1,12 +1,14 @@
 // Flight logs made for the tests: a glider of a known polar flown second by
-// second through tow, glides, speed changes, turns and engine runs, in
-// still air or a steady wind, written as the IGC B records a recorder
-// writes (positions to 1/1000 of a minute, altitudes to whole metres).
+// second through tow, glides, speed changes, turns, engine runs, lift and
+// airbrakes, in still air or a steady wind, written as the IGC B records a
+// recorder writes (positions to 1/1000 of a minute, altitudes to whole
+// metres) every second or every few, as recorders do.
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace polar::testing {
 
@@ -21,7 +23,21 @@ public:
         bool logTas = false;                        // extension TAS, km/h over three bytes
         bool logEnl = false;                        // extension ENL
         std::string gliderType = "Club Trainer";
+        int straightSpacing = 1;       // s between fixes flying straight
+        int circlingSpacing = 1;       // s between fixes turning
+        double gpsError = 0;           // m: each fix's position off by up to this, fix by fix
+        bool pressureAltitude = true;  // false: all zeros, as a logger with no pressure sensor
+        bool logWind = false;          // K records of the wind (WDI, WVE) every 20 s
+        bool tasReadsZero = false;     // the TAS column reads 000: no sensor connected
     };
+
+    // The same fix spacing flying straight and turning.
+    static Setup spacedEvery(int seconds) {
+        Setup setup;
+        setup.straightSpacing = seconds;
+        setup.circlingSpacing = seconds;
+        return setup;
+    }
 
     explicit FlightLogMaker(Setup setup) : setup_(std::move(setup)), height_(setup_.elevation) {
         bytes_ = "AXXXTST test\r\nHFDTE070524\r\nHFGTYGLIDERTYPE:" + setup_.gliderType + "\r\n";
@@ -31,6 +47,7 @@ public:
             bytes_ += "I013638TAS\r\n";
         else if (setup_.logEnl)
             bytes_ += "I013638ENL\r\n";
+        if (setup_.logWind) bytes_ += "J020810WDI1113WVE\r\n";
     }
 
     // Standing still on the airfield.
@@ -67,6 +84,16 @@ public:
     void turn(double degrees, int seconds) {
         for (int i = 0; i < seconds; ++i) step(degrees / seconds, 1.3 * sink(speed_), false);
     }
+    // Straight at the speed through air rising at `lift` m/s.
+    void glideInLift(double speed, double lift, int seconds) {
+        speed_ = speed;
+        for (int i = 0; i < seconds; ++i) step(0, sink(speed) - lift, false);
+    }
+    // Straight at the speed with the airbrakes out, sinking `sinkRate` m/s.
+    void airbrakes(double speed, double sinkRate, int seconds) {
+        speed_ = speed;
+        for (int i = 0; i < seconds; ++i) step(0, sinkRate, false);
+    }
     // A line as it stands, e.g. a broken B record.
     void line(const std::string& text) { bytes_ += text + "\r\n"; }
 
@@ -87,33 +114,55 @@ private:
         east_ += air * std::sin(heading_ * kPi / 180) + wind * std::sin(windTo);
         north_ += air * std::cos(heading_ * kPi / 180) + wind * std::cos(windTo);
         time_ += 1;
+        if (setup_.logWind && time_ % 20 == 0) {
+            char record[32];
+            const long at = std::lround(setup_.start + static_cast<double>(time_)) % 86400;
+            std::snprintf(record, sizeof record, "K%02ld%02ld%02ld%03ld%03ld\r\n", at / 3600,
+                          at / 60 % 60, at % 60, std::lround(setup_.windFrom) % 360,
+                          std::lround(setup_.windSpeed));
+            bytes_ += record;
+        }
+        const int spacing = turnDegrees != 0 ? setup_.circlingSpacing : setup_.straightSpacing;
+        if (time_ % spacing != 0) return;
 
         const double radius = 6371000;
-        const double latitude = 52 + north_ / radius * 180 / kPi;
-        const double longitude = 10 + east_ / (radius * std::cos(latitude * kPi / 180)) * 180 / kPi;
-        const long seconds = std::lround(setup_.start + time_) % 86400;
+        const double north = north_ + setup_.gpsError * jitter();
+        const double east = east_ + setup_.gpsError * jitter();
+        const double latitude = 52 + north / radius * 180 / kPi;
+        const double longitude = 10 + east / (radius * std::cos(latitude * kPi / 180)) * 180 / kPi;
+        const long seconds = std::lround(setup_.start + static_cast<double>(time_)) % 86400;
         const long latThousandths = std::lround(latitude * 60000);
         const long lonThousandths = std::lround(longitude * 60000);
         char fix[128];
         std::snprintf(fix, sizeof fix, "B%02ld%02ld%02ld%02ld%05ldN%03ld%05ldEA%05ld%05ld",
                       seconds / 3600, seconds / 60 % 60, seconds % 60, latThousandths / 60000,
                       latThousandths % 60000, lonThousandths / 60000, lonThousandths % 60000,
-                      std::lround(height_), std::lround(height_ + 40));
+                      setup_.pressureAltitude ? std::lround(height_) : 0L,
+                      std::lround(height_ + 40));
         bytes_ += fix;
         char extensions[32] = "";
         if (setup_.logTas && setup_.logEnl)
-            std::snprintf(extensions, sizeof extensions, "%03ld%03d", std::lround(speed_),
+            std::snprintf(extensions, sizeof extensions, "%03ld%03d", loggedTas(),
                           engine ? 900 : 20);
         else if (setup_.logTas)
-            std::snprintf(extensions, sizeof extensions, "%03ld", std::lround(speed_));
+            std::snprintf(extensions, sizeof extensions, "%03ld", loggedTas());
         else if (setup_.logEnl)
             std::snprintf(extensions, sizeof extensions, "%03d", engine ? 900 : 20);
         bytes_ += std::string(extensions) + "\r\n";
     }
 
+    long loggedTas() const { return setup_.tasReadsZero ? 0 : std::lround(speed_); }
+
+    // A number from −1 to 1, another each call, the same from run to run.
+    double jitter() {
+        random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(random_ >> 11) / static_cast<double>(1ULL << 52) - 1;
+    }
+
     Setup setup_;
     std::string bytes_;
-    double time_ = 0;     // s from the start
+    unsigned long long random_ = 42;
+    long time_ = 0;       // s from the start
     double east_ = 0;     // m from the airfield
     double north_ = 0;    // m
     double heading_ = 0;  // degrees

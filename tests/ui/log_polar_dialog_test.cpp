@@ -116,7 +116,13 @@ private slots:
         const QString report = child<QPlainTextEdit>(dialog, "report")->toPlainText();
         QVERIFY2(report.startsWith("Flight logs\n"
                                    "  still.igc  Club Trainer, 8 glides, airspeed: ground speed "
-                                   "(auto: none logged, no circles)\n\n"
+                                   "(auto: none logged, no circles)\n"
+                                   "    recorder XXX, 1408 fixes over 0:23:27, median spacing "
+                                   "1 s, heights: pressure\n"
+                                   "    stretches left out, by the first rule failed: gap 0, "
+                                   "engine 0, climbing 1, too slow 0, turning 7, speed changing "
+                                   "0, too short 0\n"
+                                   "    glides set aside by the fit: 0\n\n"
                                    "Straight glides\n"),
                  qPrintable(report));
         QVERIFY(report.contains("\nClub Trainer\n  Points            8\n"));
@@ -146,6 +152,28 @@ private slots:
         QVERIFY2(qRed(image.pixel(317, 120)) < 120,
                  qPrintable(QColor(image.pixel(317, 120)).name()));
         QVERIFY(near(image.pixel(317, 229), 255, 255, 255));
+    }
+
+    // A log listed again as a symbolic link, a hard link or a copy counts
+    // once, as on the command line.
+    void aLogListedAgainUnderAnotherNameCountsOnce() {
+        testing::TempDir dir;
+        testing::writeBytes(dir / "still.igc", stillAirLog());
+        std::filesystem::create_symlink("still.igc", dir / "soft.igc");
+        std::filesystem::create_hard_link(dir / "still.igc", dir / "hard.igc");
+        std::filesystem::copy_file(dir / "still.igc", dir / "copy.igc");
+        LogPolarDialog dialog(dir.path(), {}, '.', {});
+        dialog.addLogs({qPath(dir / "still.igc"), qPath(dir / "soft.igc"), qPath(dir / "hard.igc"),
+                        qPath(dir / "copy.igc")});
+        const QString report = child<QPlainTextEdit>(dialog, "report")->toPlainText();
+        QVERIFY2(report.contains("\nClub Trainer\n  Points            8\n"), qPrintable(report));
+        QVERIFY2(!report.contains("soft.igc") && !report.contains("copy.igc"), qPrintable(report));
+        QCOMPARE(child<QLabel>(dialog, "status")->text(),
+                 QStringLiteral("soft.igc: the same log as still.igc, counted once.\n"
+                                "hard.igc: the same log as still.igc, counted once.\n"
+                                "copy.igc: the same log as still.igc, counted once.\n"
+                                "Note: the minimum sink lies at 71.7 km/h, outside the measured "
+                                "speeds (75.0 to 170.0 km/h): it is extrapolated."));
     }
 
     void logsThatGiveNoPolarSayWhy_data() {
