@@ -254,6 +254,15 @@ private slots:
         form->close();
         QTest::qWait(0);
 
+        // A name that makes no file name is said to be one.
+        form = savePolar(dialog, "..", "350", "12.5");
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(child<QLabel>(*form, "reason")->text(),
+                 QStringLiteral("The name '..' makes no file name."));
+        QVERIFY(picked.empty());
+        form->close();
+        QTest::qWait(0);
+
         // The glider type is the name offered, with the list's mass and area for it.
         QTest::mouseClick(child<QPushButton>(dialog, "save"), Qt::LeftButton);
         form = polarFileForm(dialog);
