@@ -157,6 +157,14 @@ int runGliderPolar(const Command& command, BatchOutput& output) {
     const GliderEntry* entry = findModel(*list, command.gliderModel);
     if (entry == nullptr)
         return failedWith(output, command.gliderModel, "no such model in the glider list");
+    // A type written otherwise than the list's model says which entry it took.
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    if (lower(entry->model) != lower(command.gliderModel))
+        output.fileNote(command.gliderModel, "note: the glider list's " + entry->model);
     const auto record = gliderPolarRecord(*entry);
     if (const auto* none = std::get_if<std::string>(&record))
         return failedWith(output, entry->model, *none);

@@ -194,11 +194,72 @@ bool entryMatches(const GliderEntry& entry, std::string_view text) {
     return false;
 }
 
+namespace {
+
+// A type as recorders and pilots write it, for comparing: ASCII letters'
+// case, blanks, tabs, hyphens, underscores, dots and brackets dropped, and a
+// span at its end ("18m", "(18 m)", "16.6m") taken apart.
+struct TypeName {
+    std::string base;  // "asg29e"
+    std::string span;  // "18", "16.6"; empty without one
+};
+
+TypeName typeNameOf(std::string_view text) {
+    // The span first, while its decimal point is still there.
+    std::string_view rest = withoutBlanksOrTabs(text);
+    TypeName type;
+    std::size_t end = rest.size();
+    while (end > 0 && (rest[end - 1] == ')' || rest[end - 1] == ' ')) --end;
+    if (end > 0 && (rest[end - 1] == 'm' || rest[end - 1] == 'M')) {
+        std::size_t start = end - 1;
+        while (start > 0 && rest[start - 1] == ' ') --start;
+        const std::size_t digitsEnd = start;
+        while (start > 0 && ((rest[start - 1] >= '0' && rest[start - 1] <= '9') ||
+                             (rest[start - 1] == '.' && start < digitsEnd)))
+            --start;
+        // A span stands apart from the name or follows a bracket or hyphen: "LS 8 18m",
+        // "JS-3-18m", "(18m)"; the digits of "ASW 28" end no span.
+        const bool apart = start == 0 || rest[start - 1] == ' ' || rest[start - 1] == '-' ||
+                           rest[start - 1] == '(' || rest[start - 1] == '_';
+        if (start < digitsEnd && rest[start] != '.' && apart) {
+            type.span = std::string(rest.substr(start, digitsEnd - start));
+            rest = rest.substr(0, start);
+        }
+    }
+    for (const char c : rest) {
+        if (c == ' ' || c == '\t' || c == '-' || c == '_' || c == '.' || c == '(' || c == ')')
+            continue;
+        type.base += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return type;
+}
+
+}  // namespace
+
 const GliderEntry* findModel(const std::vector<GliderEntry>& entries, std::string_view model) {
     const std::string wanted = folded(withoutBlanksOrTabs(model), false);
     for (const GliderEntry& entry : entries)
         if (folded(entry.model, false) == wanted) return &entry;
-    return nullptr;
+    // As a type is written: the same name, or one it starts (a recorder's
+    // "Std Libel"); a span written chooses among them, else an entry without
+    // a span of its own comes first, then the list's order.
+    const TypeName type = typeNameOf(model);
+    if (type.base.empty()) return nullptr;
+    const GliderEntry* best = nullptr;
+    int bestRank = 0;
+    for (const GliderEntry& entry : entries) {
+        const TypeName their = typeNameOf(entry.model);
+        const bool same = their.base == type.base;
+        if (!same && their.base.compare(0, type.base.size(), type.base) != 0) continue;
+        if (!type.span.empty() && their.span != type.span) continue;
+        // Lower is better: the whole name before a start of it, no span of its own before one.
+        const int rank = (same ? 0 : 2) + (type.span.empty() && !their.span.empty() ? 1 : 0) + 1;
+        if (best == nullptr || rank < bestRank) {
+            best = &entry;
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 }  // namespace polar

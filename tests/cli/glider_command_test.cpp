@@ -78,6 +78,17 @@ TEST(GliderCommand, ChecksTheList) {
     EXPECT_EQ(run.out, "Kite 2: wing loading 10.0 kg/m² outside 15 to 70 kg/m²\n");
 }
 
+TEST(GliderCommand, FindsATypeAsARecorderWritesItAndSaysWhichEntry) {
+    ListFolder folder;
+    const auto run =
+        runProgram({"--glider", "js-3", "--output", "JS3.pol", "--glider-list", "list.csv"},
+                   folder.dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "JS3.pol\n");
+    EXPECT_EQ(run.err, "glimra: js-3: note: the glider list's JS3 15m\n");
+    EXPECT_EQ(readBytes(folder.dir / "JS3.pol").substr(0, 9), "JS3 15m\r\n");
+}
+
 TEST(GliderCommand, ChecksTheListAsCsv) {
     ListFolder folder;
     writeBytes(folder.dir / "list.csv",
@@ -123,9 +134,9 @@ TEST(GliderCommand, SaysWhyThereIsNoPolarFile) {
         {{"--glider", "Mü 31", "--output", "M.pol", "--glider-list", "list.csv"},
          1,
          "glimra: Mü 31: has no polar in the glider list\n"},
-        {{"--glider", "JS3", "--output", "M.pol", "--glider-list", "list.csv"},
+        {{"--glider", "JS4", "--output", "M.pol", "--glider-list", "list.csv"},
          1,
-         "glimra: JS3: no such model in the glider list\n"},
+         "glimra: JS4: no such model in the glider list\n"},
         {{"--glider", "JS3 15m", "--output", "M.pol", "--glider-list", "none.csv"},
          1,
          "glimra: none.csv: No such file or directory\n"},

@@ -109,7 +109,39 @@ TEST(GliderList, FindsEntriesByTextAndModel) {
     EXPECT_EQ(findModel(entries, "js3 15M"), &entries[0]);
     EXPECT_EQ(findModel(entries, "JS3 RES 15m"), &entries[1]);
     EXPECT_EQ(findModel(entries, "JS315m"), nullptr);  // blanks count here
-    EXPECT_EQ(findModel(entries, "Discus"), nullptr);  // the model, not the name
+    // A type that starts a model finds it.
+    EXPECT_EQ(findModel(entries, "Discus"), &entries[2]);
+    EXPECT_EQ(findModel(entries, "Duo Discus"), nullptr);
+}
+
+TEST(GliderList, FindsATypeAsRecordersAndPilotsWriteIt) {
+    const auto entries = accepted(readGliderList(GLIMRA_DATA "/gliderlist.csv"));
+    const struct {
+        const char* written;
+        const char* model;  // null: none
+    } cases[] = {
+        {"JS-3-18m", "JS3 18m"},
+        {"JS3", "JS3 15m"},             // the first of the list's order
+        {"Std Libel", "Std. Libelle"},  // not the 17 m variant listed before it
+        {"ASG-29E (18m)", "ASG 29 E 18m"},
+        {"ASG 29E", "ASG 29 E 15m"},
+        {"asg29e_15m", "ASG 29 E 15m"},
+        {"LS_4", "LS 4"},
+        {"ls-4 wl", "LS 4 WL"},
+        {"Ventus 2cxa 18m", "Ventus 2cxa 18m"},
+        {"ASG 29E (20m)", nullptr},
+        {"Zeppelin", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const GliderEntry* found = findModel(entries, c.written);
+        if (c.model == nullptr) {
+            EXPECT_EQ(found, nullptr) << c.written;
+        } else {
+            ASSERT_NE(found, nullptr) << c.written;
+            EXPECT_EQ(found->model, c.model) << c.written;
+        }
+    }
 }
 
 TEST(GliderList, FiguresOfAnEntry) {
