@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/figure_text.h"
 #include "core/polar_figures.h"
 
 namespace polar {
@@ -18,16 +19,6 @@ std::string fixed(double value, int decimals);
 // A plain number text ("." as the point, as coefficientText writes one)
 // with `decimalSeparator` in place of the point.
 std::string withSeparator(std::string text, char decimalSeparator);
-
-// A polar's best glide ratio and minimum sink with their speeds, as the
-// summary, the glider list and the fit report list them: in km/h and m/s,
-// the sink to 3 decimals ("43.5", "102.6", "0.579", "78.7"); `missing` in
-// place of a figure the polar does not have.
-struct PolarFigureCells {
-    std::string glide, glideSpeed, sink, sinkSpeed;
-};
-PolarFigureCells polarFigureCells(const PolarFigures& figures, char decimalSeparator,
-                                  const std::string& missing);
 
 // A CSV field by RFC 4180: quoted, with its quotes doubled, where it holds a
 // comma, a quote or a line break.

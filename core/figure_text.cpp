@@ -144,4 +144,22 @@ std::string noteNumberText(double value, int decimals, char decimalSeparator) {
     return written;
 }
 
+PolarFigureCells polarFigureCells(const PolarFigures& figures, char decimalSeparator,
+                                  const std::string& missing) {
+    const char sep = decimalSeparator;
+    const auto speed = [sep](double kmh) {
+        return speedTextOfKmh(kmh, kMetricUnits, sep, Detail::Polar);
+    };
+    PolarFigureCells cells{missing, missing, missing, missing};
+    if (const auto& best = figures.bestGlide) {
+        cells.glide = glideRatioText(best->value, sep, Detail::Polar);
+        cells.glideSpeed = speed(best->speed);
+    }
+    if (const auto& least = figures.minSink) {
+        cells.sink = verticalSpeedText(least->value, kMetricUnits, sep, Detail::Polar);
+        cells.sinkSpeed = speed(least->speed);
+    }
+    return cells;
+}
+
 }  // namespace polar

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "flight_units.h"
+#include "polar_figures.h"
 #include "units.h"
 
 namespace polar {
@@ -114,6 +115,16 @@ inline constexpr double kLargestWrittenOut = 1e15;
 // kLargestWrittenOut on, six significant digits and an exponent ("1e+308",
 // "-2.5e+20"), with the separator passed in.
 std::string noteNumberText(double value, int decimals, char decimalSeparator);
+
+// A polar's best glide ratio and minimum sink with their speeds, as the
+// summary, the glider list and the fit report list them: in km/h and m/s,
+// the sink to 3 decimals ("43.5", "102.6", "0.579", "78.7"); `missing` in
+// place of a figure the polar does not have.
+struct PolarFigureCells {
+    std::string glide, glideSpeed, sink, sinkSpeed;
+};
+PolarFigureCells polarFigureCells(const PolarFigures& figures, char decimalSeparator,
+                                  const std::string& missing);
 
 // A column's header: the title and the label of its unit ("Speed km/h",
 // "Min sink m/s"); the label alone under no title ("kg/m²").

@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "copy_menus.h"
-#include "core/number_text.h"
+#include "core/figure_text.h"
 #include "library/glider_check.h"
 #include "library/glider_polar.h"
 #include "library/model_name.h"
@@ -49,15 +49,19 @@ QStandardItem* nameItem(const std::string& utf8) {
 constexpr int kWidestModelColumn = 260;
 constexpr int kWidestDialog = 1240;
 
-// A number with `decimals` decimals, sorting by its value; empty and sorting
+// A number as --gliders shows it, sorting by its value; empty and sorting
 // first when there is none.
-QStandardItem* numberItem(const std::optional<double>& value, int decimals) {
-    auto* item = new QStandardItem(value ? QString::fromLatin1(decimalText(*value, decimals, '.'))
-                                         : QString());
+QStandardItem* numberItem(const std::optional<double>& value, const std::string& text) {
+    auto* item = new QStandardItem(value ? QString::fromStdString(text) : QString());
     item->setData(value ? *value : -1.0, kSortRole);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setEditable(false);
     return item;
+}
+
+// A mass, area or handicap of the list, as the list writes it ("346.5", "10.5").
+QStandardItem* listNumberItem(const std::optional<double>& value) {
+    return numberItem(value, value ? plainNumberText(*value) : std::string());
 }
 
 std::optional<double> speedOf(const std::optional<PolarPoint>& point) {
@@ -120,6 +124,8 @@ GliderListDialog::GliderListDialog(std::vector<GliderEntry> entries, std::filesy
     table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     showMatching(QString());
     fitColumns();
+    // Typing finds a glider at once.
+    search_->setFocus();
 }
 
 void GliderListDialog::fitColumns() {
@@ -170,16 +176,18 @@ void GliderListDialog::showMatching(const QString& text) {
                                                : QStringLiteral("suspect");
         std::string why;
         for (const std::string& reason : reasons) why += (why.empty() ? "" : "; ") + reason;
+        // The figures' texts of the listing of --gliders.
+        const PolarFigureCells cells = polarFigureCells(figures, '.', "");
         QList<QStandardItem*> row{nameItem(entry.model),
                                   textItem(entry.competitionClass),
-                                  numberItem(entry.referenceMass, 0),
-                                  numberItem(entry.wingArea, 2),
-                                  numberItem(entry.mtow, 0),
-                                  numberItem(valueOf(figures.bestGlide), 1),
-                                  numberItem(speedOf(figures.bestGlide), 1),
-                                  numberItem(valueOf(figures.minSink), 3),
-                                  numberItem(speedOf(figures.minSink), 1),
-                                  numberItem(entry.handicap, 0),
+                                  listNumberItem(entry.referenceMass),
+                                  listNumberItem(entry.wingArea),
+                                  listNumberItem(entry.mtow),
+                                  numberItem(valueOf(figures.bestGlide), cells.glide),
+                                  numberItem(speedOf(figures.bestGlide), cells.glideSpeed),
+                                  numberItem(valueOf(figures.minSink), cells.sink),
+                                  numberItem(speedOf(figures.minSink), cells.sinkSpeed),
+                                  listNumberItem(entry.handicap),
                                   textItem(note.toStdString())};
         // Why the entry is suspect, where the note is read.
         row.back()->setToolTip(QString::fromStdString(why));

@@ -186,7 +186,9 @@ private slots:
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 9);
         QCOMPARE(column(table, 9), (QStringList{"110", "114", "116"}));
         QCOMPARE(table->currentIndex().row(), 0);
-        QCOMPARE(column(table, 3), (QStringList{"10.68", "9.00", "8.75"}));
+        // Masses and areas as the list writes them, as --gliders does.
+        QCOMPARE(column(table, 3), (QStringList{"10.68", "9", "8.75"}));
+        QCOMPARE(column(table, 2), (QStringList{"450", "", "450"}));
     }
 
     void downAndUpInTheSearchFieldPickTheRowThatEnterWrites() {
