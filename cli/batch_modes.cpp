@@ -23,6 +23,7 @@
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "core/version.h"
+#include "compare_mode.h"
 #include "export_abc_mode.h"
 #include "export_plr_mode.h"
 #include "final_glide_text.h"
@@ -330,6 +331,7 @@ bool makesFiles(const Command& command) {
         case Mode::SpeedRing: return !command.csv;
         case Mode::Fit:
         case Mode::LogPolar: return command.fitOutput.has_value() || !command.picture.empty();
+        case Mode::Compare: return !command.compare.output.empty();
         default: return false;
     }
 }
@@ -379,6 +381,7 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::Convert: return runConvert(command, output);
         case Mode::SpeedRing: return runSpeedRing(command, output, decimalSeparator);
         case Mode::FlightChart: return runFlightChart(command, output, decimalSeparator);
+        case Mode::Compare: return runCompare(command, output, decimalSeparator);
     }
     return batch.status();
 }

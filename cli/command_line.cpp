@@ -11,6 +11,7 @@
 #include "core/version.h"
 #include "library/catalogue.h"
 #include "library/polar_document.h"
+#include "compare_options.h"
 #include "option_table.h"
 
 namespace polar {
@@ -153,7 +154,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                                                         {"gliders", Mode::Gliders},
                                                         {"glider", Mode::GliderPolar},
                                                         {"export-abc", Mode::ExportAbc},
-                                                        {"convert", Mode::Convert}};
+                                                        {"convert", Mode::Convert},
+                                                        {"compare", Mode::Compare}};
     const std::pair<const char*, Mode> drawingModes[] = {{"speed-ring", Mode::SpeedRing},
                                                          {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
@@ -176,16 +178,18 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
             command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide &&
             command.mode != Mode::Gliders && command.mode != Mode::ExportAbc &&
-            command.mode != Mode::SpeedRing && command.mode != Mode::LogPolar)
+            command.mode != Mode::SpeedRing && command.mode != Mode::LogPolar &&
+            command.mode != Mode::Compare)
             return usageError(
                 "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --gliders, "
                 "--export-abc, --speed-ring or --log-polar");
         command.csv = true;
     }
     if (auto wrong = readGliderOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readCompareOptions(parser, command)) return usageError(std::move(*wrong));
     const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
                                         QStringLiteral("weight"), QStringLiteral("area")};
-    if (command.mode != Mode::GliderPolar &&
+    if (command.mode != Mode::GliderPolar && command.mode != Mode::Compare &&
         std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
                     [&](const QString& option) { return parser.isSet(option); })) {
         if (command.mode != Mode::Fit && command.mode != Mode::LogPolar)
@@ -291,6 +295,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.empty() || command.files.size() > kCurvesOnAChart)
                 return usageError("--flight-chart takes one to five polar files");
             break;
+        case Mode::Compare: break;  // checked by readCompareOptions
         case Mode::UsageError: break;
     }
     return command;

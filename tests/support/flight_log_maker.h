@@ -14,6 +14,8 @@ class FlightLogMaker {
 public:
     struct Setup {
         double a = 0.00017, b = -0.0244, c = 1.47;  // W = a·V² + b·V + c, km/h and m/s
+        // When A is above 0, the physical polar W = A·v³ + B/v (v and W in m/s) instead.
+        double physicalA = 0, physicalB = 0;
         double start = 10 * 3600;                   // s after midnight UTC
         double elevation = 300;                     // m, of the airfield
         double windSpeed = 0;                       // km/h
@@ -73,7 +75,13 @@ public:
     const std::string& bytes() const { return bytes_; }
 
 private:
-    double sink(double speed) const { return (setup_.a * speed + setup_.b) * speed + setup_.c; }
+    double sink(double speed) const {
+        if (setup_.physicalA > 0) {
+            const double v = speed / 3.6;
+            return setup_.physicalA * v * v * v + setup_.physicalB / v;
+        }
+        return (setup_.a * speed + setup_.b) * speed + setup_.c;
+    }
 
     // One second: turn, sink, move with the air, then the fix.
     void step(double turnDegrees, double sinkRate, bool engine) {
