@@ -193,6 +193,8 @@ public:
             return std::nullopt;
         }
         out.physical = *physical;
+        // A curve sampled from a polar has no scatter: errors would only tell its misfit.
+        if (!side.quadratic) out.physical.errorA = out.physical.errorB = 0;
         return out;
     }
 
@@ -267,27 +269,28 @@ int runCompare(const Command& command, BatchOutput& output, char decimalSeparato
     SideOutcome reference = options.against.empty() ? run.gliderSide(options.againstGlider)
                                                     : run.fileSide(options.against);
     if (!mine || !reference) return kSomeFileFailed;
-    // Points and logs carry no mass: --weight gives the one they were flown at.
+    // Points and logs carry no mass: --weight gives the one they were flown
+    // at, else they count as flown at the other side's mass.
     const bool mineWeighed = !mine->mass && weight;
     if (mineWeighed) mine->mass = weight;
-    const std::optional<double> mass =
-        command.flight.mass ? command.flight.mass : reference->mass ? reference->mass : mine->mass;
-    const auto massOf = [&](const Side& side, bool isReference) {
-        const auto kg = [&](double value) {
-            return withUnit(massText(value, WeightUnit::Kilograms, decimalSeparator, Detail::Polar),
-                            massLabel(WeightUnit::Kilograms));
-        };
-        if (side.mass) return kg(*side.mass) + (!isReference && mineWeighed ? " (--weight)" : "");
-        if (isReference)
-            return std::string(mass ? "no mass of its own: taken at mine's"
-                                    : "no mass of its own");
-        return std::string(mass ? "no mass of its own: taken at the reference's (--weight gives "
-                                  "the mass it was flown at)"
-                                : "no mass of its own");
+    const bool mineTaken = !mine->mass && reference->mass;
+    if (mineTaken) mine->mass = reference->mass;
+    const bool referenceTaken = !reference->mass && mine->mass;
+    if (referenceTaken) reference->mass = mine->mass;
+    const std::optional<double> mass = command.flight.mass ? command.flight.mass : reference->mass;
+    const auto massOf = [&](const Side& side, bool taken, const char* from) {
+        if (!side.mass) return std::string("mass not known");
+        std::string text =
+            withUnit(massText(*side.mass, WeightUnit::Kilograms, decimalSeparator, Detail::Polar),
+                     massLabel(WeightUnit::Kilograms));
+        if (taken) text += std::string(" (no mass of its own: taken at ") + from + ")";
+        return text;
     };
-    auto mineCompared = run.compared(*mine, command.files.front(), mass, massOf(*mine, false));
+    std::string mineMass = massOf(*mine, mineTaken, "the reference's; --weight gives its own");
+    if (mineWeighed) mineMass += " (--weight)";
+    auto mineCompared = run.compared(*mine, command.files.front(), mass, mineMass);
     auto referenceCompared =
-        run.compared(*reference, referenceName, mass, massOf(*reference, true));
+        run.compared(*reference, referenceName, mass, massOf(*reference, referenceTaken, "mine's"));
     if (!mineCompared || !referenceCompared) return kSomeFileFailed;
 
     ComparisonReport report;
