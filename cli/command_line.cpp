@@ -166,6 +166,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     // With --log-polar or --fit, --chart names the picture of the fit.
     if (parser.isSet(QStringLiteral("log-polar")) || parser.isSet(QStringLiteral("fit")))
         modes.erase(std::remove(modes.begin(), modes.end(), Mode::Chart), modes.end());
+    // With --compare, --glider names MINE.
+    if (parser.isSet(QStringLiteral("compare")))
+        modes.erase(std::remove(modes.begin(), modes.end(), Mode::GliderPolar), modes.end());
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 

@@ -35,7 +35,7 @@
 //   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
 //          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
 //          [UNITS] [--csv] FILE.pol
-//   glimra --compare MINE... (--against FILE | --against-glider NAME)
+//   glimra --compare (MINE... | --glider NAME) (--against FILE | --against-glider NAME)
 //          [--weight KG] [--mass KG] [UNITS] [--csv]
 //          [--tune MODEL.cfg [--output NEW.cfg]]
 //   glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]
@@ -99,6 +99,7 @@ struct FitOutput {
 struct CompareOptions {
     std::string against;        // --against: a polar file or a points file
     std::string againstGlider;  // --against-glider: a model of the glider list
+    std::string glider;         // --glider: MINE, a model of the glider list
     std::string weight;         // --weight: the mass of points or logs, as typed
     std::string tune;           // --tune: the model's .cfg
     std::string output;         // with --tune, --output: the new .cfg

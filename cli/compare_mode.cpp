@@ -262,8 +262,11 @@ int runCompare(const Command& command, BatchOutput& output, char decimalSeparato
         }
     }
     CompareRun run(command, output);
-    const bool logs = isFlightLogName(command.files.front());
-    SideOutcome mine = logs ? run.logsSide(command.files) : run.fileSide(command.files.front());
+    const bool glider = !options.glider.empty();
+    const std::string mineName = glider ? options.glider : command.files.front();
+    SideOutcome mine = glider                            ? run.gliderSide(options.glider)
+                       : isFlightLogName(command.files.front()) ? run.logsSide(command.files)
+                                                                : run.fileSide(mineName);
     const std::string referenceName =
         options.against.empty() ? options.againstGlider : options.against;
     SideOutcome reference = options.against.empty() ? run.gliderSide(options.againstGlider)
@@ -288,7 +291,7 @@ int runCompare(const Command& command, BatchOutput& output, char decimalSeparato
     };
     std::string mineMass = massOf(*mine, mineTaken, "the reference's; --weight gives its own");
     if (mineWeighed) mineMass += " (--weight)";
-    auto mineCompared = run.compared(*mine, command.files.front(), mass, mineMass);
+    auto mineCompared = run.compared(*mine, mineName, mass, mineMass);
     auto referenceCompared =
         run.compared(*reference, referenceName, mass, massOf(*reference, referenceTaken, "mine's"));
     if (!mineCompared || !referenceCompared) return kSomeFileFailed;

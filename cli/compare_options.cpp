@@ -48,7 +48,13 @@ std::optional<std::string> readCompareOptions(const QCommandLineParser& parser, 
         if (!endsInCaseIgnored(std::filesystem::path(options.output).filename().string(), ".cfg"))
             return "the output '" + options.output + "' must be a file name ending in .cfg";
     }
-    if (command.files.empty()) return std::string("--compare needs MINE: a polar, points or logs");
+    if (parser.isSet(QStringLiteral("glider"))) {
+        options.glider = argumentBytes(parser.value(QStringLiteral("glider")));
+        if (!command.files.empty())
+            return std::string("--compare takes MINE as files or as --glider NAME, not both");
+        return std::nullopt;
+    }
+    if (command.files.empty()) return std::string("--compare needs MINE: a polar, points, logs or --glider NAME");
     const bool logs = std::all_of(command.files.begin(), command.files.end(), isFlightLogName);
     if (!logs && command.files.size() != 1)
         return std::string(

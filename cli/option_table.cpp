@@ -202,7 +202,8 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "--ballast the ballasted curves dashed beside the dry ones"},
         {"compare", "", "",
          "hold MINE (one polar file, one points file fitted as --fit\n"
-         "fits it, or IGC logs fitted as --log-polar fits them)\n"
+         "fits it, IGC logs fitted as --log-polar fits them, or\n"
+         "--glider NAME of the glider list)\n"
          "against a reference, both at one mass (the reference's,\n"
          "or --mass; points and logs at --weight KG, else at the\n"
          "reference's): the sinks and glide ratios every 10 km/h,\n"

@@ -73,6 +73,22 @@ TEST(CompareCommand, MovesMineToTheReferencesMass) {
     EXPECT_EQ(lines[1], "80.0,0.6000,0.6000,0.0000,0.0,37.04,37.04,0.0");
 }
 
+TEST(CompareCommand, AGliderOfTheListAgainstItself) {
+    TempDir dir;
+    const auto run = runProgram(
+        {"--compare", "--glider", "LS 6", "--against-glider", "ls 6", "--csv"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out, "\r\n");
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(",0.0000,0.0,"), std::string::npos) << lines[i];
+    // f = ΣW²/ΣW² = 1: no bugs at all.
+    const auto text = runProgram({"--compare", "--glider", "LS 6", "--against-glider", "LS 6"},
+                                 dir.path());
+    EXPECT_NE(text.out.find("flies like the reference with --bugs 0.0\n"), std::string::npos)
+        << text.out;
+}
+
 // The model as the simulator flies it and the real glider, W = A·v³ + B/v.
 constexpr double kModelA = 1.6e-5, kModelB = 10.0;
 constexpr double kRealA = 1.4e-5, kRealB = 11.0;
