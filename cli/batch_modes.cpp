@@ -8,6 +8,7 @@
 
 #include "chart_mode.h"
 #include "command_files.h"
+#include "compare_mode.h"
 #include "convert_mode.h"
 #include "core/air_density.h"
 #include "core/calculation.h"
@@ -23,7 +24,6 @@
 #include "core/stop_message.h"
 #include "core/text_file.h"
 #include "core/version.h"
-#include "compare_mode.h"
 #include "export_abc_mode.h"
 #include "export_plr_mode.h"
 #include "final_glide_text.h"

@@ -8,10 +8,10 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "compare_options.h"
 #include "core/version.h"
 #include "library/catalogue.h"
 #include "library/polar_document.h"
-#include "compare_options.h"
 #include "option_table.h"
 
 namespace polar {

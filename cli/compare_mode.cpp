@@ -13,8 +13,8 @@
 #include "compare_options.h"
 #include "compare_report.h"
 #include "core/calculation.h"
-#include "core/file_access.h"
 #include "core/figure_text.h"
+#include "core/file_access.h"
 #include "core/flown_polar.h"
 #include "core/glide_polar.h"
 #include "core/number_text.h"
@@ -49,8 +49,7 @@ using SideOutcome = std::optional<Side>;  // nothing after saying why
 
 class CompareRun {
 public:
-    CompareRun(const Command& command, BatchOutput& output)
-        : command_(command), output_(output) {}
+    CompareRun(const Command& command, BatchOutput& output) : command_(command), output_(output) {}
 
     SideOutcome polarSide(const std::string& name, const PolarRecord& record, std::string source) {
         const auto checked = checkPickedPolar(record);
@@ -128,9 +127,8 @@ public:
         Side side;
         side.name = logPolarName(usable.logs);
         side.source = usable.logs.size() == 1
-                          ? "flight log " + std::filesystem::path(usable.logs.front().file)
-                                                .filename()
-                                                .string()
+                          ? "flight log " +
+                                std::filesystem::path(usable.logs.front().file).filename().string()
                           : std::to_string(usable.logs.size()) + " flight logs";
         side.polar = fit.fit.polar;
         side.lowest = fit.fit.lowestSpeed;
@@ -217,8 +215,8 @@ public:
             output_.fileNote(file, "note: no [FLIGHT_TUNING] section: both scalars taken as 1");
         TuningReport result;
         result.old = {tuning->parasite.value, tuning->induced.value};
-        result.tuned = tunedScalars(result.old, report.mine.physical.polar,
-                                    report.reference.physical.polar);
+        result.tuned =
+            tunedScalars(result.old, report.mine.physical.polar, report.reference.physical.polar);
         if (tuning->cruiseLift.found) result.cruiseLift = tuning->cruiseLift.value;
         result.expected = report.reference.physical.polar;
         bool written = true;
@@ -264,7 +262,7 @@ int runCompare(const Command& command, BatchOutput& output, char decimalSeparato
     CompareRun run(command, output);
     const bool glider = !options.glider.empty();
     const std::string mineName = glider ? options.glider : command.files.front();
-    SideOutcome mine = glider                            ? run.gliderSide(options.glider)
+    SideOutcome mine = glider                                   ? run.gliderSide(options.glider)
                        : isFlightLogName(command.files.front()) ? run.logsSide(command.files)
                                                                 : run.fileSide(mineName);
     const std::string referenceName =

@@ -21,9 +21,8 @@ bool endsInCaseIgnored(const std::string& text, const std::string& ending) {
 bool isFlightLogName(const std::string& file) { return endsInCaseIgnored(file, ".igc"); }
 
 std::optional<std::string> readCompareOptions(const QCommandLineParser& parser, Command& command) {
-    const QString against = QStringLiteral("against"), againstGlider =
-                                                           QStringLiteral("against-glider"),
-                  tune = QStringLiteral("tune");
+    const QString against = QStringLiteral("against"),
+                  againstGlider = QStringLiteral("against-glider"), tune = QStringLiteral("tune");
     if (command.mode != Mode::Compare) {
         if (parser.isSet(against) || parser.isSet(againstGlider) || parser.isSet(tune))
             return std::string("--against, --against-glider and --tune belong to --compare");
@@ -54,7 +53,8 @@ std::optional<std::string> readCompareOptions(const QCommandLineParser& parser, 
             return std::string("--compare takes MINE as files or as --glider NAME, not both");
         return std::nullopt;
     }
-    if (command.files.empty()) return std::string("--compare needs MINE: a polar, points, logs or --glider NAME");
+    if (command.files.empty())
+        return std::string("--compare needs MINE: a polar, points, logs or --glider NAME");
     const bool logs = std::all_of(command.files.begin(), command.files.end(), isFlightLogName);
     if (!logs && command.files.size() != 1)
         return std::string(

@@ -52,9 +52,9 @@ std::string figuresLines(const ComparisonReport& report, Units units, char sep) 
             return withUnit(verticalSpeedText(metresPerSecond, units, sep, Detail::Polar),
                             verticalSpeedLabel(units));
         };
-        text += "Minimum sink: " + sink(mine.minSink->value) + " at " +
-                speed(mine.minSink->speed) + ", reference " + sink(reference.minSink->value) +
-                " at " + speed(reference.minSink->speed) + ": " +
+        text += "Minimum sink: " + sink(mine.minSink->value) + " at " + speed(mine.minSink->speed) +
+                ", reference " + sink(reference.minSink->value) + " at " +
+                speed(reference.minSink->speed) + ": " +
                 percent(percentFrom(mine.minSink->value, reference.minSink->value), sep) + "\n";
     }
     return text;
@@ -65,38 +65,42 @@ std::string physicalLine(const char* title, const ComparedPolar& side, Units uni
     const auto withError = [sep](double value, double error) {
         return coefficient(value, sep) + (error > 0 ? " ± " + coefficient(error, sep) : "");
     };
-    std::string line = std::string("  ") + title + ": A = " + withError(fit.polar.A, fit.errorA) +
-                       " s²/m², B = " + withError(fit.polar.B, fit.errorB) + " m²/s²; best glide " +
-                       glideRatioText(physicalBestGlideRatio(fit.polar), sep, Detail::Polar) +
-                       " at " +
-                       withUnit(speedText(physicalBestGlideSpeed(fit.polar), units, sep,
-                                          Detail::Polar),
-                                speedLabel(units));
+    std::string line =
+        std::string("  ") + title + ": A = " + withError(fit.polar.A, fit.errorA) +
+        " s²/m², B = " + withError(fit.polar.B, fit.errorB) + " m²/s²; best glide " +
+        glideRatioText(physicalBestGlideRatio(fit.polar), sep, Detail::Polar) + " at " +
+        withUnit(speedText(physicalBestGlideSpeed(fit.polar), units, sep, Detail::Polar),
+                 speedLabel(units));
     const double minSinkSpeed = physicalMinSinkSpeed(fit.polar);
     line += ", minimum sink " +
-            withUnit(verticalSpeedText(physicalSink(fit.polar, minSinkSpeed), units, sep,
-                                       Detail::Polar),
-                     verticalSpeedLabel(units)) +
-            " at " + withUnit(speedText(minSinkSpeed, units, sep, Detail::Polar), speedLabel(units));
+            withUnit(
+                verticalSpeedText(physicalSink(fit.polar, minSinkSpeed), units, sep, Detail::Polar),
+                verticalSpeedLabel(units)) +
+            " at " +
+            withUnit(speedText(minSinkSpeed, units, sep, Detail::Polar), speedLabel(units));
     // R² is no flight figure: six decimals tell a good fit from a near one.
     const auto quality = [&](double rSquared, double rms) {
         return "R² " + decimalText(rSquared, 6, sep) + ", RMS " +
-               withUnit(verticalSpeedText(rms, units, sep, Detail::Fine), verticalSpeedLabel(units));
+               withUnit(verticalSpeedText(rms, units, sep, Detail::Fine),
+                        verticalSpeedLabel(units));
     };
     line += "; " + quality(fit.rSquared, fit.rmsResidual);
     if (side.quadratic)
-        line += " (quadratic: " + quality(side.quadratic->rSquared, side.quadratic->rmsResidual) +
-                ")";
+        line +=
+            " (quadratic: " + quality(side.quadratic->rSquared, side.quadratic->rmsResidual) + ")";
     return line + "\n";
 }
 
 std::string tableText(const std::vector<ComparisonRow>& rows, Units units, char sep) {
     const std::string speed = speedLabel(units), vertical = verticalSpeedLabel(units);
-    const std::array<std::string, 8> headers = {
-        columnHeader("Speed", speed),      columnHeader("Sink", vertical),
-        columnHeader("Ref. sink", vertical), columnHeader("Difference", vertical),
-        columnHeader("Difference", "%"),   "Glide ratio",
-        "Ref. glide ratio",                columnHeader("Difference", "%")};
+    const std::array<std::string, 8> headers = {columnHeader("Speed", speed),
+                                                columnHeader("Sink", vertical),
+                                                columnHeader("Ref. sink", vertical),
+                                                columnHeader("Difference", vertical),
+                                                columnHeader("Difference", "%"),
+                                                "Glide ratio",
+                                                "Ref. glide ratio",
+                                                columnHeader("Difference", "%")};
     std::string text;
     for (std::size_t i = 0; i < headers.size(); ++i) text += (i ? "  " : "") + headers[i];
     text += "\n";
@@ -127,22 +131,23 @@ std::string tuningText(const TuningReport& tuning, Units units, char sep) {
             scalarText(tuning.tuned.induced, sep) + "\n";
     const PhysicalPolar& expected = tuning.expected;
     const double minSinkSpeed = physicalMinSinkSpeed(expected);
-    text += "Then the model should fly a best glide of " +
-            glideRatioText(physicalBestGlideRatio(expected), sep, Detail::Polar) + " at " +
-            withUnit(speedText(physicalBestGlideSpeed(expected), units, sep, Detail::Polar),
-                     speedLabel(units)) +
-            " and a minimum sink of " +
-            withUnit(verticalSpeedText(physicalSink(expected, minSinkSpeed), units, sep,
-                                       Detail::Polar),
-                     verticalSpeedLabel(units)) +
-            " at " + withUnit(speedText(minSinkSpeed, units, sep, Detail::Polar), speedLabel(units)) +
-            ", at the mass and in the air it was flown in.\n";
+    text +=
+        "Then the model should fly a best glide of " +
+        glideRatioText(physicalBestGlideRatio(expected), sep, Detail::Polar) + " at " +
+        withUnit(speedText(physicalBestGlideSpeed(expected), units, sep, Detail::Polar),
+                 speedLabel(units)) +
+        " and a minimum sink of " +
+        withUnit(verticalSpeedText(physicalSink(expected, minSinkSpeed), units, sep, Detail::Polar),
+                 verticalSpeedLabel(units)) +
+        " at " + withUnit(speedText(minSinkSpeed, units, sep, Detail::Polar), speedLabel(units)) +
+        ", at the mass and in the air it was flown in.\n";
     if (tuning.cruiseLift && *tuning.cruiseLift != 1)
         text += "cruise_lift_scalar is " + scalarText(*tuning.cruiseLift, sep) +
                 ", not 1: it is left as it is, but it changes how the induced drag follows its "
                 "scalar.\n";
-    text += "This assumes the drag moves in proportion to each scalar and the model is flown at "
-            "the same mass and in the same air: fly it again, compare, and repeat.\n";
+    text +=
+        "This assumes the drag moves in proportion to each scalar and the model is flown at "
+        "the same mass and in the same air: fly it again, compare, and repeat.\n";
     if (!tuning.writtenFile.empty()) text += "Written: " + tuning.writtenFile + "\n";
     return text;
 }
@@ -158,11 +163,12 @@ std::string equivalentBugsText(const EquivalentBugs& bugs, char decimalSeparator
 std::string comparisonText(const ComparisonReport& report, Units units, char decimalSeparator) {
     const char sep = decimalSeparator;
     std::string text = sideLine("Mine: ", report.mine) + sideLine("Reference: ", report.reference);
-    text += report.mass ? "Compared at " + withUnit(massText(*report.mass, WeightUnit::Kilograms,
-                                                             sep, Detail::Polar),
-                                                    massLabel(WeightUnit::Kilograms)) +
-                              ".\n"
-                        : std::string("Compared at one mass, not known.\n");
+    text += report.mass
+                ? "Compared at " +
+                      withUnit(massText(*report.mass, WeightUnit::Kilograms, sep, Detail::Polar),
+                               massLabel(WeightUnit::Kilograms)) +
+                      ".\n"
+                : std::string("Compared at one mass, not known.\n");
     text += "\n";
     if (report.rows.empty())
         text += "The two polars cover no common speed of the table.\n";

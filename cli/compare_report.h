@@ -15,9 +15,9 @@ namespace polar {
 
 // One side of the comparison, moved to the mass compared at.
 struct ComparedPolar {
-    std::string name;       // the model, or the logs' glider type
-    std::string source;     // e.g. "polar file ls4.pol", "2 flight logs", "the glider list"
-    std::string massText;   // how its mass was taken, e.g. "315 kg", "taken at the reference's mass"
+    std::string name;      // the model, or the logs' glider type
+    std::string source;    // e.g. "polar file ls4.pol", "2 flight logs", "the glider list"
+    std::string massText;  // how its mass was taken, e.g. "315 kg", "taken at the reference's mass"
     PolarCoefficients polar;  // V in km/h, W in m/s
     double lowest = 0;        // km/h, the speeds it covers
     double highest = 0;

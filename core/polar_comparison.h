@@ -20,14 +20,14 @@ inline constexpr double kComparisonStep = 10;  // km/h
 inline constexpr double kCruiseMacCready = 3;  // m/s
 
 struct ComparisonRow {
-    double speed = 0;                         // km/h
-    double sink = 0;                          // m/s, mine
-    double referenceSink = 0;                 // m/s
-    double sinkDifference = 0;                // m/s, mine − reference
-    double sinkDifferencePercent = 0;         // of the reference's sink
-    double glideRatio = 0;                    // mine
+    double speed = 0;                  // km/h
+    double sink = 0;                   // m/s, mine
+    double referenceSink = 0;          // m/s
+    double sinkDifference = 0;         // m/s, mine − reference
+    double sinkDifferencePercent = 0;  // of the reference's sink
+    double glideRatio = 0;             // mine
     double referenceGlideRatio = 0;
-    double glideRatioDifferencePercent = 0;   // of the reference's glide ratio
+    double glideRatioDifferencePercent = 0;  // of the reference's glide ratio
 };
 
 // A row at each multiple of kComparisonStep from `lowest` to `highest` km/h.
@@ -41,10 +41,10 @@ std::vector<ComparisonRow> comparisonRows(const PolarCoefficients& mine,
 double quadraticSpeedToFly(const PolarCoefficients& polar, double macCready);
 
 struct EquivalentBugs {
-    double factor = 0;    // f, the least-squares factor of f·W_ref on W
-    double bugs = 0;      // percent, 100·(1 − 1/f); below 0 when mine sinks less
-    double lowest = 0;    // km/h, the first whole speed taken
-    double highest = 0;   // km/h, the last
+    double factor = 0;   // f, the least-squares factor of f·W_ref on W
+    double bugs = 0;     // percent, 100·(1 − 1/f); below 0 when mine sinks less
+    double lowest = 0;   // km/h, the first whole speed taken
+    double highest = 0;  // km/h, the last
 };
 
 // Over each whole km/h from the reference's best-glide speed to its speed to

@@ -14,8 +14,7 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -57,7 +56,8 @@ std::optional<FlightTuning> parseFlightTuning(std::string_view bytes, std::strin
     while (offset < bytes.size() && !sectionDone) {
         const std::size_t newline = bytes.find('\n', offset);
         const std::size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
-        const std::string_view line = bytes.substr(offset, next - offset - (newline != std::string_view::npos));
+        const std::string_view line =
+            bytes.substr(offset, next - offset - (newline != std::string_view::npos));
         const Span content = trimmed(line, 0, std::min(contentEnd(line), line.size()));
         const std::string_view text = line.substr(content.begin, content.end - content.begin);
         if (!text.empty() && text.front() == '[') {
@@ -66,7 +66,8 @@ std::optional<FlightTuning> parseFlightTuning(std::string_view bytes, std::strin
                 break;
             }
             const std::size_t close = text.find(']');
-            const Span name = trimmed(text, 1, close == std::string_view::npos ? text.size() : close);
+            const Span name =
+                trimmed(text, 1, close == std::string_view::npos ? text.size() : close);
             if (sameLetters(text.substr(name.begin, name.end - name.begin), "FLIGHT_TUNING")) {
                 inSection = true;
                 tuning.sectionFound = true;
@@ -88,8 +89,7 @@ std::optional<FlightTuning> parseFlightTuning(std::string_view bytes, std::strin
                     // The whole value must be the number: "1.0x" is a typo, not 1.
                     if (!number || valueText.empty() ||
                         valueText.find_first_not_of("+-.0123456789eE") != std::string_view::npos) {
-                        why = std::string(name) + " is '" + std::string(valueText) +
-                              "', no number";
+                        why = std::string(name) + " is '" + std::string(valueText) + "', no number";
                         return std::nullopt;
                     }
                     slot->value = *number;
@@ -129,12 +129,11 @@ std::string tunedFileBytes(std::string_view bytes, const FlightTuning& tuning,
         edits.push_back({bytes.size(), 0, section});
     } else if (!added.empty()) {
         // A section ending on the file's last line without a line end gets one first.
-        const bool open = tuning.sectionEnd == bytes.size() && !bytes.empty() &&
-                          bytes.back() != '\n';
+        const bool open =
+            tuning.sectionEnd == bytes.size() && !bytes.empty() && bytes.back() != '\n';
         edits.push_back({tuning.sectionEnd, 0, (open ? lineEnd : std::string()) + added});
     }
-    std::sort(edits.begin(), edits.end(),
-              [](const Edit& x, const Edit& y) { return x.at < y.at; });
+    std::sort(edits.begin(), edits.end(), [](const Edit& x, const Edit& y) { return x.at < y.at; });
     std::string copy;
     std::size_t at = 0;
     for (const Edit& edit : edits) {

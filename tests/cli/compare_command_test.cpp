@@ -26,8 +26,8 @@ void writeTwoPolars(const TempDir& dir) {
 TEST(CompareCommand, TableAndEquivalentBugsWorkedByHand) {
     TempDir dir;
     writeTwoPolars(dir);
-    const auto csv = runProgram({"--compare", "mine.pol", "--against", "ref.pol", "--csv"},
-                                dir.path());
+    const auto csv =
+        runProgram({"--compare", "mine.pol", "--against", "ref.pol", "--csv"}, dir.path());
     EXPECT_EQ(csv.exitCode, 0) << csv.err;
     const std::vector<std::string> lines = linesOf(csv.out, "\r\n");
     ASSERT_EQ(lines.size(), 10u) << csv.out;  // the header and 80 to 160 km/h
@@ -83,8 +83,8 @@ TEST(CompareCommand, AGliderOfTheListAgainstItself) {
     for (std::size_t i = 1; i < lines.size(); ++i)
         EXPECT_NE(lines[i].find(",0.0000,0.0,"), std::string::npos) << lines[i];
     // f = ΣW²/ΣW² = 1: no bugs at all.
-    const auto text = runProgram({"--compare", "--glider", "LS 6", "--against-glider", "LS 6"},
-                                 dir.path());
+    const auto text =
+        runProgram({"--compare", "--glider", "LS 6", "--against-glider", "LS 6"}, dir.path());
     EXPECT_NE(text.out.find("flies like the reference with --bugs 0.0\n"), std::string::npos)
         << text.out;
 }

@@ -83,8 +83,7 @@ TEST(EquivalentBugs, OverTheReferencesCruiseSpeeds) {
 TEST(PhysicalPolar, FitsPointsOnItsCurveExactly) {
     // A = 1.4e-5 s²/m², B = 11 m²/s²: at 25 m/s 0.21875 + 0.44 = 0.65875 m/s,
     // at 50 m/s 1.75 + 0.22 = 1.97 m/s; at 36 km/h (10 m/s) 0.014 + 1.1 = 1.114 m/s.
-    const std::vector<WeightedPoint> points = {
-        {90, 0.65875, 1}, {180, 1.97, 2}, {36, 1.114, 1}};
+    const std::vector<WeightedPoint> points = {{90, 0.65875, 1}, {180, 1.97, 2}, {36, 1.114, 1}};
     const auto fit = fitPhysicalPolar(points);
     ASSERT_TRUE(fit);
     EXPECT_NEAR(fit->polar.A, 1.4e-5, 1e-15);
@@ -107,8 +106,8 @@ TEST(PhysicalPolar, RefusedWithoutTwoSpeedsOrAGliderShape) {
 
 TEST(PhysicalPolar, ScattersGiveStandardErrors) {
     // Four points: 0.01 m/s above and below the curve of the test above, in turn.
-    const auto fit = fitPhysicalPolar(
-        {{90, 0.66875, 1}, {180, 1.96, 1}, {36, 1.124, 1}, {126, 0.90454, 1}});
+    const auto fit =
+        fitPhysicalPolar({{90, 0.66875, 1}, {180, 1.96, 1}, {36, 1.124, 1}, {126, 0.90454, 1}});
     ASSERT_TRUE(fit);
     EXPECT_GT(fit->errorA, 0);
     EXPECT_GT(fit->errorB, 0);

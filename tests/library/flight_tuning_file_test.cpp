@@ -39,16 +39,16 @@ TEST(FlightTuningFile, CopiesChangeOnlyTheTwoValues) {
          "; parasite_drag_scalar = 2\r\n// induced_drag_scalar = 2\r\n"
          "parasite_drag_scalar = 0.9000\r\ninduced_drag_scalar = 1.1000\r\n"},
         {"a missing key is added after the section's last key, before its blank line",
-         "[FLIGHT_TUNING]\ncruise_lift_scalar = 1.1\nparasite_drag_scalar = 1.0\n\n[WEIGHT]\n",
-         1.0, 1, 1.1,
+         "[FLIGHT_TUNING]\ncruise_lift_scalar = 1.1\nparasite_drag_scalar = 1.0\n\n[WEIGHT]\n", 1.0,
+         1, 1.1,
          "[FLIGHT_TUNING]\ncruise_lift_scalar = 1.1\nparasite_drag_scalar = 0.9000\n"
          "induced_drag_scalar = 1.1000\n\n[WEIGHT]\n"},
         {"a missing section is added at the end, after the line end the last line lacks",
          "[WEIGHT]\r\nempty = 1", 1, 1, 1,
          "[WEIGHT]\r\nempty = 1\r\n[FLIGHT_TUNING]\r\nparasite_drag_scalar = 0.9000\r\n"
          "induced_drag_scalar = 1.1000\r\n"},
-        {"a section on the last line without a line end, both keys missing",
-         "[FLIGHT_TUNING]", 1, 1, 1,
+        {"a section on the last line without a line end, both keys missing", "[FLIGHT_TUNING]", 1,
+         1, 1,
          "[FLIGHT_TUNING]\r\nparasite_drag_scalar = 0.9000\r\ninduced_drag_scalar = 1.1000\r\n"},
         {"a byte-order mark and a value on the last line without a line end",
          "\xEF\xBB\xBF[FLIGHT_TUNING]\ninduced_drag_scalar = 2\nparasite_drag_scalar=3", 3, 2, 1,

@@ -14,8 +14,6 @@ class FlightLogMaker {
 public:
     struct Setup {
         double a = 0.00017, b = -0.0244, c = 1.47;  // W = a·V² + b·V + c, km/h and m/s
-        // When A is above 0, the physical polar W = A·v³ + B/v (v and W in m/s) instead.
-        double physicalA = 0, physicalB = 0;
         double start = 10 * 3600;                   // s after midnight UTC
         double elevation = 300;                     // m, of the airfield
         double windSpeed = 0;                       // km/h
@@ -23,6 +21,9 @@ public:
         bool logTas = false;                        // extension TAS, km/h over three bytes
         bool logEnl = false;                        // extension ENL
         std::string gliderType = "Club Trainer";
+
+        // When A is above 0, the physical polar W = A·v³ + B/v (v and W in m/s) instead.
+        double physicalA = 0, physicalB = 0;
     };
 
     explicit FlightLogMaker(Setup setup) : setup_(std::move(setup)), height_(setup_.elevation) {
