@@ -227,6 +227,19 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             return usageError("the airspeed '" + argumentBytes(text) +
                               "' must be auto, tas, ground or wind");
     }
+    if (parser.isSet(QStringLiteral("model"))) {
+        if (command.mode != Mode::Fit) return usageError("--model belongs to --fit");
+        const QString text = parser.value(QStringLiteral("model"));
+        if (text != "quadratic" && text != "physical")
+            return usageError("the model '" + argumentBytes(text) +
+                              "' must be quadratic or physical");
+        command.physicalModel = text == "physical";
+        if (command.physicalModel && (command.csv || parser.isSet(QStringLiteral("output")) ||
+                                      parser.isSet(QStringLiteral("chart"))))
+            return usageError(
+                "--model physical prints the fits and goes with no --csv, "
+                "--output or --chart");
+    }
     if (command.mode == Mode::FinalGlide) {
         const QString text = parser.value(QStringLiteral("final-glide"));
         const auto distance = distanceNamed(text);

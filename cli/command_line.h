@@ -15,7 +15,7 @@
 //   glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]
 //          [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]
 //          [--altitude M] [UNITS] [--csv] FILE.pol...
-//   glimra --fit [--csv] [POINT-UNITS] POINTS...
+//   glimra --fit [--csv | --model physical] [POINT-UNITS] POINTS...
 //   glimra --fit --chart OUTPUT [POINT-UNITS] POINTS
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol
 //          [POINT-UNITS] POINTS
@@ -130,6 +130,7 @@ struct Command {
     SpeedRingOptions ring;                 // with --speed-ring
     std::optional<double> chartMacCready;  // --flight-chart --mc, in the units chosen
     CompareOptions compare;                // with --compare
+    bool physicalModel = false;            // --fit --model physical
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 

@@ -60,37 +60,6 @@ std::string figuresLines(const ComparisonReport& report, Units units, char sep) 
     return text;
 }
 
-std::string physicalLine(const char* title, const ComparedPolar& side, Units units, char sep) {
-    const PhysicalFit& fit = side.physical;
-    const auto withError = [sep](double value, double error) {
-        return coefficient(value, sep) + (error > 0 ? " ± " + coefficient(error, sep) : "");
-    };
-    std::string line =
-        std::string("  ") + title + ": A = " + withError(fit.polar.A, fit.errorA) +
-        " s²/m², B = " + withError(fit.polar.B, fit.errorB) + " m²/s²; best glide " +
-        glideRatioText(physicalBestGlideRatio(fit.polar), sep, Detail::Polar) + " at " +
-        withUnit(speedText(physicalBestGlideSpeed(fit.polar), units, sep, Detail::Polar),
-                 speedLabel(units));
-    const double minSinkSpeed = physicalMinSinkSpeed(fit.polar);
-    line += ", minimum sink " +
-            withUnit(
-                verticalSpeedText(physicalSink(fit.polar, minSinkSpeed), units, sep, Detail::Polar),
-                verticalSpeedLabel(units)) +
-            " at " +
-            withUnit(speedText(minSinkSpeed, units, sep, Detail::Polar), speedLabel(units));
-    // R² is no flight figure: six decimals tell a good fit from a near one.
-    const auto quality = [&](double rSquared, double rms) {
-        return "R² " + decimalText(rSquared, 6, sep) + ", RMS " +
-               withUnit(verticalSpeedText(rms, units, sep, Detail::Fine),
-                        verticalSpeedLabel(units));
-    };
-    line += "; " + quality(fit.rSquared, fit.rmsResidual);
-    if (side.quadratic)
-        line +=
-            " (quadratic: " + quality(side.quadratic->rSquared, side.quadratic->rmsResidual) + ")";
-    return line + "\n";
-}
-
 std::string tableText(const std::vector<ComparisonRow>& rows, Units units, char sep) {
     const std::string speed = speedLabel(units), vertical = verticalSpeedLabel(units);
     const std::array<std::string, 8> headers = {columnHeader("Speed", speed),
@@ -154,6 +123,38 @@ std::string tuningText(const TuningReport& tuning, Units units, char sep) {
 
 }  // namespace
 
+std::string physicalFitLine(const std::string& title, const PhysicalFit& fit,
+                            const std::optional<FitQuality>& quadratic, Units units,
+                            char decimalSeparator) {
+    const char sep = decimalSeparator;
+    const auto withError = [sep](double value, double error) {
+        return coefficient(value, sep) + (error > 0 ? " ± " + coefficient(error, sep) : "");
+    };
+    std::string line =
+        "  " + title + ": A = " + withError(fit.polar.A, fit.errorA) +
+        " s²/m², B = " + withError(fit.polar.B, fit.errorB) + " m²/s²; best glide " +
+        glideRatioText(physicalBestGlideRatio(fit.polar), sep, Detail::Polar) + " at " +
+        withUnit(speedText(physicalBestGlideSpeed(fit.polar), units, sep, Detail::Polar),
+                 speedLabel(units));
+    const double minSinkSpeed = physicalMinSinkSpeed(fit.polar);
+    line += ", minimum sink " +
+            withUnit(
+                verticalSpeedText(physicalSink(fit.polar, minSinkSpeed), units, sep, Detail::Polar),
+                verticalSpeedLabel(units)) +
+            " at " +
+            withUnit(speedText(minSinkSpeed, units, sep, Detail::Polar), speedLabel(units));
+    // R² is no flight figure: six decimals tell a good fit from a near one.
+    const auto quality = [&](double rSquared, double rms) {
+        return "R² " + decimalText(rSquared, 6, sep) + ", RMS " +
+               withUnit(verticalSpeedText(rms, units, sep, Detail::Fine),
+                        verticalSpeedLabel(units));
+    };
+    line += "; " + quality(fit.rSquared, fit.rmsResidual);
+    if (quadratic)
+        line += " (quadratic: " + quality(quadratic->rSquared, quadratic->rmsResidual) + ")";
+    return line + "\n";
+}
+
 std::string equivalentBugsText(const EquivalentBugs& bugs, char decimalSeparator) {
     const std::string figure = percentageText(bugs.bugs, decimalSeparator);
     if (bugs.factor < 1) return "flies better than the reference (equivalent bugs " + figure + ")";
@@ -176,8 +177,9 @@ std::string comparisonText(const ComparisonReport& report, Units units, char dec
         text += tableText(report.rows, units, sep);
     text += "\n" + figuresLines(report, units, sep);
     text += "Physical polar W = A·V³ + B/V, V and W in m/s:\n";
-    text += physicalLine("mine", report.mine, units, sep);
-    text += physicalLine("reference", report.reference, units, sep);
+    text += physicalFitLine("mine", report.mine.physical, report.mine.quadratic, units, sep);
+    text += physicalFitLine("reference", report.reference.physical, report.reference.quadratic,
+                            units, sep);
     if (report.bugs) {
         text += "Equivalent bugs over " +
                 withUnit(speedTextOfKmh(report.bugs->lowest, units, sep, Detail::Label),

@@ -52,6 +52,13 @@ std::string comparisonText(const ComparisonReport& report, Units units, char dec
 // glide_ratio,reference_glide_ratio,glide_ratio_difference_percent.
 std::string comparisonCsv(const ComparisonReport& report, Units units);
 
+// One physical fit on a line: "  TITLE: A = … ± … s²/m², B = … m²/s²; best
+// glide … at …, minimum sink … at …; R² …, RMS …", with the quadratic's R²
+// and RMS in brackets where given; errors only where above 0.
+std::string physicalFitLine(const std::string& title, const PhysicalFit& fit,
+                            const std::optional<FitQuality>& quadratic, Units units,
+                            char decimalSeparator);
+
 // "flies like the reference with --bugs 6.2", or with f < 1 "flies better
 // than the reference (equivalent bugs -3.1)".
 std::string equivalentBugsText(const EquivalentBugs& bugs, char decimalSeparator);

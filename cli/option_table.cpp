@@ -124,6 +124,11 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "--speed-units and --sink-units) and print the\n"
          "coefficients, how well they fit, and the best glide and\n"
          "minimum sink; with --csv as CSV"},
+        {"model", "", "quadratic|physical",
+         "with --fit: physical prints beside each quadratic fit the\n"
+         "physical polar A·V³ + B/V (V and W in m/s) fitted by least\n"
+         "squares, with its standard errors, best glide, minimum\n"
+         "sink, R² and RMS"},
         {"log-polar", "", "",
          "find the straight, steady glides in the IGC flight logs\n"
          "(one or more flights of one glider) and fit the sink\n"

@@ -160,6 +160,29 @@ TEST(CompareCommand, TunesTheModelFromOneFlight) {
     }
 }
 
+TEST(FitPhysicalModel, PrintsThePhysicalPolarAfterTheQuadraticReport) {
+    TempDir dir;
+    writeBytes(dir / "real.txt", realPoints());
+    const auto plain = runProgram({"--fit", "real.txt"}, dir.path());
+    const auto run = runProgram({"--fit", "--model", "physical", "real.txt"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The quadratic's report as without --model, then the physical fit.
+    EXPECT_EQ(run.out.substr(0, plain.out.size()), plain.out);
+    const std::string rest = run.out.substr(plain.out.size());
+    EXPECT_EQ(rest.rfind("\nPhysical polar W = A·V³ + B/V, V and W in m/s:\n  fit: A = ", 0), 0u)
+        << rest;
+    // The points lie on A = 1.4e-5, B = 11, their sinks rounded to 1e-6 m/s.
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(rest, match, std::regex("A = ([0-9.E+-]+) .* B = ([0-9.]+) ")))
+        << rest;
+    EXPECT_NEAR(std::stod(match[1]), kRealA, 1e-3 * kRealA);
+    EXPECT_NEAR(std::stod(match[2]), kRealB, 1e-3 * kRealB);
+
+    const auto usage = runProgram({"--summary", "--model", "physical", "a.pol"}, dir.path());
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("glimra: --model belongs to --fit\n"), std::string::npos);
+}
+
 TEST(CompareCommand, NeverWritesOverAFileNorIntoItsInput) {
     TempDir dir;
     writeBytes(dir / "flight.igc", modelLog(false));
