@@ -8,6 +8,7 @@
 
 #include "chart_mode.h"
 #include "command_files.h"
+#include "compare_mode.h"
 #include "convert_mode.h"
 #include "core/air_density.h"
 #include "core/calculation.h"
@@ -346,6 +347,7 @@ bool makesFiles(const Command& command) {
         case Mode::SpeedRing: return !command.csv;
         case Mode::Fit:
         case Mode::LogPolar: return command.fitOutput.has_value() || !command.picture.empty();
+        case Mode::Compare: return !command.compare.output.empty();
         default: return false;
     }
 }
@@ -395,6 +397,7 @@ int runMode(const Command& command, BatchOutput& output, char decimalSeparator) 
         case Mode::Convert: return runConvert(command, output);
         case Mode::SpeedRing: return runSpeedRing(command, output, decimalSeparator);
         case Mode::FlightChart: return runFlightChart(command, output, decimalSeparator);
+        case Mode::Compare: return runCompare(command, output, decimalSeparator);
     }
     return batch.status();
 }

@@ -17,6 +17,9 @@ CommandFiles filesOf(const Command& command) {
         files.outputs.push_back(command.picture);
     if (command.fitOutput) files.outputs.push_back(command.fitOutput->file);
     if (!command.gliderOutput.empty()) files.outputs.push_back(command.gliderOutput);
+    if (!command.compare.against.empty()) files.inputs.push_back(command.compare.against);
+    if (!command.compare.tune.empty()) files.inputs.push_back(command.compare.tune);
+    if (!command.compare.output.empty()) files.outputs.push_back(command.compare.output);
     return files;
 }
 

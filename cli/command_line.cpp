@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "compare_options.h"
 #include "core/version.h"
 #include "library/catalogue.h"
 #include "library/polar_document.h"
@@ -151,7 +152,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                                                         {"gliders", Mode::Gliders},
                                                         {"glider", Mode::GliderPolar},
                                                         {"export-abc", Mode::ExportAbc},
-                                                        {"convert", Mode::Convert}};
+                                                        {"convert", Mode::Convert},
+                                                        {"compare", Mode::Compare}};
     const std::pair<const char*, Mode> drawingModes[] = {{"speed-ring", Mode::SpeedRing},
                                                          {"flight-chart", Mode::FlightChart}};
     std::vector<Mode> modes;
@@ -162,6 +164,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     // With --log-polar or --fit, --chart names the picture of the fit.
     if (parser.isSet(QStringLiteral("log-polar")) || parser.isSet(QStringLiteral("fit")))
         modes.erase(std::remove(modes.begin(), modes.end(), Mode::Chart), modes.end());
+    // With --compare, --glider names MINE.
+    if (parser.isSet(QStringLiteral("compare")))
+        modes.erase(std::remove(modes.begin(), modes.end(), Mode::GliderPolar), modes.end());
     if (modes.size() > 1) return usageError("only one of the modes can be given at a time");
     command.mode = modes.empty() ? Mode::Window : modes.front();
 
@@ -174,16 +179,18 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         if (command.mode != Mode::Summary && command.mode != Mode::Fit &&
             command.mode != Mode::SpeedToFly && command.mode != Mode::FinalGlide &&
             command.mode != Mode::Gliders && command.mode != Mode::ExportAbc &&
-            command.mode != Mode::SpeedRing && command.mode != Mode::LogPolar)
+            command.mode != Mode::SpeedRing && command.mode != Mode::LogPolar &&
+            command.mode != Mode::Compare)
             return usageError(
                 "--csv belongs to --summary, --speed-to-fly, --final-glide, --fit, --gliders, "
                 "--export-abc, --speed-ring or --log-polar");
         command.csv = true;
     }
     if (auto wrong = readGliderOptions(parser, command)) return usageError(std::move(*wrong));
+    if (auto wrong = readCompareOptions(parser, command)) return usageError(std::move(*wrong));
     const QString fitOutputOptions[] = {QStringLiteral("output"), QStringLiteral("name"),
                                         QStringLiteral("weight"), QStringLiteral("area")};
-    if (command.mode != Mode::GliderPolar &&
+    if (command.mode != Mode::GliderPolar && command.mode != Mode::Compare &&
         std::any_of(std::begin(fitOutputOptions), std::end(fitOutputOptions),
                     [&](const QString& option) { return parser.isSet(option); })) {
         if (command.mode != Mode::Fit && command.mode != Mode::LogPolar)
@@ -219,6 +226,19 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         else
             return usageError("the airspeed '" + argumentBytes(text) +
                               "' must be auto, tas, ground, wind or logged-wind");
+    }
+    if (parser.isSet(QStringLiteral("model"))) {
+        if (command.mode != Mode::Fit) return usageError("--model belongs to --fit");
+        const QString text = parser.value(QStringLiteral("model"));
+        if (text != "quadratic" && text != "physical")
+            return usageError("the model '" + argumentBytes(text) +
+                              "' must be quadratic or physical");
+        command.physicalModel = text == "physical";
+        if (command.physicalModel && (command.csv || parser.isSet(QStringLiteral("output")) ||
+                                      parser.isSet(QStringLiteral("chart"))))
+            return usageError(
+                "--model physical prints the fits and goes with no --csv, "
+                "--output or --chart");
     }
     if (command.mode == Mode::FinalGlide) {
         const QString text = parser.value(QStringLiteral("final-glide"));
@@ -291,6 +311,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             if (command.files.empty() || command.files.size() > kCurvesOnAChart)
                 return usageError("--flight-chart takes one to five polar files");
             break;
+        case Mode::Compare: break;  // checked by readCompareOptions
         case Mode::UsageError: break;
     }
     return command;

@@ -15,7 +15,7 @@
 //   glimra --final-glide KM --height M [--wind W] [--mc M] [--safety M]
 //          [--mass KG] [--ballast LITRES] [--bugs PERCENT] [--airmass V]
 //          [--altitude M] [UNITS] [--csv] FILE.pol...
-//   glimra --fit [--csv] [POINT-UNITS] POINTS...
+//   glimra --fit [--csv | --model physical] [POINT-UNITS] POINTS...
 //   glimra --fit --chart OUTPUT [POINT-UNITS] POINTS
 //   glimra --fit --name NAME --weight KG --area M2 --output FILE.pol
 //          [POINT-UNITS] POINTS
@@ -35,6 +35,9 @@
 //   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
 //          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
 //          [UNITS] [--csv] FILE.pol
+//   glimra --compare (MINE... | --glider NAME) (--against FILE | --against-glider NAME)
+//          [--weight KG] [--mass KG] [UNITS] [--csv]
+//          [--tune MODEL.cfg [--output NEW.cfg]]
 //   glimra --flight-chart OUTPUT [--mc M] [--mass KG] [--ballast LITRES]
 //          [--bugs PERCENT] [--airmass V] [UNITS] [--scale N]
 //          FILE.pol...
@@ -78,6 +81,7 @@ enum class Mode {
     Convert,
     SpeedRing,
     FlightChart,
+    Compare,
     UsageError
 };
 
@@ -88,6 +92,17 @@ struct FitOutput {
     std::string name;    // the bytes given (UTF-8 in a UTF-8 locale)
     std::string weight;  // as typed
     std::string area;    // as typed
+};
+
+// With --compare: the reference, the mass MINE was flown at, and the model's
+// tuning to work out; every text the bytes given, empty when not given.
+struct CompareOptions {
+    std::string against;        // --against: a polar file or a points file
+    std::string againstGlider;  // --against-glider: a model of the glider list
+    std::string glider;         // --glider: MINE, a model of the glider list
+    std::string weight;         // --weight: the mass of points or logs, as typed
+    std::string tune;           // --tune: the model's .cfg
+    std::string output;         // with --tune, --output: the new .cfg
 };
 
 struct Command {
@@ -114,6 +129,8 @@ struct Command {
     bool gliderCheck = false;
     SpeedRingOptions ring;                 // with --speed-ring
     std::optional<double> chartMacCready;  // --flight-chart --mc, in the units chosen
+    CompareOptions compare;                // with --compare
+    bool physicalModel = false;            // --fit --model physical
     std::string usageError;  // with Mode::UsageError: what is wrong, one line (bytes as given)
 };
 

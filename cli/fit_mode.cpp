@@ -6,11 +6,13 @@
 #include <variant>
 
 #include "batch_modes.h"
+#include "compare_report.h"
 #include "core/file_access.h"
 #include "core/fit_points.h"
 #include "core/measured_fit.h"
 #include "core/number_field.h"
 #include "core/number_text.h"
+#include "core/physical_polar.h"
 #include "core/stop_message.h"
 #include "core/units.h"
 #include "core/weighted_fit.h"
@@ -66,8 +68,11 @@ struct ChartFile {
 
 class FitRun {
 public:
-    FitRun(BatchOutput& output, Units units, char decimalSeparator)
-        : output_(output), units_(units), decimalSeparator_(decimalSeparator) {}
+    FitRun(BatchOutput& output, Units units, char decimalSeparator, bool physical)
+        : output_(output),
+          units_(units),
+          decimalSeparator_(decimalSeparator),
+          physical_(physical) {}
 
     void fit(const std::string& file, bool csv, const std::optional<PolarFileTexts>& output,
              const std::string& outputPath, const std::optional<ChartFile>& chart) {
@@ -104,10 +109,25 @@ public:
         };
         if (output) write(file, fit, *output, named);
         if (!printed) print(report, csv);
+        if (physical_) printPhysical(measured.points, fit);
         if (chart) draw(measured.points, report.name, *chart);
     }
 
 private:
+    // The physical polar beside the quadratic, its figures in km/h and m/s as the fit's.
+    void printPhysical(const std::vector<SpeedSink>& points, const MeasuredFit& fit) {
+        std::vector<WeightedPoint> weighted;
+        for (const SpeedSink& point : points) weighted.push_back({point.speed, point.sink, 1});
+        const auto physical = fitPhysicalPolar(weighted);
+        if (!physical) {
+            output_.write("\nPhysical polar W = A·V³ + B/V: none, A and B are not both above 0\n");
+            return;
+        }
+        output_.write(
+            "\nPhysical polar W = A·V³ + B/V, V and W in m/s:\n" +
+            physicalFitLine("fit", *physical, fit.quality, kMetricUnits, decimalSeparator_));
+    }
+
     void print(const FitReport& report, bool csv) {
         if (csv) {
             output_.write(fitCsvRow(report));
@@ -161,6 +181,7 @@ private:
     BatchOutput& output_;
     Units units_;  // of the points read
     char decimalSeparator_;
+    bool physical_;  // --model physical
     bool printed_ = false;
 };
 
@@ -193,7 +214,7 @@ std::optional<std::string> writeNewPolarFile(const PolarRecord& record,
 int runFit(const Command& command, BatchOutput& output, char decimalSeparator) {
     std::optional<PolarFileTexts> polarFile;
     if (!askedPolarFile(command, output, polarFile)) return kUsageError;
-    FitRun run(output, command.flight.units, decimalSeparator);
+    FitRun run(output, command.flight.units, decimalSeparator, command.physicalModel);
     if (command.csv) output.write(fitCsvHeader());
     // Once the results cannot be written, the rest of them is no use.
     for (auto file = command.files.begin(); file != command.files.end() && output.ok(); ++file)

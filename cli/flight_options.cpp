@@ -116,7 +116,9 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     // The speed ring and the flight chart take every option of the glider's flight.
     const bool drawn = command.mode == Mode::SpeedRing || command.mode == Mode::FlightChart;
     const bool charted = command.mode == Mode::FlightChart;
-    if (parser.isSet(kMass) && !loaded && !drawn) {
+    // --compare takes the mass both polars are compared at, and the units of its table.
+    const bool compared = command.mode == Mode::Compare;
+    if (parser.isSet(kMass) && !loaded && !drawn && !compared) {
         return std::string(
             "--mass belongs to --speed-to-fly, --final-glide, --summary, --table, --chart, "
             "--speed-ring and --flight-chart");
@@ -135,13 +137,13 @@ std::optional<std::string> readFlightOptions(const QCommandLineParser& parser, C
     if (parser.isSet(kAltitude) && !flying && !card)
         return std::string("--altitude belongs to --speed-to-fly, --final-glide and --speed-card");
     for (const QString& name : {kUnits, kClimbUnits}) {
-        if (parser.isSet(name) && !flying && !card && !drawn)
+        if (parser.isSet(name) && !flying && !card && !drawn && !compared)
             return "--" + name.toStdString() +
                    " belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring and "
                    "--flight-chart";
     }
     const bool points = command.mode == Mode::Fit || command.mode == Mode::LogPolar;
-    if (parser.isSet(kSpeedUnits) && !flying && !card && !drawn && !points) {
+    if (parser.isSet(kSpeedUnits) && !flying && !card && !drawn && !points && !compared) {
         return std::string(
             "--speed-units belongs to --speed-to-fly, --final-glide, --speed-card, --speed-ring, "
             "--flight-chart, --fit and --log-polar");

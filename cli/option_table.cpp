@@ -124,6 +124,11 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "--speed-units and --sink-units) and print the\n"
          "coefficients, how well they fit, and the best glide and\n"
          "minimum sink; with --csv as CSV"},
+        {"model", "", "quadratic|physical",
+         "with --fit: physical prints beside each quadratic fit the\n"
+         "physical polar A·V³ + B/V (V and W in m/s) fitted by least\n"
+         "squares, with its standard errors, best glide, minimum\n"
+         "sink, R² and RMS"},
         {"log-polar", "", "",
          "find the straight, steady glides in the IGC flight logs\n"
          "(one or more flights of one glider) and fit the sink\n"
@@ -202,6 +207,28 @@ const std::vector<OptionEntry>& commandLineOptions() {
          "OUTPUT (.png, .svg or .pdf); with --mc M (m/s, or kt in\n"
          "knots) the MacCready tangent and its speed to fly, with\n"
          "--ballast the ballasted curves dashed beside the dry ones"},
+        {"compare", "", "",
+         "hold MINE (one polar file, one points file fitted as --fit\n"
+         "fits it, IGC logs fitted as --log-polar fits them, or\n"
+         "--glider NAME of the glider list)\n"
+         "against a reference, both at one mass (the reference's,\n"
+         "or --mass; points and logs at --weight KG, else at the\n"
+         "reference's): the sinks and glide ratios every 10 km/h,\n"
+         "best glide and minimum sink of each, the physical polar\n"
+         "A·V³ + B/V of each, and the equivalent bugs over the\n"
+         "cruise speeds; with --csv the table as CSV"},
+        {"against", "", "FILE",
+         "with --compare: the reference, a polar file (.pol, .plr,\n"
+         ".xcp) or a points file"},
+        {"against-glider", "", "NAME",
+         "with --compare: the reference, the model NAME of the\n"
+         "glider list"},
+        {"tune", "", "MODEL.cfg",
+         "with --compare, MINE the simulator's model as flown: the\n"
+         "parasite and induced drag scalars of [FLIGHT_TUNING] in\n"
+         "MODEL.cfg that would make it fly the reference; with\n"
+         "--output NEW.cfg also a copy of MODEL.cfg with those two\n"
+         "values changed, never over an existing file"},
     };
     return options;
 }

@@ -29,6 +29,9 @@ public:
         bool pressureAltitude = true;  // false: all zeros, as a logger with no pressure sensor
         bool logWind = false;          // K records of the wind (WDI, WVE) every 20 s
         bool tasReadsZero = false;     // the TAS column reads 000: no sensor connected
+
+        // When A is above 0, the physical polar W = A·v³ + B/v (v and W in m/s) instead.
+        double physicalA = 0, physicalB = 0;
     };
 
     // The same fix spacing flying straight and turning.
@@ -100,7 +103,13 @@ public:
     const std::string& bytes() const { return bytes_; }
 
 private:
-    double sink(double speed) const { return (setup_.a * speed + setup_.b) * speed + setup_.c; }
+    double sink(double speed) const {
+        if (setup_.physicalA > 0) {
+            const double v = speed / 3.6;
+            return setup_.physicalA * v * v * v + setup_.physicalB / v;
+        }
+        return (setup_.a * speed + setup_.b) * speed + setup_.c;
+    }
 
     // One second: turn, sink, move with the air, then the fix.
     void step(double turnDegrees, double sinkRate, bool engine) {
