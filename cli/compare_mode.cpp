@@ -123,7 +123,8 @@ public:
             output_.message("glimra: the flight logs give no polar: " + refusal->reason);
             return std::nullopt;
         }
-        const WeightedFit& fit = std::get<WeightedFit>(outcome);
+        const GlidePolar& flown = std::get<GlidePolar>(outcome);
+        const WeightedFit& fit = flown.fit;
         Side side;
         side.name = logPolarName(usable.logs);
         side.source = usable.logs.size() == 1
@@ -133,8 +134,12 @@ public:
         side.polar = fit.fit.polar;
         side.lowest = fit.fit.lowestSpeed;
         side.highest = fit.fit.highestSpeed;
-        for (const StraightGlide& glide : glides)
-            side.points.push_back({glide.speed, glide.sink, glide.duration});
+        // The glides the fit kept: one set aside (airbrakes, lift) is no polar's.
+        std::vector<bool> kept(glides.size(), true);
+        for (const SetAsideGlide& aside : flown.setAside) kept[aside.index] = false;
+        for (std::size_t i = 0; i < glides.size(); ++i)
+            if (kept[i])
+                side.points.push_back({glides[i].speed, glides[i].sink, glides[i].duration});
         side.quadratic = fit.fit.quality;
         return side;
     }
