@@ -271,7 +271,7 @@ void SpeedToFlyWindowTest::fieldsMoveTheNumbers_data() {
     QTest::newRow("rising air") << "Air between thermals"
                                 << "1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
                                 << QStringList({"1.0", "93.0", "0.67", "38.5", "-", "93.0",
-                                                "rising air: climbs in the cruise"});
+                                                "climbs in the cruise: no thermal needed"});
 }
 
 void SpeedToFlyWindowTest::fieldsMoveTheNumbers() {
