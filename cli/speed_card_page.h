@@ -35,11 +35,11 @@ struct SpeedCardTexts {
     // The air flown in: "Still air; climbs at the MacCready setting", or the
     // air mass given.
     QString conditions;
-    QString altitude;                      // "Indicated speeds at 3000 m; ...", or empty
+    QString altitude;        // "Indicated speeds at 3000 m; ...", or empty
     QString climbsInCruise;  // what a row that climbs in the cruise means, for its mark's note
-    QString units;                         // "Speeds in km/h, MacCready and sink in m/s"
-    QString speedUnit;                     // "km/h" or "kt"
-    QString macCreadyUnit;                 // "m/s" or "kt"
+    QString units;           // "Speeds in km/h, MacCready and sink in m/s"
+    QString speedUnit;       // "km/h" or "kt"
+    QString macCreadyUnit;   // "m/s" or "kt"
     std::vector<SpeedCardColumn> columns;  // one or two, side by side
     QString footer;
     QString title;  // the document's title

@@ -87,8 +87,7 @@ std::string ringCsv(const Ring& ring, const RingSettings& settings) {
 // speed whole, as an airspeed indicator is read.
 RingPicture ringPicture(const Ring& ring, const RingSettings& settings) {
     RingPicture picture;
-    picture.indexNumber =
-        QString::number(std::lround(speedIn(settings.units, ring.indexSpeed)));
+    picture.indexNumber = QString::number(std::lround(speedIn(settings.units, ring.indexSpeed)));
     const long numberedEvery = std::lround(2 * speedMarkStep(settings.units.speed));
     for (const RingMark& mark : ring.marks) {
         const long speed = std::lround(speedIn(settings.units, mark.speed));

@@ -89,8 +89,7 @@ public:
         painter_.setBrush(Qt::NoBrush);
         if (!ring.indexNumber.isEmpty()) uprightText(ring.indexNumber, numberFont, 0, numberRadius);
         // What the index and its number keep free of the marks' numbers.
-        const double indexWidth =
-            std::max(indexHalfWidth, width(ring.indexNumber, numberFont) / 2);
+        const double indexWidth = std::max(indexHalfWidth, width(ring.indexNumber, numberFont) / 2);
         const double indexFree = degreesOf((indexWidth + kGapMm) / numberRadius);
 
         // Numbers that would touch the index or the number before stay off;

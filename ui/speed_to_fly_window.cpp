@@ -166,8 +166,9 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     height_->setMinimum(0);
     wind_ = spinBox(highestWind(SpeedUnit::KilometresPerHour), 5, 1,
                     QStringLiteral("Wind, km/h, headwind positive"), glide);
-    wind_->setToolTip(QStringLiteral("The wind along the course: headwind positive, tailwind "
-                                     "negative"));
+    wind_->setToolTip(
+        QStringLiteral("The wind along the course: headwind positive, tailwind "
+                       "negative"));
     safety_ = spinBox(100000, 50, 0, QStringLiteral("Safety height, m"), glide);
     safety_->setMinimum(0);
     glideMacCready_ = spinBox(20, 0.5, 1, QStringLiteral("MacCready, m/s"), glide);
@@ -398,13 +399,13 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                       figure(percentageText(bugs_->value(), decimalSeparator_, Detail::Given),
                              percentageLabel());
     if (airmass_->value() != 0)
-        conditions += QStringLiteral(", air mass ") +
-                      figure(givenNumber(airmass_->value(), decimalSeparator_),
-                             verticalSpeedLabel(units));
+        conditions +=
+            QStringLiteral(", air mass ") +
+            figure(givenNumber(airmass_->value(), decimalSeparator_), verticalSpeedLabel(units));
     if (high)
-        conditions += QStringLiteral(", altitude ") +
-                      figure(heightText(altitude_->value(), decimalSeparator_, Detail::Given),
-                             heightLabel());
+        conditions +=
+            QStringLiteral(", altitude ") +
+            figure(heightText(altitude_->value(), decimalSeparator_, Detail::Given), heightLabel());
     // Typed coefficients need not come with a weight or a wing loading.
     say((polar.mass > 0 ? figure(massText(polar.mass, kg, decimalSeparator_), massLabel(kg))
                         : QStringLiteral("mass not known")) +
@@ -474,26 +475,26 @@ QWidget* SpeedToFlyWindow::finalGlidePane(const FlownPolar& polar, QWidget* pare
     // window's polars knowing no maximum speed.
     const Units units = this->units();
     const double sigma = densityRatio(altitude_->value());
-    const FinalGlideTask task{distance_->value() * 1000, height_->value(), windMs_,
-                              glideMacCreadyMs_,         airmassMs_,        safety_->value(),
-                              std::nullopt};
+    const FinalGlideTask task{
+        distance_->value() * 1000, height_->value(), windMs_, glideMacCreadyMs_, airmassMs_,
+        safety_->value(),          std::nullopt};
     auto* pane = new QWidget(parent);
     pane->setAccessibleName(QStringLiteral("Final glide"));
     auto* lines = new QFormLayout(pane);
     lines->setContentsMargins(0, 4, 0, 0);
     const auto glide = finalGlide(atDensity(flightPolar(polar.polar), sigma), task);
     if (const auto* none = std::get_if<NoSpeedToFly>(&glide)) {
-        lines->addRow(new QLabel(QStringLiteral("Final glide: ") + text(noSpeedToFlyText(*none)),
-                                 pane));
+        lines->addRow(
+            new QLabel(QStringLiteral("Final glide: ") + text(noSpeedToFlyText(*none)), pane));
         return pane;
     }
     const FinalGlide& flight = std::get<FinalGlide>(glide);
     const FinalGlideShown shown{
         sigma, altitude_->value() != 0,
-        beyondThePoints(polar, speedIn(SpeedUnit::KilometresPerHour,
-                                       indicatedSpeed(flight.speed, sigma)))};
-    for (const FinalGlideLine& line : finalGlideLines(task, flight, shown, units,
-                                                      decimalSeparator_)) {
+        beyondThePoints(
+            polar, speedIn(SpeedUnit::KilometresPerHour, indicatedSpeed(flight.speed, sigma)))};
+    for (const FinalGlideLine& line :
+         finalGlideLines(task, flight, shown, units, decimalSeparator_)) {
         auto* value = new QLabel(QString::fromStdString(line.value), pane);
         value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);

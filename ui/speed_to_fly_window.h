@@ -64,7 +64,7 @@ private:
     // shows it rounded to its unit, and a switch of units converts this
     // value, not the rounded one, so switching back shows what was typed.
     double airmassMs_ = 0;
-    QLabel* airmassLabel_ = nullptr;   // names the unit of the air mass
+    QLabel* airmassLabel_ = nullptr;      // names the unit of the air mass
     QDoubleSpinBox* altitude_ = nullptr;  // m; 0 is sea level, with no true speeds shown
     // The final glide's task; its wind and MacCready setting held in m/s as
     // the air mass is, and shown in the units chosen.

@@ -346,9 +346,11 @@ void SpeedToFlyWindowTest::theFinalGlideIsThatOfTheCommandLine() {
     QVERIFY(window);
     // No distance, no final glide.
     QVERIFY(finalGlideLines(window).empty());
-    const std::pair<const char*, const char*> task[] = {
-        {"Distance", "30"}, {"Height", "1000"}, {"Wind", "20"}, {"Safety", "200"},
-        {"MacCready", "1"}};
+    const std::pair<const char*, const char*> task[] = {{"Distance", "30"},
+                                                        {"Height", "1000"},
+                                                        {"Wind", "20"},
+                                                        {"Safety", "200"},
+                                                        {"MacCready", "1"}};
     for (const auto& [name, typed] : task) {
         QDoubleSpinBox* box = ::field(window, name);
         QVERIFY2(box, name);
@@ -357,18 +359,12 @@ void SpeedToFlyWindowTest::theFinalGlideIsThatOfTheCommandLine() {
         QTest::keyClicks(box, typed);
     }
     std::map<QString, QString> expected{
-        {"Distance", "30.0 km"},
-        {"Height", "1000.0 m, safety 200.0 m"},
-        {"Wind", "20.0 km/h headwind"},
-        {"MacCready", "1.0 m/s"},
-        {"Speed", "129.81 km/h"},
-        {"Sink", "1.17 m/s"},
-        {"Ground speed", "109.81 km/h"},
-        {"Glide ratio", "26.13 over the ground"},
-        {"Height needed", "1348.0 m"},
-        {"Arrival height", "-348.0 m"},
-        {"Glide ratio required", "37.5"},
-        {"Time to go", "16.4 min"},
+        {"Distance", "30.0 km"},          {"Height", "1000.0 m, safety 200.0 m"},
+        {"Wind", "20.0 km/h headwind"},   {"MacCready", "1.0 m/s"},
+        {"Speed", "129.81 km/h"},         {"Sink", "1.17 m/s"},
+        {"Ground speed", "109.81 km/h"},  {"Glide ratio", "26.13 over the ground"},
+        {"Height needed", "1348.0 m"},    {"Arrival height", "-348.0 m"},
+        {"Glide ratio required", "37.5"}, {"Time to go", "16.4 min"},
     };
     QCOMPARE(finalGlideLines(window), expected);
     // At 3000 m, as --altitude 3000 gives it: the indicated and true speeds.
@@ -750,8 +746,8 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
             labelled = labelled || label->buddy() == tied;
         QVERIFY(labelled);
     }
-    const QWidget* order[] = {bugs,     air,    altitude, units,     climbs, distance,
-                              height,   wind,   safety,   macCready, save,   table};
+    const QWidget* order[] = {bugs,   air,  altitude, units,     climbs, distance,
+                              height, wind, safety,   macCready, save,   table};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
