@@ -33,7 +33,7 @@
 //   glimra --export-abc [--csv] FILE...
 //   glimra --convert IN OUT
 //   glimra --speed-ring OUTPUT.pdf|svg [--netto] [--dial MM] [--range R]
-//          [--sweep DEG] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
+//          [--sweep DEG] [--band MM] [--mass KG] [--ballast LITRES] [--bugs PERCENT]
 //          [UNITS] [--csv] FILE.pol
 //   glimra --compare (MINE... | --glider NAME) (--against FILE | --against-glider NAME)
 //          [--weight KG] [--mass KG] [UNITS] [--csv]

@@ -31,7 +31,7 @@ std::optional<std::string> readBounded(const QCommandLineParser& parser, const Q
 
 std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, Command& command) {
     const bool ring = command.mode == Mode::SpeedRing;
-    for (const char* word : {"netto", "dial", "range", "sweep"}) {
+    for (const char* word : {"netto", "dial", "range", "sweep", "band"}) {
         if (parser.isSet(QString::fromLatin1(word)) && !ring)
             return "--" + std::string(word) + " belongs to --speed-ring";
     }
@@ -57,6 +57,11 @@ std::optional<std::string> readDrawingOptions(const QCommandLineParser& parser, 
     if (parser.isSet(QStringLiteral("sweep"))) {
         if (auto wrong = readBounded(parser, QStringLiteral("sweep"), 90, 340, "sweep",
                                      "must be from 90 to 340 degrees", options.sweep))
+            return wrong;
+    }
+    if (parser.isSet(QStringLiteral("band"))) {
+        if (auto wrong = readBounded(parser, QStringLiteral("band"), 3, 20, "band",
+                                     "must be a width from 3 to 20 mm", options.bandMm))
             return wrong;
     }
     // Checked as every MacCready setting is; the chart draws one tangent.

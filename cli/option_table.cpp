@@ -193,7 +193,8 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"speed-ring", "", "OUTPUT.pdf|svg",
          "a speed ring to print at 1:1 and cut out, for a variometer\n"
          "dial of --dial MM (57 by default) reading ±--range R (5 m/s,\n"
-         "10 kt in knots) over --sweep DEG (270 by default); with\n"
+         "10 kt in knots) over --sweep DEG (270 by default), the\n"
+         "band --band MM wide (7 by default, 3 to 20); with\n"
          "--netto for a netto variometer, with --ballast a second ring\n"
          "for the ballasted glider; with --csv the marks are printed\n"
          "(speed, offset, angle) and no file is written"},
@@ -201,6 +202,7 @@ const std::vector<OptionEntry>& commandLineOptions() {
         {"dial", "", "MM", ""},
         {"range", "", "R", ""},
         {"sweep", "", "DEG", ""},
+        {"band", "", "MM", ""},
         {"flight-chart", "", "OUTPUT",
          "a chart of the sink of one to five polars over the whole\n"
          "speed range, minimum sink and best glide marked, into\n"

@@ -92,7 +92,7 @@ std::variant<SpeedCardColumn, std::string> cardColumn(const CardInput& input,
         column.rows.push_back({fromUtf8(macCreadyText(row.macCready, options.units, separator)),
                                speed(row.indicatedSpeed),
                                average ? speed(*average) : QStringLiteral("-"), row.extrapolated,
-                               row.atMaxSpeed});
+                               row.atMaxSpeed, row.flight.climbsInCruise});
     }
     return column;
 }
@@ -124,6 +124,7 @@ std::variant<SpeedCardTexts, std::string> cardTexts(const CardInput& input) {
                                          verticalSpeedLabel(options.units));
     air += "; climbs at the MacCready setting";
     card.conditions = fromUtf8(air);
+    card.climbsInCruise = fromUtf8(climbsInCruiseNote());
     if (options.altitude) {
         card.altitude = fromUtf8(
             "Indicated speeds at " +

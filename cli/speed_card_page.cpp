@@ -159,13 +159,15 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
     // The notes under the table say what the marks of its speeds mean.
     bool anyExtrapolated = false;
     bool anyAtMaxSpeed = false;
+    bool anyClimbs = false;
     for (const SpeedCardColumn& column : card.columns) {
         for (const SpeedCardColumn::Row& cells : column.rows) {
             anyExtrapolated = anyExtrapolated || cells.extrapolated;
             anyAtMaxSpeed = anyAtMaxSpeed || cells.atMaxSpeed;
+            anyClimbs = anyClimbs || cells.climbsInCruise;
         }
     }
-    const int notes = (anyExtrapolated ? 1 : 0) + (anyAtMaxSpeed ? 1 : 0);
+    const int notes = (anyExtrapolated ? 1 : 0) + (anyAtMaxSpeed ? 1 : 0) + (anyClimbs ? 1 : 0);
     // The rows share what the footer and the notes under the table leave.
     const double room = kFooterTop - 0.5 - std::max(notes, 1) * kNoteHeight - 1.5 - tableTop;
     const double rowHeight = std::min(
@@ -182,8 +184,11 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
                                   (cells.extrapolated ? QStringLiteral("*") : QString());
             page.text(groupX(i), y, speedWidth, rowHeight, Qt::AlignCenter, speed,
                       cardFont(12 * shrink, true));
-            page.text(groupX(i) + speedWidth, y, speedWidth, rowHeight, Qt::AlignCenter,
-                      cells.average, cardFont(10.5 * shrink));
+            // The average of a cruise that climbs is its speed: the mark says why.
+            const QString average =
+                cells.average + (cells.climbsInCruise ? QStringLiteral("\u2021") : QString());
+            page.text(groupX(i) + speedWidth, y, speedWidth, rowHeight, Qt::AlignCenter, average,
+                      cardFont(10.5 * shrink));
         }
         y += rowHeight;
     }
@@ -202,6 +207,7 @@ void drawCard(PageWriter& page, const SpeedCardTexts& card) {
             "\u2020 VNE, the glider's maximum speed: the speed to fly lies above it"));
     if (anyExtrapolated)
         note(QStringLiteral("* beyond the polar's three points: fitted, not measured"));
+    if (anyClimbs) note(QStringLiteral("\u2021 ") + card.climbsInCruise);
     page.text(kLeft, kFooterTop, kWidth, 4, Qt::AlignLeft | Qt::AlignVCenter, card.footer,
               cardFont(7), kGrey);
 }

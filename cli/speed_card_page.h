@@ -22,6 +22,9 @@ struct SpeedCardColumn {
         QString average;
         bool extrapolated = false;  // the speed lies beyond the polar's points
         bool atMaxSpeed = false;    // the speed to fly lies above VNE, which is flown instead
+        // The glider climbs in the cruise: the average is the speed, no
+        // thermal needed (the mark's note says so).
+        bool climbsInCruise = false;
     };
     std::vector<Row> rows;  // one for each MacCready setting
 };
@@ -32,10 +35,11 @@ struct SpeedCardTexts {
     // The air flown in: "Still air; climbs at the MacCready setting", or the
     // air mass given.
     QString conditions;
-    QString altitude;                      // "Indicated speeds at 3000 m; ...", or empty
-    QString units;                         // "Speeds in km/h, MacCready and sink in m/s"
-    QString speedUnit;                     // "km/h" or "kt"
-    QString macCreadyUnit;                 // "m/s" or "kt"
+    QString altitude;        // "Indicated speeds at 3000 m; ...", or empty
+    QString climbsInCruise;  // what a row that climbs in the cruise means, for its mark's note
+    QString units;           // "Speeds in km/h, MacCready and sink in m/s"
+    QString speedUnit;       // "km/h" or "kt"
+    QString macCreadyUnit;   // "m/s" or "kt"
     std::vector<SpeedCardColumn> columns;  // one or two, side by side
     QString footer;
     QString title;  // the document's title

@@ -83,9 +83,11 @@ std::string ringCsv(const Ring& ring, const RingSettings& settings) {
     return csv;
 }
 
-// The marks to draw: numbers every 20 km/h, 10 kt or 10 mph.
+// The marks to draw: numbers every 20 km/h, 10 kt or 10 mph; the index's
+// speed whole, as an airspeed indicator is read.
 RingPicture ringPicture(const Ring& ring, const RingSettings& settings) {
     RingPicture picture;
+    picture.indexNumber = QString::number(std::lround(speedIn(settings.units, ring.indexSpeed)));
     const long numberedEvery = std::lround(2 * speedMarkStep(settings.units.speed));
     for (const RingMark& mark : ring.marks) {
         const long speed = std::lround(speedIn(settings.units, mark.speed));
@@ -149,6 +151,7 @@ int runSpeedRing(const Command& command, BatchOutput& output, char decimalSepara
 
     RingPage page;
     page.dialMm = command.ring.dialMm;
+    page.bandMm = command.ring.bandMm;
     for (std::size_t i = 0; i < rings.size(); ++i) {
         RingPicture picture = ringPicture(rings[i], settings);
         picture.title =

@@ -3,7 +3,8 @@
 // from marks and texts made beforehand.
 //
 // Each ring is a band around a cut-out of the dial's diameter: the index
-// mark at the left (where a variometer's 0 usually is), the speed marks
+// mark at the left (where a variometer's 0 usually is) with the index
+// speed written above it, the speed marks
 // counter-clockwise from it towards the sink side, their numbers upright
 // wherever they stand, and the texts along the free part of the band. The
 // outer edge is the cutting line.
@@ -23,6 +24,7 @@ struct RingPictureMark {
 };
 
 struct RingPicture {
+    QString indexNumber;  // the index speed, written at the index
     std::vector<RingPictureMark> marks;
     QString title;    // "Racer 15m, 525 kg"
     QString details;  // "ordinary variometer, ±5 m/s over 270°, km/h"
@@ -30,20 +32,21 @@ struct RingPicture {
 
 struct RingPage {
     double dialMm = 57;              // the cut-out's diameter
+    double bandMm = 7;               // the band's width outside the cut-out
     std::vector<RingPicture> rings;  // drawn one below the other
     QString title;                   // the document's title
     QString creator;
 };
 
-// The width of the band around the cut-out, and the margin around the rings, mm.
-inline constexpr double kRingBandMm = 12;
+// The margin around the rings, mm.
 inline constexpr double kRingMarginMm = 8;
 
-// The page's size in mm: the rings one below the other with their margins.
-QSizeF ringPageSize(double dialMm, std::size_t rings);
+// The page's size in mm: the rings, each the dial and a band of `bandMm`
+// all round, one below the other with their margins.
+QSizeF ringPageSize(double dialMm, double bandMm, std::size_t rings);
 
 // The centre of ring `index` (from 0) on the page, mm from the top left.
-QPointF ringCentre(double dialMm, std::size_t index);
+QPointF ringCentre(double dialMm, double bandMm, std::size_t index);
 
 // The page as PDF or SVG bytes; empty when it cannot be made. Needs the
 // toolkit's GUI part (fonts).

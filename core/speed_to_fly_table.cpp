@@ -39,6 +39,8 @@ SpeedToFlyTable speedToFlyTable(const FlownPolar& polar, const std::vector<doubl
     return rows;
 }
 
+const char* climbsInCruiseNote() { return "climbs in the cruise: no thermal needed"; }
+
 std::string rowNote(const SpeedToFlyRow& row) {
     std::string note;
     const auto add = [&note](const char* text) {
@@ -46,7 +48,7 @@ std::string rowNote(const SpeedToFlyRow& row) {
         note += text;
     };
     if (row.flight.atMinimumSink) add("at minimum sink");
-    if (row.flight.climbsInCruise) add("rising air: climbs in the cruise");
+    if (row.flight.climbsInCruise) add(climbsInCruiseNote());
     if (!row.flight.averageSpeed) add("no climb: no average");
     if (!row.flight.glideRatio) add("no sink: no glide ratio");
     if (row.atMaxSpeed) add("at VNE");

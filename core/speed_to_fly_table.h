@@ -51,10 +51,14 @@ bool beyondThePoints(const FlownPolar& polar, double indicatedKmh);
 
 // What a row's numbers leave unsaid, for a note beside them; empty when
 // nothing: "at minimum sink" (the tangent lies below it), "no climb: no
-// average" (MacCready 0, descending), "rising air: climbs in the cruise"
-// (the glider does not descend, so its average is its speed), "no sink: no
-// glide ratio", "at VNE" (atMaxSpeed), "beyond the points" (extrapolated),
-// joined by "; ".
+// average" (MacCready 0, descending), climbsInCruiseNote() (the glider does
+// not descend, so its average is its speed), "no sink: no glide ratio", "at
+// VNE" (atMaxSpeed), "beyond the points" (extrapolated), joined by "; ".
 std::string rowNote(const SpeedToFlyRow& row);
+
+// What a row whose cruise climbs (W - u <= 0) means, where its average equals
+// its speed at every MacCready setting: "climbs in the cruise: no thermal
+// needed". The text, the card and the window all say it in these words.
+const char* climbsInCruiseNote();
 
 }  // namespace polar

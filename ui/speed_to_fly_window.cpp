@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +22,11 @@
 #include "cli/flight_chart_picture.h"
 #include "cli/picture_file.h"
 #include "copy_menus.h"
+#include "core/air_density.h"
 #include "core/figure_text.h"
+#include "core/final_glide.h"
+#include "core/final_glide_lines.h"
+#include "core/number_text.h"
 #include "core/speed_to_fly_cells.h"
 #include "core/speed_to_fly_table.h"
 #include "diagram/curves.h"
@@ -131,6 +136,12 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     airmassLabel_ = new QLabel(QStringLiteral("&Air between thermals (m/s):"), this);
     airmassLabel_->setBuddy(airmass_);
     fields->addRow(airmassLabel_, airmass_);
+    altitude_ = spinBox(20000, 100, 0, QStringLiteral("Altitude, m"), this);
+    altitude_->setMinimum(-1000);
+    altitude_->setToolTip(
+        QStringLiteral("Height above sea level in the standard atmosphere: speeds indicated, "
+                       "with the true ones beside them"));
+    fields->addRow(QStringLiteral("A&ltitude (m):"), altitude_);
     // The two units side by side in the row the one choice had.
     auto* unitRow = new QHBoxLayout;
     unitRow->addWidget(units_);
@@ -139,8 +150,44 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     auto* unitLabel = new QLabel(QStringLiteral("U&nits:"), this);
     unitLabel->setBuddy(units_);
     fields->addRow(unitLabel, unitRow);
+    setTabOrder(airmass_, altitude_);
+    setTabOrder(altitude_, units_);
     setTabOrder(units_, climbUnits_);
     layout->addLayout(fields);
+
+    // The final glide's task, beside the table's fields.
+    auto* glide = new QGroupBox(QStringLiteral("Final glide"), this);
+    auto* task = new QFormLayout(glide);
+    task->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    distance_ = spinBox(100000, 1, 1, QStringLiteral("Distance to the goal, km"), glide);
+    distance_->setMinimum(0);
+    distance_->setToolTip(QStringLiteral("The distance to the goal; 0 shows no final glide"));
+    height_ = spinBox(100000, 50, 0, QStringLiteral("Height above the goal, m"), glide);
+    height_->setMinimum(0);
+    wind_ = spinBox(highestWind(SpeedUnit::KilometresPerHour), 5, 1,
+                    QStringLiteral("Wind, km/h, headwind positive"), glide);
+    wind_->setToolTip(
+        QStringLiteral("The wind along the course: headwind positive, tailwind "
+                       "negative"));
+    safety_ = spinBox(100000, 50, 0, QStringLiteral("Safety height, m"), glide);
+    safety_->setMinimum(0);
+    glideMacCready_ = spinBox(20, 0.5, 1, QStringLiteral("MacCready, m/s"), glide);
+    glideMacCready_->setMinimum(0);
+    windLabel_ = new QLabel(QStringLiteral("&Wind (km/h, headwind +):"), glide);
+    windLabel_->setBuddy(wind_);
+    glideMacCreadyLabel_ = new QLabel(QStringLiteral("&MacCready (m/s):"), glide);
+    glideMacCreadyLabel_->setBuddy(glideMacCready_);
+    task->addRow(QStringLiteral("&Distance (km):"), distance_);
+    task->addRow(QStringLiteral("&Height (m):"), height_);
+    task->addRow(windLabel_, wind_);
+    task->addRow(QStringLiteral("&Safety (m):"), safety_);
+    task->addRow(glideMacCreadyLabel_, glideMacCready_);
+    layout->addWidget(glide, 0, Qt::AlignLeft);
+    setTabOrder(climbUnits_, distance_);
+    setTabOrder(distance_, height_);
+    setTabOrder(height_, wind_);
+    setTabOrder(wind_, safety_);
+    setTabOrder(safety_, glideMacCready_);
     auto* save = new QPushButton(QStringLiteral("Save &Flight Chart\u2026"), this);
     save->setToolTip(
         QStringLiteral("The sink of these curves over airspeed, with minimum sink and best "
@@ -161,6 +208,18 @@ SpeedToFlyWindow::SpeedToFlyWindow(char decimalSeparator, QWidget* parent)
     connect(bugs_, &QDoubleSpinBox::valueChanged, this, changed);
     connect(airmass_, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
         airmassMs_ = verticalSpeedFrom(units(), typed);
+        showTables();
+    });
+    connect(altitude_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(distance_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(height_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(safety_, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(wind_, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
+        windMs_ = speedFrom(units(), typed);
+        showTables();
+    });
+    connect(glideMacCready_, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
+        glideMacCreadyMs_ = verticalSpeedFrom(units(), typed);
         showTables();
     });
     connect(units_, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
@@ -243,6 +302,21 @@ void SpeedToFlyWindow::unitsChanged() {
     const double strongest = verticalSpeedIn(units, kStrongestAir);
     airmass_->setRange(-strongest, strongest);
     airmass_->setValue(airmass);
+    // The final glide's wind and MacCready setting likewise.
+    const QString speedUnit = QString::fromLatin1(speedUnitName(units));
+    wind_->setAccessibleName(QStringLiteral("Wind, %1, headwind positive").arg(speedUnit));
+    windLabel_->setText(QStringLiteral("&Wind (%1, headwind +):").arg(speedUnit));
+    const QSignalBlocker quietWind(wind_);
+    const double strongestWind = highestWind(units.speed);
+    wind_->setRange(-strongestWind, strongestWind);
+    wind_->setValue(speedIn(units, windMs_));
+    glideMacCready_->setAccessibleName(QStringLiteral("MacCready, %1").arg(unit));
+    glideMacCreadyLabel_->setText(QStringLiteral("&MacCready (%1):").arg(unit));
+    const QSignalBlocker quietMacCready(glideMacCready_);
+    glideMacCready_->setDecimals(feet ? 0 : 1);
+    glideMacCready_->setSingleStep(feet ? 50 : 0.5);
+    glideMacCready_->setMaximum(verticalSpeedIn(units, 20));
+    glideMacCready_->setValue(verticalSpeedIn(units, glideMacCreadyMs_));
     showTables();
 }
 
@@ -308,19 +382,37 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                    QStringLiteral("."));
     const FlownPolar& polar = std::get<FlownPolar>(flown);
     const Units units = this->units();
-    const auto table = speedToFlyTable(polar, macCreadySettings(units), {airmassMs_, 1});
+    // Sea level unless an altitude is typed; then the true speeds too.
+    const bool high = altitude_->value() != 0;
+    const double sigma = densityRatio(altitude_->value());
+    const auto table = speedToFlyTable(polar, macCreadySettings(units), {airmassMs_, sigma});
     const double loading =
         ballast > 0 ? flight.wingLoading * polar.mass / flight.flown.mass : flight.wingLoading;
     const WeightUnit kg = WeightUnit::Kilograms;
     const auto figure = [](const std::string& number, const std::string& label) {
         return QString::fromStdString(withUnit(number, label));
     };
+    // The bugs and the air flown in, as the command line's title names them.
+    QString conditions;
+    if (bugs_->value() != 0)
+        conditions += QStringLiteral(", bugs ") +
+                      figure(percentageText(bugs_->value(), decimalSeparator_, Detail::Given),
+                             percentageLabel());
+    if (airmass_->value() != 0)
+        conditions +=
+            QStringLiteral(", air mass ") +
+            figure(givenNumber(airmass_->value(), decimalSeparator_), verticalSpeedLabel(units));
+    if (high)
+        conditions +=
+            QStringLiteral(", altitude ") +
+            figure(heightText(altitude_->value(), decimalSeparator_, Detail::Given), heightLabel());
     // Typed coefficients need not come with a weight or a wing loading.
     say((polar.mass > 0 ? figure(massText(polar.mass, kg, decimalSeparator_), massLabel(kg))
                         : QStringLiteral("mass not known")) +
         QStringLiteral(", ") +
         (loading > 0 ? figure(wingLoadingText(loading, kg, decimalSeparator_), wingLoadingLabel(kg))
-                     : QStringLiteral("wing loading not known")));
+                     : QStringLiteral("wing loading not known")) +
+        conditions);
     if (const auto* none = std::get_if<NoSpeedToFly>(&table)) {
         auto* reason = new QLabel(text(noSpeedToFlyText(*none)), section);
         reason->setWordWrap(true);
@@ -329,25 +421,25 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
     }
 
     const auto& rows = std::get<std::vector<SpeedToFlyRow>>(table);
-    constexpr int kColumns = 7;
-    auto* grid = new QTableWidget(static_cast<int>(rows.size()), kColumns, section);
     const SpeedToFlyHeaders titles = speedToFlyHeaders(units);
-    grid->setHorizontalHeaderLabels({text(titles.macCready), text(titles.speed), text(titles.sink),
-                                     text(titles.glideRatio), text(titles.groundGlideRatio),
-                                     text(titles.averageSpeed), QStringLiteral("Note")});
+    QStringList headers{text(titles.macCready), text(titles.speed)};
+    if (high) headers << text(titles.trueSpeed);
+    headers << text(titles.sink) << text(titles.glideRatio) << text(titles.groundGlideRatio)
+            << text(titles.averageSpeed) << QStringLiteral("Note");
+    const int kColumns = static_cast<int>(headers.size());
+    auto* grid = new QTableWidget(static_cast<int>(rows.size()), kColumns, section);
+    grid->setHorizontalHeaderLabels(headers);
     const auto orDash = [](const std::optional<std::string>& cell) {
         return cell ? text(*cell) : QStringLiteral("-");
     };
     for (int row = 0; row < grid->rowCount(); ++row) {
         const SpeedToFlyRow& line = rows[static_cast<std::size_t>(row)];
         const SpeedToFlyCells figures = speedToFlyCells(line, units, decimalSeparator_);
-        const QString cells[] = {text(figures.macCready),
-                                 text(figures.speed),
-                                 text(figures.sink),
-                                 orDash(figures.glideRatio),
-                                 orDash(figures.groundGlideRatio),
-                                 orDash(figures.averageSpeed),
-                                 text(rowNote(line))};
+        QStringList cells{text(figures.macCready), text(figures.speed)};
+        if (high) cells << text(figures.trueSpeed);
+        cells << text(figures.sink) << orDash(figures.glideRatio)
+              << orDash(figures.groundGlideRatio) << orDash(figures.averageSpeed)
+              << text(rowNote(line));
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -366,11 +458,50 @@ QWidget* SpeedToFlyWindow::curveSection(const ShownCurves::Curve& curve) const {
                          grid->verticalHeader()->length() + 2 * grid->frameWidth());
     grid->setAccessibleName(QStringLiteral("Speed to fly, ") + titleText);
     grid->setAccessibleDescription(
-        QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio through the "
-                       "air, glide ratio over the ground, average cross-country speed, note"));
+        high ? QStringLiteral("Columns: MacCready setting, speed to fly indicated, true speed, "
+                              "sink, glide ratio through the air, glide ratio over the ground, "
+                              "average cross-country speed, note")
+             : QStringLiteral("Columns: MacCready setting, speed to fly, sink, glide ratio "
+                              "through the air, glide ratio over the ground, average "
+                              "cross-country speed, note"));
     title->setBuddy(grid);
     layout->addWidget(grid);
+    if (distance_->value() > 0) layout->addWidget(finalGlidePane(polar, section));
     return section;
+}
+
+QWidget* SpeedToFlyWindow::finalGlidePane(const FlownPolar& polar, QWidget* parent) const {
+    // As --final-glide flies it: the polar at the altitude's density, the
+    // window's polars knowing no maximum speed.
+    const Units units = this->units();
+    const double sigma = densityRatio(altitude_->value());
+    const FinalGlideTask task{
+        distance_->value() * 1000, height_->value(), windMs_, glideMacCreadyMs_, airmassMs_,
+        safety_->value(),          std::nullopt};
+    auto* pane = new QWidget(parent);
+    pane->setAccessibleName(QStringLiteral("Final glide"));
+    auto* lines = new QFormLayout(pane);
+    lines->setContentsMargins(0, 4, 0, 0);
+    const auto glide = finalGlide(atDensity(flightPolar(polar.polar), sigma), task);
+    if (const auto* none = std::get_if<NoSpeedToFly>(&glide)) {
+        lines->addRow(
+            new QLabel(QStringLiteral("Final glide: ") + text(noSpeedToFlyText(*none)), pane));
+        return pane;
+    }
+    const FinalGlide& flight = std::get<FinalGlide>(glide);
+    const FinalGlideShown shown{
+        sigma, altitude_->value() != 0,
+        beyondThePoints(
+            polar, speedIn(SpeedUnit::KilometresPerHour, indicatedSpeed(flight.speed, sigma)))};
+    for (const FinalGlideLine& line :
+         finalGlideLines(task, flight, shown, units, decimalSeparator_)) {
+        auto* value = new QLabel(QString::fromStdString(line.value), pane);
+        value->setTextFormat(Qt::PlainText);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAccessibleName(text(line.label));
+        lines->addRow(text(line.label) + QStringLiteral(":"), value);
+    }
+    return pane;
 }
 
 }  // namespace polar

@@ -1,6 +1,10 @@
 // The speed-to-fly window: for each curve on the chart, the MacCready table
 // of its polar at the mass and wing loading it was drawn at, with fields for
-// water ballast, bugs, the air between thermals and the units. It changes
+// water ballast, bugs, the air between thermals, the altitude (indicated and
+// true speeds in the standard atmosphere) and the units; and, once a
+// distance is typed, each polar's final glide as --final-glide gives it for
+// the distance, height, wind, safety and MacCready setting of the final-glide
+// fields. It changes
 // nothing in the main window; the only file it writes is the flight chart
 // the user saves from it.
 #pragma once
@@ -13,6 +17,7 @@
 
 #include "accessible_names.h"
 #include "core/flight_units.h"
+#include "core/flown_polar.h"
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -46,6 +51,7 @@ public:
 private:
     void showTables();
     QWidget* curveSection(const ShownCurves::Curve& curve) const;
+    QWidget* finalGlidePane(const FlownPolar& polar, QWidget* parent) const;
     void unitsChanged();
     Units units() const;
     void askAndSaveFlightChart();
@@ -58,7 +64,19 @@ private:
     // shows it rounded to its unit, and a switch of units converts this
     // value, not the rounded one, so switching back shows what was typed.
     double airmassMs_ = 0;
-    QLabel* airmassLabel_ = nullptr;   // names the unit of the air mass
+    QLabel* airmassLabel_ = nullptr;      // names the unit of the air mass
+    QDoubleSpinBox* altitude_ = nullptr;  // m; 0 is sea level, with no true speeds shown
+    // The final glide's task; its wind and MacCready setting held in m/s as
+    // the air mass is, and shown in the units chosen.
+    QDoubleSpinBox* distance_ = nullptr;  // km; 0 shows no final glide
+    QDoubleSpinBox* height_ = nullptr;    // m
+    QDoubleSpinBox* wind_ = nullptr;      // headwind positive
+    QDoubleSpinBox* safety_ = nullptr;    // m
+    QDoubleSpinBox* glideMacCready_ = nullptr;
+    double windMs_ = 0;
+    double glideMacCreadyMs_ = 0;
+    QLabel* windLabel_ = nullptr;
+    QLabel* glideMacCreadyLabel_ = nullptr;
     QComboBox* units_ = nullptr;       // the speed unit
     QComboBox* climbUnits_ = nullptr;  // the unit of MacCready, sink and the air
     QWidget* sections_ = nullptr;

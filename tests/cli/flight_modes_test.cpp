@@ -162,15 +162,15 @@ TEST_F(FlightModes, AlignedTextSaysWhatTheNumbersCannot) {
     // the glider climbs: its average is its speed.
     EXPECT_EQ(lines[2],
               "   0,0        71,8      0,59     33,5           -          71,8  at minimum sink; "
-              "rising air: climbs in the cruise; beyond the points");
+              "climbs in the cruise: no thermal needed; beyond the points");
     EXPECT_EQ(lines[3],
               "   0,5        71,8      0,59     33,5           -          71,8  at minimum sink; "
-              "rising air: climbs in the cruise; beyond the points");
+              "climbs in the cruise: no thermal needed; beyond the points");
     // MacCready 2: V = sqrt(1.47 / a) = 25.83 m/s, W = 0.671 m/s < 2 m/s:
     // 93.0 km/h on average (not 25.83·2 / (2 + 0.671 - 2) = 277.1 km/h).
     EXPECT_EQ(lines[6],
-              "   2,0        93,0      0,67     38,5           -          93,0  rising air: "
-              "climbs in the cruise");
+              "   2,0        93,0      0,67     38,5           -          93,0  climbs in the "
+              "cruise: no thermal needed");
     // Blocks follow each other with a blank line between.
     EXPECT_EQ(lines[13], "");
     EXPECT_EQ(lines[14], lines[0]);

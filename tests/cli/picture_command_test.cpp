@@ -712,6 +712,28 @@ TEST_F(PictureCommand, TheCardFliesVneWhereTheSpeedToFlyLiesAbove) {
     EXPECT_EQ(tool("pdftotext -layout", "card.pdf").find("\u2020"), std::string::npos);
 }
 
+TEST_F(PictureCommand, TheCardMarksAnAverageWhereTheCruiseClimbs) {
+    // In air rising 0.7 m/s, by hand: MacCready 0 would fly sqrt((c - u) / a)
+    // = 22.4 m/s, below minimum sink (25 m/s, 90 km/h, sinking 0.575 m/s):
+    // the glider climbs at 90 km/h, and that is its average. MacCready 1
+    // flies sqrt((c + 1 - u) / a) = 38.73 m/s (139 km/h), sinking 0.7635
+    // m/s: 38.73 / (1 + 0.7635 - 0.7) = 36.42 m/s, 131 km/h on average.
+    writeBytes(dir_ / "Limited.xcp", kLimited);
+    const auto made =
+        run({"--speed-card", "card.pdf", "--airmass", "0.7", "--mc", "0:1", "Limited.xcp"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string text = tool("pdftotext -layout", "card.pdf");
+    const auto rows = cardRows(text, 1);
+    ASSERT_EQ(rows.size(), 2u) << text;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.0", "90", "90\u2021"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"1.0", "139", "131"}));
+    EXPECT_NE(text.find("\u2021 climbs in the cruise: no thermal needed"), std::string::npos)
+        << text;
+    // In still air no cruise climbs: no such mark.
+    ASSERT_EQ(run({"--speed-card", "card.pdf", "--mc", "0:1", "Limited.xcp"}).exitCode, 0);
+    EXPECT_EQ(tool("pdftotext -layout", "card.pdf").find("\u2021"), std::string::npos);
+}
+
 TEST_F(PictureCommand, NoTwoTextsOfACardOverlap) {
     // With ballast and bugs the footnote once ran into the footer; a card
     // with every line above the table and fifteen settings has the least
@@ -720,6 +742,9 @@ TEST_F(PictureCommand, NoTwoTextsOfACardOverlap) {
         {"--ballast", "100", "--bugs", "10"},
         {"--ballast", "150", "--bugs", "25", "--units", "kts"},
         {"--ballast", "100", "--bugs", "10", "--airmass", "-0.5", "--altitude", "3000", "--mc",
+         "0:0.5:1:1.5:2:2.5:3:3.5:4:4.5:5:5.5:6:6.5:7"},
+        // Rising air: a third note under the table, for the climbing cruise.
+        {"--ballast", "100", "--bugs", "10", "--airmass", "1", "--altitude", "3000", "--mc",
          "0:0.5:1:1.5:2:2.5:3:3.5:4:4.5:5:5.5:6:6.5:7"},
         {},
     };

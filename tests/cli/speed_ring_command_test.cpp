@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 
 #include "program_run.h"
 #include "support/files.h"
@@ -121,22 +122,37 @@ double darkRunMiddle(const QImage& image, int x, int y, int dx, int dy, int* run
 }
 
 TEST_F(RingCommand, PdfIsPrintedAtTheDialsSize) {
-    // The page: the ring (the dial and a band of 12 mm each side) with 8 mm
-    // around it; a second ring below with --ballast. The cut-out is measured
-    // as a ruler would: across the drawn circle, from the middle of its line
-    // on one side to the middle on the other, up and down from the centre.
+    // The page: the ring (the dial and a band of 7 mm each side, or of
+    // --band) with 8 mm around it; a second ring below with --ballast. The
+    // cut-out is measured as a ruler would: across the drawn circle, from the
+    // middle of its line on one side to the middle on the other, up and down
+    // from the centre; the band from the middle of the cut-out's line to the
+    // middle of the cutting line, met first coming down from the page's top.
     struct Case {
         std::vector<std::string> options;
         std::string pageSize;  // pdfinfo's, in points (1/72 inch)
         double dialMm;
+        double bandMm;
         double centreMm;    // x and y of the first ring's centre
         int width, height;  // of the page drawn at 254 dpi
     };
     const Case cases[] = {
-        // 57 + 24 + 16 = 97 mm = 274.96 pt square.
-        {{}, "275 x 275 pts", 57, 48.5, 970, 970},
+        // 57 + 14 + 16 = 87 mm = 246.61 pt square.
+        {{}, "247 x 247 pts", 57, 7, 43.5, 870, 870},
         // 80 + 24 + 16 = 120 mm; two rings: 2 · 104 + 3 · 8 = 232 mm.
-        {{"--dial", "80", "--ballast", "100"}, "340 x 658 pts", 80, 60, 1200, 2320},
+        {{"--dial", "80", "--ballast", "100", "--band", "12"},
+         "340 x 658 pts",
+         80,
+         12,
+         60,
+         1200,
+         2320},
+        // The narrowest band: 57 + 6 + 16 = 79 mm = 223.94 pt.
+        {{"--band", "3"}, "224 x 224 pts", 57, 3, 39.5, 790, 790},
+        // The widest round the smallest dial: 30 + 40 + 16 = 86 mm = 243.78 pt.
+        {{"--band", "20", "--dial", "30"}, "244 x 244 pts", 30, 20, 43, 860, 860},
+        // A band typed with a decimal comma: 57 + 13 + 16 = 86 mm.
+        {{"--band", "6,5"}, "244 x 244 pts", 57, 6.5, 43, 860, 860},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--speed-ring", "ring.pdf"};
@@ -171,11 +187,82 @@ TEST_F(RingCommand, PdfIsPrintedAtTheDialsSize) {
         EXPECT_LE(downRun, 5);
         EXPECT_NEAR((up + down) / 10, c.dialMm, 0.2);
         EXPECT_NEAR(up, c.dialMm * 5, 1.5);
+        int edgeRun = 0;
+        const double outerTop = darkRunMiddle(image, centre, 0, 0, 1, &edgeRun);
+        EXPECT_LE(edgeRun, 5);
+        EXPECT_NEAR((centre - up - outerTop) / 10, c.bandMm, 0.2);
+    }
+}
+
+// A word of a PDF page and its box, in points from the top left, as
+// pdftotext -bbox gives them.
+struct WordBox {
+    double left, top, right, bottom;
+    std::string word;
+};
+
+std::vector<WordBox> wordBoxes(const std::string& xhtml) {
+    std::vector<WordBox> boxes;
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+        "([^<]*)</word>");
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        boxes.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                         std::stod(match[4]), match[5]});
+    }
+    return boxes;
+}
+
+bool overlap(const WordBox& a, const WordBox& b) {
+    return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+           std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+}
+
+TEST_F(RingCommand, TheIndexIsWrittenWithItsSpeedAndNoNumberBesideIt) {
+    // The index shows the minimum-sink speed -b / (2a) = 0.08784 / 0.0044064
+    // = 19.934 m/s = 71.76 km/h = 38.75 kt, written whole. The default ring
+    // (57 mm dial, 7 mm band, 8 mm margin) has its centre at 43.5 mm =
+    // 123.3 pt and its band, at the index on the left, from 8.5 to 15 mm
+    // (24.1 to 42.5 pt). The first numbered marks, 80 km/h and 40 kt, lie
+    // within 7° of the index, where their numbers would run into it.
+    struct Case {
+        std::vector<std::string> options;
+        std::string index;
+    };
+    const Case cases[] = {{{}, "72"}, {{"--units", "knots"}, "39"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--speed-ring", "ring.pdf"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back("Test.pol");
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        ASSERT_EQ(run(arguments).exitCode, 0);
+        const std::string page = (dir_ / "ring.pdf").string();
+        const std::string words = (dir_ / "words.html").string();
+        ASSERT_EQ(std::system(("pdftotext -bbox '" + page + "' '" + words + "'").c_str()), 0);
+        const auto boxes = wordBoxes(readBytes(words));
+        const auto index = std::find_if(boxes.begin(), boxes.end(),
+                                        [&](const WordBox& box) { return box.word == c.index; });
+        ASSERT_NE(index, boxes.end()) << readBytes(words);
+        EXPECT_GT(index->left, 24.1);
+        EXPECT_LT(index->right, 42.5);
+        EXPECT_NEAR((index->top + index->bottom) / 2, 123.3, 3);
+        // The triangle: 2.33 mm (6.6 pt) deep from the cut-out, 2.1 mm (6 pt)
+        // wide.
+        const WordBox triangle{42.5 - 6.6, 123.3 - 3, 42.5, 123.3 + 3, "index"};
+        EXPECT_FALSE(overlap(*index, triangle));
+        for (const WordBox& box : boxes) {
+            if (&box == &*index) continue;
+            EXPECT_FALSE(overlap(box, *index)) << box.word;
+            EXPECT_FALSE(overlap(box, triangle)) << box.word;
+        }
     }
 }
 
 TEST_F(RingCommand, SvgInMillimetres) {
     const auto result = run({"--speed-ring", "ring.svg", "--dial", "80", "Racer 15m.pol"});
+    // 80 + 2 · 7 + 2 · 8 = 110 mm.
     ASSERT_EQ(result.exitCode, 0) << result.err;
     QXmlStreamReader reader(QByteArray::fromStdString(readBytes(dir_ / "ring.svg")));
     double mmPerUnit = 0;
@@ -185,20 +272,20 @@ TEST_F(RingCommand, SvgInMillimetres) {
         if (!reader.isStartElement()) continue;
         const auto attributes = reader.attributes();
         if (reader.name() == QLatin1String("svg")) {
-            EXPECT_EQ(attributes.value("width").toString(), "120mm");
-            EXPECT_EQ(attributes.value("height").toString(), "120mm");
+            EXPECT_EQ(attributes.value("width").toString(), "110mm");
+            EXPECT_EQ(attributes.value("height").toString(), "110mm");
             const auto box = attributes.value("viewBox").toString().split(' ');
             ASSERT_EQ(box.size(), 4);
-            mmPerUnit = 120 / box[2].toDouble();
+            mmPerUnit = 110 / box[2].toDouble();
         }
         if (reader.name() == QLatin1String("circle"))
             diameters.push_back(2 * attributes.value("r").toDouble() * mmPerUnit);
     }
     EXPECT_FALSE(reader.hasError());
-    // The cut-out and the cutting line 12 mm outside it.
+    // The cut-out and the cutting line 7 mm outside it.
     ASSERT_EQ(diameters.size(), 2u);
     EXPECT_NEAR(diameters[0], 80, 1e-9);
-    EXPECT_NEAR(diameters[1], 104, 1e-9);
+    EXPECT_NEAR(diameters[1], 94, 1e-9);
 }
 
 TEST_F(RingCommand, ErrorsWriteNothing) {
@@ -217,6 +304,18 @@ TEST_F(RingCommand, ErrorsWriteNothing) {
         {{"--speed-ring", "ring.pdf", "--dial", "20", "Test.pol"},
          2,
          "glimra: the dial '20' must be a diameter from 30 to 150 mm"},
+        {{"--speed-ring", "ring.pdf", "--band", "2.9", "Test.pol"},
+         2,
+         "glimra: the band '2.9' must be a width from 3 to 20 mm"},
+        {{"--speed-ring", "ring.pdf", "--band", "20.5", "Test.pol"},
+         2,
+         "glimra: the band '20.5' must be a width from 3 to 20 mm"},
+        {{"--speed-ring", "ring.pdf", "--band", "wide", "Test.pol"},
+         2,
+         "glimra: the band 'wide' must be a width from 3 to 20 mm"},
+        {{"--speed-card", "ring.pdf", "--band", "7", "Test.pol"},
+         2,
+         "glimra: --band belongs to --speed-ring"},
         {{"--speed-ring", "ring.pdf", "--range", "0", "Test.pol"},
          2,
          "glimra: the range '0' must be a reading from 0.5 to 50"},

@@ -259,18 +259,18 @@ TEST(SpeedToFlyTable, RisingAirAndNoPointsAndNoMinimumSink) {
     const auto rows = std::get<std::vector<SpeedToFlyRow>>(
         speedToFlyTable(kTestFlown, macCreadySettings(kMetricUnits), {2, 1}));
     EXPECT_EQ(rowNote(rows[0]),
-              "at minimum sink; rising air: climbs in the cruise; beyond the points");
+              "at minimum sink; climbs in the cruise: no thermal needed; beyond the points");
     EXPECT_EQ(rowNote(rows[1]),
-              "at minimum sink; rising air: climbs in the cruise; beyond the points");
+              "at minimum sink; climbs in the cruise: no thermal needed; beyond the points");
     EXPECT_EQ(rowNote(rows[2]),
-              "at minimum sink; rising air: climbs in the cruise; beyond the points");
+              "at minimum sink; climbs in the cruise: no thermal needed; beyond the points");
     EXPECT_NEAR(rows[2].flight.speed, 19.934641, 1e-6);
     EXPECT_NEAR(*rows[0].flight.averageSpeed, 19.934641, 1e-6);
     EXPECT_FALSE(rows[3].flight.atMinimumSink);
     EXPECT_NEAR(rows[3].flight.speed, 20.983, 1e-3);
     EXPECT_NEAR(*rows[3].flight.averageSpeed, 20.983, 1e-3);
     EXPECT_FALSE(rows[3].flight.groundGlideRatio);
-    EXPECT_EQ(rowNote(rows[3]), "rising air: climbs in the cruise; beyond the points");
+    EXPECT_EQ(rowNote(rows[3]), "climbs in the cruise: no thermal needed; beyond the points");
     // A polar typed as coefficients has no points to lie beyond.
     FlownPolar typed = kTestFlown;
     typed.pointSpeeds.reset();

@@ -147,6 +147,8 @@ private slots:
     void theTestPolarByHand();
     void fieldsMoveTheNumbers_data();
     void fieldsMoveTheNumbers();
+    void theAltitudeShowsIndicatedAndTrueSpeeds();
+    void theFinalGlideIsThatOfTheCommandLine();
     void followsTheCurvesOnTheChart();
     void typedCoefficientsHaveNoPointsToLieBeyond();
     void pointsGoWithTheCoefficientsTheFitShowed_data();
@@ -257,21 +259,23 @@ void SpeedToFlyWindowTest::fieldsMoveTheNumbers_data() {
     // 25 % bugs: a, b, c by 4/3; V = sqrt((c + 0.75) / a) = 114.3 km/h.
     QTest::newRow("bugs, decimal comma")
         << "Bugs"
-        << "25,0" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
+        << "25,0" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m², bugs 25 %")
         << QStringList({"1.0", "114.3", "1.20", "26.4", "26.4", "51.9", ""});
     // Air sinking 1 m/s: the speed of MacCready 2 in still air, the
     // average 39.686 · 1 / (1 + 1.454 + 1) m/s = 41.4 km/h, the glide over
     // the ground 39.686 / (1.454 + 1) = 16.2.
     QTest::newRow("air between thermals")
         << "Air between thermals"
-        << "-1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
+        << "-1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m², air mass -1 m/s")
         << QStringList({"1.0", "142.9", "1.45", "27.3", "16.2", "41.4", ""});
     // Air rising 1 m/s: MacCready 1 flies sqrt(c / a) = 93.0 km/h sinking
     // 0.67 m/s, so the glider climbs: its average is its speed.
     QTest::newRow("rising air") << "Air between thermals"
-                                << "1" << QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m²")
+                                << "1"
+                                << QString::fromUtf8(
+                                       "red: Test, 318.0 kg, 30.29 kg/m², air mass 1 m/s")
                                 << QStringList({"1.0", "93.0", "0.67", "38.5", "-", "93.0",
-                                                "rising air: climbs in the cruise"});
+                                                "climbs in the cruise: no thermal needed"});
 }
 
 void SpeedToFlyWindowTest::fieldsMoveTheNumbers() {
@@ -292,6 +296,93 @@ void SpeedToFlyWindowTest::fieldsMoveTheNumbers() {
     QCOMPARE(tables.size(), 1);
     QCOMPARE(titleOf(window, tables.front()), title);
     QCOMPARE(rowOf(tables.front(), 2), row);
+}
+
+void SpeedToFlyWindowTest::theAltitudeShowsIndicatedAndTrueSpeeds() {
+    // At 3000 m the standard atmosphere's σ = (1 - 2.25577e-5 · 3000)^4.25588
+    // = 0.74210, √σ = 0.86145. The polar at σ, in true speeds, is
+    // a√σ·V² + b·V + c/√σ, so MacCready 1 flies the indicated
+    // sqrt((c + √σ) / a) = 32.530 m/s = 117.1 km/h, true 32.530 / √σ =
+    // 135.9 km/h, sinking 1.10 m/s: as --speed-to-fly --altitude 3000 says.
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    QDoubleSpinBox* altitude = ::field(window, "Altitude");
+    QVERIFY(altitude);
+    altitude->setFocus();
+    altitude->selectAll();
+    QTest::keyClicks(altitude, "3000");
+    const QTableWidget* table = tablesOf(window).front();
+    QCOMPARE(headerOf(table), QStringList({"MC m/s", "Speed km/h", "True km/h", "Sink m/s",
+                                           "L/D air", "L/D ground", "Average km/h", "Note"}));
+    QCOMPARE(rowOf(table, 2),
+             QStringList({"1.0", "117.1", "135.9", "1.10", "34.5", "34.5", "64.9", ""}));
+    QCOMPARE(titleOf(window, table),
+             QString::fromUtf8("red: Test, 318.0 kg, 30.29 kg/m², altitude 3000 m"));
+    // Back at sea level the true speeds go, as they are the same.
+    altitude->setValue(0);
+    QCOMPARE(headerOf(tablesOf(window).front()).size(), 7);
+}
+
+// The value of each line of the final-glide pane, by its label.
+std::map<QString, QString> finalGlideLines(const QWidget* window) {
+    std::map<QString, QString> lines;
+    for (const QWidget* pane : window->findChildren<QWidget*>()) {
+        if (pane->accessibleName() != QStringLiteral("Final glide")) continue;
+        for (const QLabel* label : pane->findChildren<QLabel*>())
+            if (!label->accessibleName().isEmpty()) lines[label->accessibleName()] = label->text();
+    }
+    return lines;
+}
+
+void SpeedToFlyWindowTest::theFinalGlideIsThatOfTheCommandLine() {
+    // --final-glide 30 --height 1000 --wind 20 --safety 200 --mc 1 Test.pol.
+    // By hand: w = 20 km/h = 5.5556 m/s, V = w + sqrt(w² + (b·w + c + m) / a)
+    // = 5.5556 + sqrt(30.864 + 1.982 / 0.0022032) = 36.059 m/s = 129.81 km/h.
+    auto form = openWindow();
+    QVERIFY(form);
+    QWidget* window = pickAndOpen(*form, "Test");
+    QVERIFY(window);
+    // No distance, no final glide.
+    QVERIFY(finalGlideLines(window).empty());
+    const std::pair<const char*, const char*> task[] = {{"Distance", "30"},
+                                                        {"Height", "1000"},
+                                                        {"Wind", "20"},
+                                                        {"Safety", "200"},
+                                                        {"MacCready", "1"}};
+    for (const auto& [name, typed] : task) {
+        QDoubleSpinBox* box = ::field(window, name);
+        QVERIFY2(box, name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+    }
+    std::map<QString, QString> expected{
+        {"Distance", "30.0 km"},          {"Height", "1000.0 m, safety 200.0 m"},
+        {"Wind", "20.0 km/h headwind"},   {"MacCready", "1.0 m/s"},
+        {"Speed", "129.81 km/h"},         {"Sink", "1.17 m/s"},
+        {"Ground speed", "109.81 km/h"},  {"Glide ratio", "26.13 over the ground"},
+        {"Height needed", "1348.0 m"},    {"Arrival height", "-348.0 m"},
+        {"Glide ratio required", "37.5"}, {"Time to go", "16.4 min"},
+    };
+    QCOMPARE(finalGlideLines(window), expected);
+    // At 3000 m, as --altitude 3000 gives it: the indicated and true speeds.
+    ::field(window, "Altitude")->setValue(3000);
+    expected["Speed"] = "124.65 km/h, true 144.69 km/h";
+    expected["Sink"] = "1.24 m/s";
+    expected["Ground speed"] = "124.69 km/h";
+    expected["Glide ratio"] = "27.89 over the ground";
+    expected["Height needed"] = "1275.7 m";
+    expected["Arrival height"] = "-275.7 m";
+    expected["Time to go"] = "14.4 min";
+    QCOMPARE(finalGlideLines(window), expected);
+    // In knots the wind and MacCready typed stay the same: 20 km/h = 10.8 kt,
+    // and 124.65 km/h = 67.30 kt, 144.69 km/h = 78.13 kt (as --units knots
+    // --wind 10.79913607 --mc 1.94384449 gives them).
+    chooseUnits(window, "kt", "kt");
+    QCOMPARE(finalGlideLines(window)["Wind"], QString("10.8 kt headwind"));
+    QCOMPARE(finalGlideLines(window)["Speed"], QString("67.30 kt, true 78.13 kt"));
 }
 
 void SpeedToFlyWindowTest::followsTheCurvesOnTheChart() {
@@ -642,7 +733,21 @@ void SpeedToFlyWindowTest::keyboardAndScreenReader() {
     QVERIFY(save);
     ballast->setFocus();
     QTRY_VERIFY(ballast->hasFocus());
-    const QWidget* order[] = {bugs, air, units, climbs, save, table};
+    QDoubleSpinBox* altitude = ::field(window, "Altitude");
+    QDoubleSpinBox* distance = ::field(window, "Distance");
+    QDoubleSpinBox* height = ::field(window, "Height");
+    QDoubleSpinBox* wind = ::field(window, "Wind");
+    QDoubleSpinBox* safety = ::field(window, "Safety");
+    QDoubleSpinBox* macCready = ::field(window, "MacCready");
+    QVERIFY(altitude && distance && height && wind && safety && macCready);
+    for (QWidget* tied : {altitude, distance, height, wind, safety, macCready}) {
+        bool labelled = false;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            labelled = labelled || label->buddy() == tied;
+        QVERIFY(labelled);
+    }
+    const QWidget* order[] = {bugs,   air,  altitude, units,     climbs, distance,
+                              height, wind, safety,   macCready, save,   table};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
