@@ -250,10 +250,17 @@ const GliderEntry* findModel(const std::vector<GliderEntry>& entries, std::strin
     for (const GliderEntry& entry : entries) {
         const TypeName their = typeNameOf(entry.model);
         const bool same = their.base == type.base;
-        if (!same && their.base.compare(0, type.base.size(), type.base) != 0) continue;
+        // The type's family ("Discus" for "Discus a", "Discus bT") before a model it starts
+        // ("Discus 2T").
+        const bool family = typeNameOf(entry.name).base == type.base;
+        if (!same && !family && their.base.compare(0, type.base.size(), type.base) != 0) continue;
         if (!type.span.empty() && their.span != type.span) continue;
-        // Lower is better: the whole name before a start of it, no span of its own before one.
-        const int rank = (same ? 0 : 2) + (type.span.empty() && !their.span.empty() ? 1 : 0) + 1;
+        // Lower is better: the model, then its family, then a model it starts; no span of
+        // its own before one.
+        const int rank = (same     ? 0
+                          : family ? 2
+                                   : 4) +
+                         (type.span.empty() && !their.span.empty() ? 1 : 0) + 1;
         if (best == nullptr || rank < bestRank) {
             best = &entry;
             bestRank = rank;

@@ -73,10 +73,11 @@ std::filesystem::path shippedGliderList();
 // The entry whose model is `model`, ASCII letters' case ignored; else the
 // entry of the type as recorders and pilots write it: case, blanks,
 // hyphens, underscores, dots and brackets ignored ("JS-3-18m", "LS_4",
-// "Std" for "Std."), or a model it is the start of ("Std Libel" for "Std.
-// Libelle"), a span at its end ("18m", "(18m)") choosing among the
-// entries; without a span, an entry without one of its own first; then the
-// first in the list's order. Null when none fits. "JS3 15m" is still not
+// "Std" for "Std."), then the first entry of the type's family (its
+// "Glider" name: "Discus" for "Discus a"), then a model it is the start of
+// ("Std Libel" for "Std. Libelle"); a span at its end ("18m", "(18m)")
+// choosing among the entries; without a span, an entry without one of its
+// own first; then the first in the list's order. Null when none fits. "JS3 15m" is still not
 // "JS3 RES 15m", which it does not start.
 const GliderEntry* findModel(const std::vector<GliderEntry>& entries, std::string_view model);
 

@@ -127,6 +127,9 @@ TEST(GliderList, FindsATypeAsRecordersAndPilotsWriteIt) {
         {"ASG 29E", "ASG 29 E 15m"},
         {"asg29e_15m", "ASG 29 E 15m"},
         {"LS_4", "LS 4"},
+        {"Discus", "Discus a"},  // its family's first, not the Discus 2T it starts
+        {"Discus 2", "Discus 2T"},
+        {"DUO DISCUS", "Duo Discus"},
         {"ls-4 wl", "LS 4 WL"},
         {"Ventus 2cxa 18m", "Ventus 2cxa 18m"},
         {"ASG 29E (20m)", nullptr},
