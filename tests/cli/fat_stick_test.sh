@@ -118,6 +118,9 @@ cmp -s "$plain/Chart.svg" "$stick/Chart.svg" || fail "the chart replaced on the 
 # its name and the old one goes; when the new one cannot take the name
 # either, the old one comes back and the run says so.
 if command -v strace >/dev/null 2>&1 && strace -o /dev/null true >/dev/null 2>&1; then
+  # LeakSanitizer cannot work under a tracer; the sanitizers' build leaves it out here.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export ASAN_OPTIONS
   for folder in "$plain" "$stick"; do
     printf 'old chart\r\n' >"$folder/Old.svg"
     (cd "$folder" && strace -o /dev/null -e trace=rename -e inject=rename:error=ENOSYS:when=1 \
